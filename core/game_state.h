@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// The running example: the numbers on the board, the answer and the player's picks.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace zivoka {
+
+enum PickState : std::uint8_t { NothingPicked = 0, APicked = 1, BothPicked = 2 };
+
+struct GameState {
+    // Slot i (0 to 9) holds values[i + 1]; element 0 is never used, so the
+    // indexes read the same as the board's numbering from 1.
+    std::array<float, 11> values{};
+    float answer = 0.0f;
+    std::uint8_t remaining = 0;
+    std::uint8_t pickState = NothingPicked;
+    std::int16_t operandA = 0;
+    std::int16_t operandB = 0;
+    std::int16_t slotA = 0;
+    std::int16_t slotB = 0;
+};
+
+// One link of the chain an example was built from: the number as it stands
+// on the board and the operation code that folded it into the answer
+// (0 for the first number, then 1 add, 2 subtract, 3 multiply, 4 divide,
+// 5 power, 6 root).
+struct ChainStep {
+    float number = 0.0f;
+    int opCode = 0;
+};
+
+using ExampleChain = std::vector<ChainStep>;
+
+}  // namespace zivoka

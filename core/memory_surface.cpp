@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+// A control surface without a window.
+#include "memory_surface.h"
+
+namespace zivoka {
+
+namespace {
+
+constexpr int kOptionCount = 3;
+
+bool raisesOnValue(Control control)
+{
+    return control == Control::HScroll1 || control == Control::Check2 || control == Control::Option1;
+}
+
+// The frame a control sits in, or the control itself when it sits on the window.
+Control frameOf(Control control)
+{
+    switch (control) {
+    case Control::Command2:
+    case Control::Label10:
+    case Control::Command3:
+    case Control::Label14:
+    case Control::Label11:
+    case Control::Command4:
+        return Control::Frame1;
+    case Control::Command1:
+    case Control::HScroll1:
+    case Control::Check2:
+    case Control::Option1:
+    case Control::Label1:
+        return Control::Frame2;
+    default:
+        return control;
+    }
+}
+
+}  // namespace
+
+void MemorySurface::setCaption(Control control, int index, std::string_view text)
+{
+    at(control, index).caption = std::string(text);
+}
+
+std::string MemorySurface::caption(Control control, int index) const
+{
+    const Properties* p = find(control, index);
+    return p != nullptr ? p->caption : std::string();
+}
+
+void MemorySurface::setVisible(Control control, int index, bool visible)
+{
+    at(control, index).visible = visible;
+}
+
+void MemorySurface::setEnabled(Control control, int index, bool enabled)
+{
+    at(control, index).enabled = enabled;
+}
+
+void MemorySurface::storeValue(Control control, int index, int value)
+{
+    // Option buttons form one group: selecting one clears the others.
+    if (control == Control::Option1 && value != 0) {
+        for (int j = 0; j < kOptionCount; ++j)
+            at(control, j).value = 0;
+        value = 1;
+    }
+    at(control, index).value = value;
+}
+
+void MemorySurface::setValue(Control control, int index, int value)
+{
+    storeValue(control, index, value);
+    if (raiseOnSetValue_ && raisesOnValue(control))
+        raiseEvent(control, index);
+}
+
+int MemorySurface::value(Control control, int index) const
+{
+    const Properties* p = find(control, index);
+    return p != nullptr ? p->value : 0;
+}
+
+int MemorySurface::messageBox(std::string_view text, std::string_view title, int style)
+{
+    messages_.push_back({std::string(text), std::string(title), style});
+    if (answers_.empty())
+        return defaultAnswer_;
+    const int answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+bool MemorySurface::visible(Control control, int index) const
+{
+    const Properties* p = find(control, index);
+    return p == nullptr || p->visible;
+}
+
+bool MemorySurface::enabled(Control control, int index) const
+{
+    const Properties* p = find(control, index);
+    return p == nullptr || p->enabled;
+}
+
+void MemorySurface::scriptAnswers(std::vector<int> answers)
+{
+    answers_.assign(answers.begin(), answers.end());
+}
+
+bool MemorySurface::reachable(Control control, int index) const
+{
+    const Control frame = frameOf(control);
+    const bool frameShown = frame == control || visible(frame, 0);
+    return frameShown && visible(control, index) && enabled(control, index);
+}
+
+bool MemorySurface::click(Control control, int index)
+{
+    if (!reachable(control, index))
+        return false;
+    if (control == Control::Check2)
+        storeValue(control, index, value(control, index) != 0 ? 0 : 1);
+    else if (control == Control::Option1)
+        storeValue(control, index, 1);
+    raiseEvent(control, index);
+    return true;
+}
+
+bool MemorySurface::scrollTo(int value)
+{
+    if (!reachable(Control::HScroll1, 0))
+        return false;
+    storeValue(Control::HScroll1, 0, value);
+    raiseEvent(Control::HScroll1, 0);
+    return true;
+}
+
+const MemorySurface::Properties* MemorySurface::find(Control control, int index) const
+{
+    const auto it = controls_.find({control, index});
+    return it != controls_.end() ? &it->second : nullptr;
+}
+
+}  // namespace zivoka

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// A control surface without a window: it keeps every property in memory,
+// records message boxes and answers them from a script. Tests, benchmarks and
+// the fuzzer play the game on it.
+#pragma once
+
+#include "control_surface.h"
+
+#include <deque>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zivoka {
+
+struct ShownMessage {
+    std::string text;
+    std::string title;
+    int style = 0;
+};
+
+class MemorySurface : public ControlSurface {
+public:
+    void setCaption(Control control, int index, std::string_view text) override;
+    std::string caption(Control control, int index) const override;
+    void setVisible(Control control, int index, bool visible) override;
+    void setEnabled(Control control, int index, bool enabled) override;
+    void setValue(Control control, int index, int value) override;
+    int value(Control control, int index) const override;
+    void showWindow() override { ++windowShown_; }
+    int messageBox(std::string_view text, std::string_view title, int style) override;
+    void endProgram() override { ended_ = true; }
+
+    // A control never written reads as visible and enabled, as a fresh window's do.
+    bool visible(Control control, int index = 0) const;
+    bool enabled(Control control, int index = 0) const;
+
+    // When on, setting a scroll bar, check box or option button value raises
+    // its Change or Click event, as a real window may.
+    void setRaiseEventsOnSetValue(bool raise) { raiseOnSetValue_ = raise; }
+
+    // Answers for the next message boxes, in order; once used up, every box
+    // is answered with the default.
+    void scriptAnswers(std::vector<int> answers);
+    void setDefaultAnswer(int answer) { defaultAnswer_ = answer; }
+    const std::vector<ShownMessage>& messages() const { return messages_; }
+    void clearMessages() { messages_.clear(); }
+
+    int windowShownCount() const { return windowShown_; }
+    bool ended() const { return ended_; }
+
+    // Whether the player can reach the control: it, and the panel it sits in, shown and enabled.
+    bool reachable(Control control, int index = 0) const;
+    // The player's click: refused (false) where the control cannot be reached.
+    // Check boxes toggle and option buttons select before their event.
+    bool click(Control control, int index = 0);
+    // The player drags the scroll bar.
+    bool scrollTo(int value);
+
+private:
+    struct Properties {
+        std::string caption;
+        bool visible = true;
+        bool enabled = true;
+        int value = 0;
+    };
+    using Key = std::pair<Control, int>;
+
+    Properties& at(Control control, int index) { return controls_[{control, index}]; }
+    const Properties* find(Control control, int index) const;
+    void storeValue(Control control, int index, int value);
+
+    std::map<Key, Properties> controls_;
+    std::vector<ShownMessage> messages_;
+    std::deque<int> answers_;
+    int defaultAnswer_ = kAnswerOk;
+    int windowShown_ = 0;
+    bool ended_ = false;
+    bool raiseOnSetValue_ = false;
+};
+
+}  // namespace zivoka

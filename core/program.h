@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+// The one object a running game is: settings, the example in play, where the
+// settings file lives and where chance comes from. Every procedure works on it.
+#pragma once
+
+#include "control_surface.h"
+#include "game_state.h"
+#include "random_source.h"
+#include "settings.h"
+
+#include <memory>
+#include <string>
+
+namespace zivoka {
+
+struct Program {
+    Program(ControlSurface& window, std::unique_ptr<RandomSource> chance)
+        : surface(window), random(std::move(chance))
+    {
+    }
+
+    // The settings file, in the directory fixed at start-up.
+    std::string settingsPath() const { return dataDir + "values.dat"; }
+
+    ControlSurface& surface;
+    std::unique_ptr<RandomSource> random;
+    Settings settings;
+    GameState state;
+    ExampleChain chain;   // how the current example was built
+    std::string dataDir;  // ends with a path separator
+};
+
+}  // namespace zivoka

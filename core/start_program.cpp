@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// Start-up.
+#include "start_program.h"
+
+#include "settings/settings_file.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace zivoka {
+
+std::string dataDirFrom(const std::string& currentDirectory)
+{
+    return currentDirectory + static_cast<char>(std::filesystem::path::preferred_separator);
+}
+
+namespace {
+
+std::string currentDirectory()
+{
+    std::error_code error;
+    const std::string dir = std::filesystem::current_path(error).string();
+    // A vanished current directory leaves the settings file in a relative
+    // path, which is still where the player started the game.
+    return error ? std::string(".") : dir;
+}
+
+}  // namespace
+
+void hideAllPanels(ControlSurface& surface)
+{
+    surface.setVisible(Control::Frame1, 0, false);
+    surface.setVisible(Control::Frame2, 0, false);
+    surface.setVisible(Control::Frame3, 0, false);
+}
+
+void startProgram(Program& program)
+{
+    program.dataDir = dataDirFrom(currentDirectory());
+    program.settings = Settings{};
+    loadSettings(program.settingsPath(), program.settings);
+    hideAllPanels(program.surface);
+    program.surface.showWindow();
+}
+
+}  // namespace zivoka

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// Start-up: the data directory, the settings, and the window on its intro screen.
+#pragma once
+
+#include "program.h"
+
+#include <string>
+
+namespace zivoka {
+
+// Fixes the data directory from the current directory, sets the default
+// settings, reads the settings file, hides every panel and shows the window.
+void startProgram(Program& program);
+// The directory followed by one separator, even where it already ends in one (a root).
+std::string dataDirFrom(const std::string& currentDirectory);
+void hideAllPanels(ControlSurface& surface);
+
+}  // namespace zivoka

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Installs what is missing, builds the game and starts it in the current directory,
+# where it keeps values.dat.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+"$here/scripts/install-deps.sh"
+
+build="$here/build/release"
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)"
+if [ ! -x "$build/ui/zivoka" ]; then
+  echo "Built the game's core; the window is not there yet."
+  exit 0
+fi
+exec "$build/ui/zivoka"

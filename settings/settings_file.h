@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// values.dat: the four settings, each in the first byte of its own 128-byte record.
+#pragma once
+
+#include "core/settings.h"
+
+#include <string>
+
+namespace zivoka {
+
+inline constexpr int kRecordSize = 128;
+
+// Reads what the file holds into settings. A record beyond the end of the file
+// leaves its setting as it was; a stored value the settings panel could not
+// have produced is replaced by that setting's default. An absent file is
+// created empty; an existing one is never truncated or changed.
+void loadSettings(const std::string& path, Settings& settings);
+
+// Writes the four settings into their records, leaving every other byte of
+// the file as it was and filling any gap with zeros. False when the file
+// could not be written.
+bool saveSettings(const std::string& path, const Settings& settings);
+
+}  // namespace zivoka

@@ -1,0 +1,356 @@
+// SPDX-License-Identifier: MIT
+#include "engine/example_generator.h"
+
+#include "core/memory_surface.h"
+#include "core/number_text.h"
+#include "support/scripted_random.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace zivoka {
+namespace {
+
+using test::kAlmostOne;
+using test::rFor;
+using test::rForNumber;
+using test::rForOp;
+using test::ScriptedRandom;
+
+std::vector<float> unmovedShuffle()
+{
+    return std::vector<float>(20, 0.0f);  // ten swaps of slot 1 with itself
+}
+
+std::vector<float> concat(std::initializer_list<std::vector<float>> parts)
+{
+    std::vector<float> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+class ScriptedExample : public ::testing::Test {
+protected:
+    void run(const Settings& settings, const std::vector<float>& script)
+    {
+        program.settings = settings;
+        random->append(script);
+        newExample(program);
+        EXPECT_EQ(random->left(), 0u) << "every scripted draw is used, in order";
+    }
+    std::vector<float> chainNumbers() const
+    {
+        std::vector<float> numbers;
+        for (const auto& step : program.chain)
+            numbers.push_back(step.number);
+        return numbers;
+    }
+    std::vector<int> chainCodes() const
+    {
+        std::vector<int> codes;
+        for (const auto& step : program.chain)
+            codes.push_back(step.opCode);
+        return codes;
+    }
+
+    MemorySurface surface;
+    ScriptedRandom* random = new ScriptedRandom;
+    Program program{surface, std::unique_ptr<RandomSource>(random)};
+};
+
+TEST_F(ScriptedExample, DrawsFromOneAboveTheLowerBoundToTheUpperBound)
+{
+    const struct {
+        std::uint8_t rangeIndex;
+        int lowest;
+        int highest;
+    } ranges[] = {{0, -9, 10}, {1, -49, 50}, {2, -99, 100}};
+    for (const auto& range : ranges) {
+        SCOPED_TRACE(int(range.rangeIndex));
+        run({3, 0, 0, range.rangeIndex},
+            concat({{0.0f, kAlmostOne, rForOp(OpAdd), kAlmostOne, rForOp(OpSubtract)}, unmovedShuffle()}));
+        EXPECT_EQ(chainNumbers(), (std::vector<float>{float(range.lowest), float(range.highest), float(range.highest)}));
+        EXPECT_EQ(program.state.answer, float(range.lowest));
+    }
+}
+
+TEST_F(ScriptedExample, PutsTheShuffledExampleOnTheGamePanel)
+{
+    surface.setCaption(Control::Command2, 5, "B");
+    surface.setVisible(Control::Frame2, 0, true);
+    surface.setEnabled(Control::Command3, 0, true);
+    surface.setCaption(Control::Label14, 0, "12");
+    program.state.pickState = BothPicked;
+
+    std::vector<float> swaps{rFor(0, 3), rFor(2, 3)};  // slot 1 with slot 3, then nine of slot 2 with itself
+    for (int i = 0; i < 18; ++i)
+        swaps.push_back(rFor(1, 3));
+    run({3, 1, 0, 1}, concat({{rForNumber(5, 50)},
+                              {rForNumber(7, 50), rForOp(OpMultiply)},
+                              {rForNumber(-4, 50), rForOp(OpDivide), rForOp(OpPower), rForOp(OpAdd)},
+                              swaps}));
+
+    EXPECT_EQ(random->reseeds(), 1);
+    EXPECT_EQ(chainNumbers(), (std::vector<float>{5, 7, -4}));
+    EXPECT_EQ(chainCodes(), (std::vector<int>{0, OpMultiply, OpAdd}));
+    EXPECT_EQ(program.state.answer, 31.0f);
+    EXPECT_EQ(surface.caption(Control::Label11, 0), "31");
+    EXPECT_EQ(surface.caption(Control::Label10, 0), "-4");
+    EXPECT_EQ(surface.caption(Control::Label10, 1), "7");
+    EXPECT_EQ(surface.caption(Control::Label10, 2), "5");
+    EXPECT_EQ(program.state.values[1], -4.0f);
+    EXPECT_EQ(program.state.remaining, 3);
+    EXPECT_EQ(program.state.pickState, NothingPicked);
+
+    EXPECT_TRUE(surface.visible(Control::Frame1));
+    EXPECT_FALSE(surface.visible(Control::Frame2));
+    EXPECT_FALSE(surface.visible(Control::Frame3));
+    for (int slot = 0; slot < 10; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(surface.visible(Control::Command2, slot), slot < 3);
+        EXPECT_EQ(surface.visible(Control::Label10, slot), slot < 3);
+        if (slot < 3) {
+            EXPECT_EQ(surface.caption(Control::Command2, slot), ">");
+        }
+    }
+    EXPECT_EQ(surface.caption(Control::Command2, 5), "B") << "hidden slots keep their caption";
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(surface.enabled(Control::Command3, k));
+        EXPECT_EQ(surface.caption(Control::Label14, k), "");
+        EXPECT_EQ(surface.visible(Control::Command3, k), k < 4);
+        EXPECT_EQ(surface.visible(Control::Label14, k), k < 4);
+    }
+}
+
+TEST_F(ScriptedExample, OperationRowsFollowAnyNonZeroFlag)
+{
+    const struct {
+        Settings settings;
+        bool mulDivShown;
+        bool rootPowShown;
+    } cases[] = {{{3, 0, 0, 1}, false, false}, {{3, 1, 1, 1}, true, true}, {{3, 0, 1, 1}, false, true}};
+    for (const auto& c : cases) {
+        run(c.settings, concat({{0.5f, 0.5f, rForOp(OpAdd), 0.5f, rForOp(OpAdd)}, unmovedShuffle()}));
+        for (int k = 0; k < 6; ++k) {
+            const bool expected = k < 2 || (k < 4 ? c.mulDivShown : c.rootPowShown);
+            EXPECT_EQ(surface.visible(Control::Command3, k), expected) << k;
+            EXPECT_EQ(surface.visible(Control::Label14, k), expected) << k;
+        }
+    }
+}
+
+TEST_F(ScriptedExample, APowersRedrawnExponentStaysOnTheBoardEvenWhenRejected)
+{
+    const struct {
+        const char* name;
+        std::vector<float> script;
+        std::vector<float> numbers;
+        std::vector<int> codes;
+        float answer;
+    } cases[] = {
+        {"base above one: exponent 1 to 5, too large a power falls back to another code",
+         {rForNumber(50, 50), rForNumber(2, 50), rForOp(OpPower), rFor(2, 5), rForOp(OpAdd), rForNumber(-3, 50),
+          rForOp(OpPower), rForOp(OpSubtract)},
+         {50, 3, -3},
+         {0, OpAdd, OpSubtract},
+         56},
+        {"base of one: exponent 1 to rangeMax",
+         {rForNumber(1, 50), rForNumber(4, 50), rForOp(OpPower), rFor(49, 50), rForNumber(0, 50), rForOp(OpPower),
+          rForOp(OpAdd)},
+         {1, 50, 0},
+         {0, OpPower, OpAdd},
+         1},
+        {"base of zero: the number stays as drawn",
+         {rForNumber(0, 50), rForNumber(37, 50), rForOp(OpPower), rForNumber(-1, 50), rForOp(OpPower),
+          rForOp(OpRoot), rForOp(OpSubtract)},
+         {0, 37, -1},
+         {0, OpPower, OpSubtract},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run({3, 0, 1, 1}, concat({c.script, unmovedShuffle()}));
+        EXPECT_EQ(chainNumbers(), c.numbers);
+        EXPECT_EQ(chainCodes(), c.codes);
+        EXPECT_EQ(program.state.answer, c.answer);
+        EXPECT_EQ(program.state.values[2], c.numbers[1]);
+    }
+}
+
+struct OperationCase {
+    int opCode;
+    float t;
+    float v;
+    std::uint8_t mulDiv;
+    std::uint8_t rootPow;
+    std::vector<float> redraw;   // draws the power rule takes
+    std::optional<float> result; // empty: rejected
+    float vAfter;
+};
+
+class TryOperation : public ::testing::TestWithParam<OperationCase> {};
+
+TEST_P(TryOperation, AcceptsOrRejectsAtItsLimits)
+{
+    const OperationCase& c = GetParam();
+    ScriptedRandom random(c.redraw);
+    float v = c.v;
+    const auto result = tryOperation(c.opCode, c.t, v, {5, c.mulDiv, c.rootPow, 2}, rangeFor(2), random);
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(v, c.vAfter);
+    EXPECT_EQ(random.left(), 0u);
+}
+
+std::optional<float> wholeRootOrNothing(double t, double v)
+{
+    const double q = std::pow(t, 1.0 / v);
+    return q == std::floor(q) ? std::optional<float>(static_cast<float>(q)) : std::nullopt;
+}
+
+const auto kNo = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, TryOperation,
+    ::testing::Values(
+        // Addition and subtraction: one-sided limits, no setting needed.
+        OperationCase{OpAdd, 9990, 10, 0, 0, {}, 10000.0f, 10},
+        OperationCase{OpAdd, 9991, 10, 0, 0, {}, kNo, 10},
+        OperationCase{OpAdd, -10000, -50, 0, 0, {}, -10050.0f, -50},
+        OperationCase{OpSubtract, -9990, 10, 0, 0, {}, -10000.0f, 10},
+        OperationCase{OpSubtract, -9991, 10, 0, 0, {}, kNo, 10},
+        OperationCase{OpSubtract, 10000, -50, 0, 0, {}, 10050.0f, -50},
+        // Multiplication: both signs limited, only with its setting at exactly 1.
+        OperationCase{OpMultiply, 100, 100, 1, 0, {}, 10000.0f, 100},
+        OperationCase{OpMultiply, -100, 100, 1, 0, {}, -10000.0f, 100},
+        OperationCase{OpMultiply, 101, 100, 1, 0, {}, kNo, 100},
+        OperationCase{OpMultiply, -101, 100, 1, 0, {}, kNo, 100},
+        OperationCase{OpMultiply, 2, 3, 0, 1, {}, kNo, 3},
+        OperationCase{OpMultiply, 2, 3, 2, 1, {}, kNo, 3},
+        // Division: whole quotients only.
+        OperationCase{OpDivide, 8, -2, 1, 0, {}, -4.0f, -2},
+        OperationCase{OpDivide, -8, 2, 1, 0, {}, -4.0f, 2},
+        OperationCase{OpDivide, 7, 2, 1, 0, {}, kNo, 2},
+        OperationCase{OpDivide, -7, 2, 1, 0, {}, kNo, 2},
+        OperationCase{OpDivide, 5, 0, 1, 0, {}, kNo, 0},
+        OperationCase{OpDivide, 8, 2, 0, 1, {}, kNo, 2},
+        // Power: no exponent of zero or below, then the exponent rule, then the size.
+        OperationCase{OpPower, 3, 0, 0, 1, {}, kNo, 0},
+        OperationCase{OpPower, 3, -3, 0, 1, {}, kNo, -3},
+        OperationCase{OpPower, 0, 7, 0, 1, {}, 0.0f, 7},
+        OperationCase{OpPower, 1, 7, 0, 1, {rFor(99, 100)}, 1.0f, 100},
+        OperationCase{OpPower, -1, 7, 0, 1, {rFor(2, 100)}, -1.0f, 3},
+        OperationCase{OpPower, 3, 60, 0, 1, {rFor(4, 5)}, 243.0f, 5},
+        OperationCase{OpPower, 10, 2, 0, 1, {rFor(3, 5)}, 10000.0f, 4},
+        OperationCase{OpPower, -10, 2, 0, 1, {rFor(4, 5)}, kNo, 5},
+        OperationCase{OpPower, 50, 2, 0, 1, {rFor(2, 5)}, kNo, 3},
+        OperationCase{OpPower, 2, 3, 1, 0, {}, kNo, 3},
+        // Root: no negative radicand, no degree of zero or below, exact whole roots only.
+        OperationCase{OpRoot, 16, 2, 0, 1, {}, 4.0f, 2},
+        OperationCase{OpRoot, 27, 3, 0, 1, {}, wholeRootOrNothing(27, 3), 3},
+        OperationCase{OpRoot, 10, 2, 0, 1, {}, kNo, 2},
+        OperationCase{OpRoot, -8, 3, 0, 1, {}, kNo, 3},
+        OperationCase{OpRoot, 8, 0, 0, 1, {}, kNo, 0},
+        OperationCase{OpRoot, 8, -2, 0, 1, {}, kNo, -2},
+        OperationCase{OpRoot, 0, 7, 0, 1, {}, 0.0f, 7},
+        OperationCase{OpRoot, 37, 1, 0, 1, {}, 37.0f, 1},
+        OperationCase{OpRoot, 16, 2, 1, 2, {}, kNo, 2},
+        // Codes outside 1 to 6 are never accepted.
+        OperationCase{0, 1, 1, 1, 1, {}, kNo, 1},
+        OperationCase{7, 1, 1, 1, 1, {}, kNo, 1}));
+
+// An independent replay of the chain, in the order the numbers were drawn.
+float replay(const ExampleChain& chain)
+{
+    float t = chain.front().number;
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        const float v = chain[i].number;
+        switch (chain[i].opCode) {
+        case OpAdd: t = t + v; break;
+        case OpSubtract: t = t - v; break;
+        case OpMultiply: t = t * v; break;
+        case OpDivide: t = t / v; break;
+        case OpPower: t = static_cast<float>(std::pow(double(t), double(v))); break;
+        case OpRoot: t = static_cast<float>(std::pow(double(t), 1.0 / double(v))); break;
+        default: ADD_FAILURE() << "chain step " << i << " has code " << chain[i].opCode;
+        }
+    }
+    return t;
+}
+
+std::vector<Settings> everySetting()
+{
+    std::vector<Settings> all;
+    for (std::uint8_t count = 3; count <= 10; ++count)
+        for (std::uint8_t mulDiv = 0; mulDiv <= 1; ++mulDiv)
+            for (std::uint8_t rootPow = 0; rootPow <= 1; ++rootPow)
+                for (std::uint8_t range = 0; range <= 2; ++range)
+                    all.push_back({count, mulDiv, rootPow, range});
+    return all;
+}
+
+void expectSoundExample(const Program& program, const MemorySurface& surface)
+{
+    const Settings& s = program.settings;
+    const NumberRange range = rangeFor(s.rangeIndex);
+    ASSERT_EQ(program.chain.size(), s.numberCount);
+    std::vector<float> drawn;
+    for (const auto& step : program.chain) {
+        EXPECT_EQ(step.number, std::floor(step.number));
+        EXPECT_GT(step.number, range.rangeMin);
+        EXPECT_LE(step.number, range.rangeMax);
+        const bool needsMulDiv = step.opCode == OpMultiply || step.opCode == OpDivide;
+        const bool needsRootPow = step.opCode == OpPower || step.opCode == OpRoot;
+        EXPECT_FALSE(needsMulDiv && s.mulDivEnabled != 1) << step.opCode;
+        EXPECT_FALSE(needsRootPow && s.rootPowEnabled != 1) << step.opCode;
+        drawn.push_back(step.number);
+    }
+    EXPECT_EQ(replay(program.chain), program.state.answer);
+    EXPECT_EQ(surface.caption(Control::Label11, 0), numberText(program.state.answer));
+
+    std::vector<float> board(program.state.values.begin() + 1, program.state.values.begin() + 1 + s.numberCount);
+    for (int slot = 0; slot < s.numberCount; ++slot)
+        EXPECT_EQ(surface.caption(Control::Label10, slot), numberText(board[static_cast<std::size_t>(slot)]));
+    std::sort(board.begin(), board.end());
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(board, drawn) << "the board shows the chain's numbers, shuffled";
+    EXPECT_EQ(program.state.remaining, s.numberCount);
+}
+
+TEST(GeneratedExamples, EverySettingGivesExamplesThatTheChainSolves)
+{
+    MemorySurface surface;
+    Program program{surface, std::make_unique<ClockRandomSource>()};
+    for (const Settings& settings : everySetting()) {
+        program.settings = settings;
+        for (int example = 0; example < 40; ++example) {
+            newExample(program);
+            SCOPED_TRACE(testing::Message() << int(settings.numberCount) << "/" << int(settings.mulDivEnabled)
+                                            << "/" << int(settings.rootPowEnabled) << "/"
+                                            << int(settings.rangeIndex));
+            expectSoundExample(program, surface);
+            if (testing::Test::HasFailure())
+                return;
+        }
+    }
+}
+
+TEST(GeneratedExamples, TwoExamplesInARowDiffer)
+{
+    MemorySurface surface;
+    Program program{surface, std::make_unique<ClockRandomSource>()};
+    program.settings = {10, 1, 1, 2};
+    newExample(program);
+    for (int i = 0; i < 50; ++i) {
+        const auto previous = program.state.values;
+        newExample(program);
+        EXPECT_NE(program.state.values, previous);
+    }
+}
+
+}  // namespace
+}  // namespace zivoka

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#include "support/scripted_random.h"
+
+#include <gtest/gtest.h>
+
+namespace zivoka::test {
+
+float ScriptedRandom::next()
+{
+    if (next_ >= script_.size()) {
+        ADD_FAILURE() << "random script used up after " << script_.size() << " draws";
+        return 0.0f;
+    }
+    return script_[next_++];
+}
+
+float rFor(int k, int factor)
+{
+    return static_cast<float>((k + 0.5) / factor);
+}
+
+float rForNumber(int x, int rangeMax)
+{
+    return rFor(x + rangeMax - 1, 2 * rangeMax);
+}
+
+float rForOp(int opCode)
+{
+    return rFor(opCode - 1, 6);
+}
+
+}  // namespace zivoka::test
