@@ -2,6 +2,7 @@
 // Building a new example.
 #include "example_generator.h"
 
+#include "board.h"
 #include "core/number_text.h"
 
 #include <cmath>
@@ -137,14 +138,6 @@ void shuffleValues(Program& program)
     }
 }
 
-void clearOperationRow(ControlSurface& surface)
-{
-    for (int k = 0; k <= 5; ++k) {
-        surface.setEnabled(Control::Command3, k, false);
-        surface.setCaption(Control::Label14, k, "");
-    }
-}
-
 }  // namespace
 
 NumberRange rangeFor(std::uint8_t rangeIndex)
@@ -202,8 +195,7 @@ void newExample(Program& program)
     for (int n = 1; n <= count; ++n)
         surface.setCaption(Control::Label10, n - 1, numberText(state.values[static_cast<std::size_t>(n)]));
     clearOperationRow(surface);
-    for (int n = 1; n <= count; ++n)
-        surface.setCaption(Control::Command2, n - 1, ">");
+    markAllFree(surface, count);
     state.remaining = static_cast<std::uint8_t>(count);
     state.pickState = NothingPicked;
 }

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+// Merging the two picked numbers, and the verdict.
+#include "apply_operation.h"
+
+#include "board.h"
+#include "core/number_text.h"
+#include "example_generator.h"
+#include "operation_previews.h"
+
+namespace zivoka {
+
+namespace {
+
+void hideSlot(ControlSurface& surface, int slot)
+{
+    surface.setVisible(Control::Command2, slot, false);
+    surface.setVisible(Control::Label10, slot, false);
+}
+
+// The result always lands in the lower of the two slots; slotA names it afterwards.
+int keepLowerSlot(Program& program)
+{
+    GameState& state = program.state;
+    if (state.slotA < state.slotB) {
+        hideSlot(program.surface, state.slotB);
+    } else {
+        hideSlot(program.surface, state.slotA);
+        state.slotA = state.slotB;
+    }
+    return state.slotA;
+}
+
+void judge(Program& program)
+{
+    const GameState& state = program.state;
+    const bool solved = state.values[static_cast<std::size_t>(state.slotA) + 1] == state.answer;
+    if (solved)
+        program.surface.messageBox(kVictoryText, kVictoryTitle, kStyleExclamation);
+    else
+        program.surface.messageBox(kErrorText, kErrorTitle, kStyleCritical);
+    newExample(program);
+}
+
+}  // namespace
+
+void applyOperation(Program& program, int k)
+{
+    GameState& state = program.state;
+    if (k < 0 || k >= kOperationCount || state.pickState != BothPicked)
+        return;
+    const OperationPreview preview =
+        previewOperations(state.operandA, state.operandB, program.settings)[static_cast<std::size_t>(k)];
+    // Only an offered operation's button is enabled; a call for any other changes nothing.
+    if (!preview.offered)
+        return;
+
+    const int kept = keepLowerSlot(program);
+    float& value = state.values[static_cast<std::size_t>(kept) + 1];
+    value = static_cast<float>(preview.result);
+    program.surface.setCaption(Control::Label10, kept, numberText(value));
+    clearOperationRow(program.surface);
+    markAllFree(program.surface, program.settings.numberCount);
+    state.pickState = NothingPicked;
+    --state.remaining;
+    if (state.remaining == 1)
+        judge(program);
+}
+
+}  // namespace zivoka

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+// The six operations on the picked numbers.
+#include "operation_previews.h"
+
+#include "core/number_text.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace zivoka {
+
+namespace {
+
+constexpr std::int64_t kLimit = 10000;
+constexpr int kPowerExponentCap = 5;
+
+// Sums, differences and products are formed wider than 16 bits, and a result
+// that does not fit is not offered, whatever the game's own limits say.
+bool fitsOperand(double value)
+{
+    return value >= std::numeric_limits<std::int16_t>::min() && value <= std::numeric_limits<std::int16_t>::max();
+}
+
+OperationPreview offer(bool offered, double result)
+{
+    return offered && fitsOperand(result) ? OperationPreview{true, result} : OperationPreview{};
+}
+
+OperationPreview previewDivide(std::int64_t a, std::int64_t b)
+{
+    if (b == 0)
+        return {};
+    const double q = static_cast<double>(a) / static_cast<double>(b);
+    return offer(q == std::floor(q), q);
+}
+
+// The exponent is kept small unless the base makes any exponent harmless.
+bool exponentRuleHolds(std::int64_t a, std::int64_t b)
+{
+    return std::llabs(a) == 1 || (a == 0 && b > 0) || (b >= 1 && b <= kPowerExponentCap);
+}
+
+OperationPreview previewPower(std::int64_t a, std::int64_t b)
+{
+    if (!exponentRuleHolds(a, b))
+        return {};
+    const double p = std::pow(static_cast<double>(a), static_cast<double>(b));
+    return offer(std::fabs(p) <= static_cast<double>(kLimit), p);
+}
+
+OperationPreview previewRoot(std::int64_t a, std::int64_t b)
+{
+    if (a < 0 || b < 1)
+        return {};
+    // No tolerance: a root the platform's pow does not give exactly whole is not offered.
+    const double q = std::pow(static_cast<double>(a), 1.0 / static_cast<double>(b));
+    return offer(q == std::floor(q), q);
+}
+
+}  // namespace
+
+Previews previewOperations(std::int16_t a16, std::int16_t b16, const Settings& settings)
+{
+    const std::int64_t a = a16;
+    const std::int64_t b = b16;
+    const bool mulDiv = settings.mulDivEnabled == 1;
+    const bool rootPow = settings.rootPowEnabled == 1;
+    // The limits are one-sided: a small sum, a large difference and a
+    // product of any negative size are all offered.
+    return {{
+        offer(a + b <= kLimit, static_cast<double>(a + b)),
+        offer(a - b >= -kLimit, static_cast<double>(a - b)),
+        offer(mulDiv && a * b <= kLimit, static_cast<double>(a * b)),
+        mulDiv ? previewDivide(a, b) : OperationPreview{},
+        rootPow ? previewPower(a, b) : OperationPreview{},
+        rootPow ? previewRoot(a, b) : OperationPreview{},
+    }};
+}
+
+void updatePreviews(Program& program)
+{
+    const Previews previews =
+        previewOperations(program.state.operandA, program.state.operandB, program.settings);
+    for (int k = 0; k < static_cast<int>(previews.size()); ++k) {
+        const OperationPreview& preview = previews[static_cast<std::size_t>(k)];
+        program.surface.setCaption(Control::Label14, k, preview.offered ? numberText(preview.result) : "X");
+        program.surface.setEnabled(Control::Command3, k, preview.offered);
+    }
+}
+
+}  // namespace zivoka

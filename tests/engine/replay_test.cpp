@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+// Every generated example, played back the way it was built, is a victory.
+#include "support/board_fixture.h"
+#include "support/replay.h"
+
+#include <gtest/gtest.h>
+
+namespace zivoka {
+namespace {
+
+class Replay : public test::BoardFixture {
+protected:
+    test::ReplayClicks clicks{[this](int slot) { return pick(slot); }, [this](int k) { return apply(k); }};
+};
+
+TEST_F(Replay, EveryGeneratedExampleIsWonByItsOwnChain)
+{
+    int wrongTried = 0;
+    for (std::uint8_t count = 3; count <= 10; ++count)
+        for (std::uint8_t mulDiv = 0; mulDiv <= 1; ++mulDiv)
+            for (std::uint8_t rootPow = 0; rootPow <= 1; ++rootPow)
+                for (std::uint8_t range = 0; range <= 2; ++range) {
+                    program.settings = {count, mulDiv, rootPow, range};
+                    for (int example = 0; example < 25; ++example) {
+                        newExample(program);
+                        surface.clearMessages();
+                        const bool wrong = example % 5 == 4;
+                        const std::string failure =
+                            replayExample(program, clicks, wrong ? test::LastStep::Wrong : test::LastStep::Right);
+                        if (failure == "skipped")
+                            continue;
+                        ASSERT_EQ(failure, "") << int(count) << "/" << int(mulDiv) << "/" << int(rootPow) << "/"
+                                               << int(range);
+                        ASSERT_EQ(surface.messages().size(), 1u);
+                        EXPECT_EQ(surface.messages().back().title, wrong ? kErrorTitle : kVictoryTitle);
+                        wrongTried += wrong;
+                    }
+                }
+    EXPECT_GT(wrongTried, 100) << "wrong last operations were tried";
+}
+
+}  // namespace
+}  // namespace zivoka

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// A program on the in-memory surface with a board laid out by the test, and
+// clicks that, like a player's, reach only shown and enabled buttons.
+#pragma once
+
+#include "core/memory_surface.h"
+#include "core/number_text.h"
+#include "core/program.h"
+#include "engine/apply_operation.h"
+#include "engine/example_generator.h"
+#include "engine/number_picking.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zivoka::test {
+
+class BoardFixture : public ::testing::Test {
+protected:
+    // A fresh example, then its numbers and answer replaced by the test's.
+    void lay(const std::vector<float>& numbers, float answer, std::uint8_t mulDiv = 1, std::uint8_t rootPow = 1)
+    {
+        program.settings = {static_cast<std::uint8_t>(numbers.size()), mulDiv, rootPow, 2};
+        newExample(program);
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            program.state.values[i + 1] = numbers[i];
+            surface.setCaption(Control::Label10, static_cast<int>(i), numberText(numbers[i]));
+        }
+        program.state.answer = answer;
+    }
+
+    bool pick(int slot)
+    {
+        if (!surface.reachable(Control::Command2, slot))
+            return false;
+        pickNumber(program, slot);
+        return true;
+    }
+
+    bool apply(int k)
+    {
+        if (!surface.reachable(Control::Command3, k))
+            return false;
+        applyOperation(program, k);
+        return true;
+    }
+
+    // The marks of the board's slots, hidden ones included: "A>B>".
+    std::string marks() const
+    {
+        std::string all;
+        for (int slot = 0; slot < program.settings.numberCount; ++slot)
+            all += surface.caption(Control::Command2, slot);
+        return all;
+    }
+
+    std::string previews() const
+    {
+        std::string all;
+        for (int k = 0; k < 6; ++k)
+            all += (k ? "|" : "") + surface.caption(Control::Label14, k);
+        return all;
+    }
+
+    std::string enabledOperations() const
+    {
+        std::string all;
+        for (int k = 0; k < 6; ++k)
+            all += surface.enabled(Control::Command3, k) ? '1' : '0';
+        return all;
+    }
+
+    MemorySurface surface;
+    Program program{surface, std::make_unique<ClockRandomSource>()};
+};
+
+}  // namespace zivoka::test
