@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: MIT
+// The window as laid out in twips: every control's place and size, fonts,
+// colours, placeholders, and how the panels cover the intro screen.
+#include "message_box_answerer.h"
+#include "ui/fonts.h"
+#include "ui/form1.h"
+#include "ui/twips.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <gtest/gtest.h>
+
+namespace zivoka {
+namespace {
+
+using ui::pixels;
+
+class WindowLayout : public ::testing::Test {
+protected:
+    template <class W = QWidget>
+    W* child(const QString& name) const
+    {
+        W* w = window.findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    ui::Form1 window;
+};
+
+struct Placement {
+    const char* name;
+    int left, top, width, height;  // twips
+};
+
+// Every control of the window, relative to the window or to its frame.
+const Placement kPlacements[] = {
+    {"Toolbar1", 0, 0, 5865, 750},
+    {"Image2", 720, 840, 4230, 885},     {"Label15", 1680, 1800, 2415, 255}, {"Label4", 720, 2160, 4335, 255},
+    {"Image3", 600, 2400, 4440, 1050},   {"Label5", 480, 3600, 4815, 255},   {"Label6", 1560, 4440, 3375, 255},
+    {"Label7", 1560, 4800, 3375, 255},
+    {"Frame1", 120, 840, 5655, 5535},    {"Label12", 120, 360, 2055, 255},
+    {"Command2_0", 120, 720, 375, 375},  {"Command2_9", 120, 5040, 375, 375},
+    {"Label10_0", 480, 720, 1095, 375},  {"Label10_9", 480, 5040, 1095, 375},
+    {"Command3_0", 1800, 720, 855, 495}, {"Command3_1", 1800, 1320, 855, 495}, {"Command3_2", 1800, 1920, 855, 495},
+    {"Command3_3", 1800, 2520, 855, 495}, {"Command3_4", 1800, 3120, 855, 735}, {"Command3_5", 1800, 3960, 855, 735},
+    {"Label14_0", 2760, 840, 1095, 375}, {"Label14_1", 2760, 1440, 1095, 375}, {"Label14_2", 2760, 2040, 1095, 375},
+    {"Label14_3", 2760, 2640, 1095, 375}, {"Label14_4", 2760, 3360, 1095, 375}, {"Label14_5", 2760, 4200, 1095, 375},
+    {"Label13", 4080, 360, 855, 255},    {"Label11", 4080, 720, 1455, 375},  {"Command4", 1800, 5040, 1935, 375},
+    {"Picture2", 4680, 3360, 855, 2055},
+    {"Frame2", 360, 1800, 5055, 3735},   {"Label1", 120, 360, 2055, 255},    {"HScroll1", 2280, 360, 1815, 255},
+    {"Label2", 120, 840, 1455, 255},     {"Check1", 120, 1080, 2655, 255},   {"Check2_0", 120, 1440, 2655, 255},
+    {"Check2_1", 120, 1800, 2655, 255},  {"Label3", 120, 2280, 2055, 255},   {"Option1_0", 120, 2640, 1095, 255},
+    {"Option1_1", 1200, 2640, 1095, 255}, {"Option1_2", 2400, 2640, 1095, 255}, {"Command1", 1440, 3240, 1215, 375},
+    {"Frame3", 360, 1800, 5055, 2535},   {"Label8", 240, 360, 4455, 255},    {"Label9", 240, 720, 4455, 375},
+    {"Image1", 2160, 1200, 360, 360},
+};
+
+TEST_F(WindowLayout, EveryControlStandsWhereTheLayoutPutsIt)
+{
+    for (const Placement& p : kPlacements) {
+        QWidget* w = child(p.name);
+        if (w == nullptr)
+            continue;
+        EXPECT_EQ(w->geometry(), QRect(pixels(p.left), pixels(p.top), pixels(p.width), pixels(p.height))) << p.name;
+    }
+    for (int i = 1; i < 9; ++i)
+        EXPECT_EQ(child(QStringLiteral("Command2_%1").arg(i))->y(), pixels(720 + 480 * i));
+}
+
+TEST_F(WindowLayout, LinesRunBetweenTheirEnds)
+{
+    const Placement lines[] = {{"Line4", 120, 830, 5760, 830}, {"Line5", 120, 1790, 5760, 1790},
+                               {"Line1", 120, 720, 4080, 720}, {"Line2", 120, 2160, 4080, 2160},
+                               {"Line3", 120, 3000, 4080, 3000}};
+    for (const Placement& l : lines) {
+        QWidget* w = child(l.name);
+        EXPECT_EQ(w->geometry().topLeft(), QPoint(pixels(l.left), pixels(l.top))) << l.name;
+        EXPECT_EQ(w->geometry().right(), pixels(l.width)) << l.name;  // x of the far end
+        EXPECT_EQ(w->height(), 1) << l.name;
+    }
+}
+
+TEST_F(WindowLayout, TheWindowIsFixedAndTitled)
+{
+    EXPECT_EQ(window.windowTitle(), "Зивока 1.0");
+    EXPECT_EQ(window.size(), QSize(391, 432));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    const QList<QSize> sizes = window.windowIcon().availableSizes();
+    for (int size : {16, 24, 32, 48})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+}
+
+struct FontUse {
+    const char* name;
+    double points;
+    bool bold;
+    bool underline;
+};
+
+TEST_F(WindowLayout, FontsAreTheLayoutsSizesOfOneFamilyWithCyrillic)
+{
+    const FontUse uses[] = {
+        {"Label15", 9.75, true, false}, {"Label4", 9.75, true, false},  {"Label5", 9.75, true, false},
+        {"Label6", 9.75, true, false},  {"Label7", 9.75, true, false},  {"Frame1", 9.75, true, false},
+        {"Label12", 9.75, false, false}, {"Command2_0", 8.25, true, false}, {"Label10_0", 9.75, true, false},
+        {"Label14_0", 12, true, true},  {"Label13", 9.75, false, false}, {"Label11", 12, true, false},
+        {"Command4", 9.75, true, false}, {"Frame2", 8.25, true, false},  {"Label1", 8.25, false, false},
+        {"HScroll1", 8.25, false, false}, {"Check2_0", 8.25, false, false}, {"Option1_2", 8.25, false, false},
+        {"Command1", 8.25, false, false}, {"Frame3", 8.25, true, false}, {"Label8", 8.25, false, false},
+        {"Label9", 8.25, false, false},
+    };
+    for (const FontUse& use : uses) {
+        const QFont font = child(use.name)->font();
+        EXPECT_EQ(font.family(), "MS Sans Serif") << use.name;
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), use.points) << use.name;
+        EXPECT_EQ(font.bold(), use.bold) << use.name;
+        EXPECT_EQ(font.underline(), use.underline) << use.name;
+        const QString shown = QFontInfo(font).family();
+        EXPECT_TRUE(QFontDatabase::writingSystems(shown).contains(QFontDatabase::Cyrillic))
+            << use.name << " is shown in " << shown.toStdString();
+    }
+}
+
+// The room a caption has inside its control, by the control's kind.
+int roomFor(QWidget* w)
+{
+    QStyle* style = w->style();
+    if (qobject_cast<QCheckBox*>(w) != nullptr || qobject_cast<QRadioButton*>(w) != nullptr)
+        return w->width() - style->pixelMetric(QStyle::PM_IndicatorWidth) -
+               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    if (qobject_cast<QPushButton*>(w) != nullptr)
+        return w->width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin);
+    return w->contentsRect().width();
+}
+
+QString captionOf(QWidget* w)
+{
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text();
+    return {};
+}
+
+TEST_F(WindowLayout, NoCaptionIsCutOff)
+{
+    window.setCaption(Control::Label1, 0, "Количество чисел (10):");
+    window.setCaption(Control::Label11, 0, "-10900");
+    window.setCaption(Control::Label10, 0, "-32768");
+    window.setCaption(Control::Label14, 1, "-32768");
+    for (const char* name : {"Label1", "Check1", "Check2_0", "Check2_1", "Command4", "Label8", "Label12", "Label13",
+                             "Label2", "Label3", "Option1_2", "Command1", "Label15", "Label4", "Label5", "Label6",
+                             "Label7", "Label11", "Label10_0", "Label14_1"}) {
+        QWidget* w = child(name);
+        const int needed = QFontMetrics(w->font()).horizontalAdvance(captionOf(w));
+        EXPECT_LE(needed, roomFor(w)) << name << ": " << captionOf(w).toStdString();
+    }
+    auto* label9 = child<QLabel>("Label9");
+    EXPECT_LE(label9->heightForWidth(label9->width()), label9->height()) << "the second help line fits in its lines";
+}
+
+TEST_F(WindowLayout, DisplaysAreBlackWithTheirOwnFigures)
+{
+    const struct {
+        const char* name;
+        QColor text;
+    } displays[] = {{"Label10_0", QColor(255, 255, 128)}, {"Label10_7", QColor(255, 255, 128)},
+                    {"Label11", QColor(0, 255, 0)}};
+    for (const auto& d : displays) {
+        auto* label = child<QLabel>(d.name);
+        EXPECT_EQ(label->palette().color(QPalette::Window), QColor(Qt::black)) << d.name;
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), d.text) << d.name;
+        EXPECT_TRUE(label->autoFillBackground()) << d.name;
+        EXPECT_NE(label->frameShape(), QFrame::NoFrame) << d.name;
+        EXPECT_TRUE(label->alignment() & Qt::AlignHCenter) << d.name;
+    }
+}
+
+TEST_F(WindowLayout, PlaceholdersStandUntilTheLogicWritesOverThem)
+{
+    EXPECT_EQ(window.caption(Control::Command2, 0), "-");
+    EXPECT_EQ(window.caption(Control::Label10, 9), "100000");
+    EXPECT_EQ(window.caption(Control::Label14, 5), "0");
+    EXPECT_EQ(window.caption(Control::Label11, 0), "999");
+    EXPECT_EQ(window.caption(Control::Label1, 0), "Количество чисел (0):");
+    EXPECT_EQ(window.value(Control::HScroll1, 0), 3);
+    EXPECT_EQ(window.value(Control::Option1, 0), 1);
+    auto* check1 = child<QCheckBox>("Check1");
+    EXPECT_TRUE(check1->isChecked());
+    EXPECT_FALSE(check1->isEnabled());
+    auto* scroll = child<QScrollBar>("HScroll1");
+    EXPECT_EQ(scroll->minimum(), 3);
+    EXPECT_EQ(scroll->maximum(), 10);
+    const char* toolbar[] = {"Старт", "Настройки", "Справка", "Выход"};
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(qobject_cast<QAbstractButton*>(window.widget(Control::Toolbar1, i))->text(), toolbar[i - 1]);
+}
+
+// Which named control the player sees at a point of the window.
+QString seenAt(QWidget& window, QPoint point)
+{
+    for (QWidget* w = window.childAt(point); w != nullptr; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && w != &window)
+            return w->objectName();
+    return {};
+}
+
+QPoint centreOf(QWidget& window, const QString& name)
+{
+    QWidget* w = window.findChild<QWidget*>(name);
+    return w->mapTo(&window, w->rect().center());
+}
+
+TEST_F(WindowLayout, AShownPanelCoversTheIntroScreen)
+{
+    const struct {
+        Control frame;
+        const char* covered[4];
+        const char* uncovered[3];
+    } views[] = {
+        {Control::Frame1, {"Image2", "Label15", "Image3", "Label7"}, {"Line4", "Toolbar1", nullptr}},
+        {Control::Frame2, {"Label15", "Image3", "Label5", "Label7"}, {"Image2", "Line5", "Toolbar1"}},
+        {Control::Frame3, {"Label15", "Label4", "Image3", "Label5"}, {"Image2", "Label6", "Label7"}},
+    };
+    window.show();
+    for (const auto& view : views) {
+        for (Control f : {Control::Frame1, Control::Frame2, Control::Frame3})
+            window.setVisible(f, 0, f == view.frame);
+        const QString frame = window.widget(view.frame)->objectName();
+        for (const char* name : view.covered) {
+            const QString seen = seenAt(window, centreOf(window, name));
+            const QWidget* top = window.findChild<QWidget*>(seen);
+            const bool inFrame = seen == frame || (top != nullptr && window.widget(view.frame)->isAncestorOf(top));
+            EXPECT_TRUE(inFrame) << frame.toStdString() << " covers " << name << ", seen: " << seen.toStdString();
+        }
+        for (const char* name : view.uncovered) {
+            if (name == nullptr)
+                continue;
+            EXPECT_TRUE(seenAt(window, centreOf(window, name)).startsWith(name))
+                << frame.toStdString() << " leaves " << name << " in view";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zivoka
+
+namespace zivoka {
+namespace {
+
+QRect areaOf(QWidget& window, const QString& name)
+{
+    QWidget* w = window.findChild<QWidget*>(name);
+    return QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
+}
+
+// The share of an area's pixels that pass a test.
+template <class Test>
+double shareOf(const QImage& image, QRect area, Test test)
+{
+    const qreal dpr = image.devicePixelRatio();
+    int passed = 0;
+    int all = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x, ++all)
+            passed += test(image.pixelColor(QPoint(x, y) * dpr)) ? 1 : 0;
+    return all > 0 ? double(passed) / all : 0.0;
+}
+
+// Renders each view as the player sees it, keeps the pictures beside the
+// tests for a person to look at, and checks a few pixels that only a working
+// picture gives.
+TEST_F(WindowLayout, EachViewRendersItsPictures)
+{
+    window.show();
+    const struct {
+        const char* file;
+        Control frame;
+    } views[] = {{"view-intro.png", Control::Toolbar1},
+                 {"view-game.png", Control::Frame1},
+                 {"view-settings.png", Control::Frame2},
+                 {"view-help.png", Control::Frame3}};
+    for (const auto& view : views) {
+        for (Control f : {Control::Frame1, Control::Frame2, Control::Frame3})
+            window.setVisible(f, 0, f == view.frame);
+        const QImage image = window.grab().toImage();
+        EXPECT_TRUE(image.save(view.file));
+        const qreal dpr = image.devicePixelRatio();
+        auto at = [&](QPoint p) { return image.pixelColor(p * dpr); };
+        if (view.frame == Control::Frame1) {
+            EXPECT_EQ(at(centreOf(window, "Label11") + QPoint(-40, 0)), QColor(Qt::black));
+            const double ink = shareOf(image, areaOf(window, "Picture2"), [](QColor c) { return c.value() < 40; });
+            EXPECT_GT(ink, 0.15) << "the puzzled figure is drawn";
+            EXPECT_LT(ink, 0.6) << "on the panel's background";
+        }
+        if (view.frame == Control::Toolbar1) {
+            const QColor paper = at(QPoint(2, 300));
+            const double letters =
+                shareOf(image, areaOf(window, "Image3"), [paper](QColor c) { return c != paper; });
+            EXPECT_GT(letters, 0.3) << "the title artwork covers the paper in part";
+            EXPECT_LT(letters, 0.9) << "and lets it show through around the letters";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zivoka

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// Answers the next modal message box the way a player would: by clicking one
+// of its buttons, once it is up.
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+#include <ostream>
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace zivoka::test {
+
+struct SeenMessageBox {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+};
+
+// Clicks the button captioned buttonText on the next message box and records what the box showed.
+inline void answerNextMessageBox(const QString& buttonText, std::shared_ptr<SeenMessageBox> seen = nullptr)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, buttonText, seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (seen) {
+            seen->text = box->text();
+            seen->title = box->windowTitle();
+            seen->icon = box->icon();
+            for (QAbstractButton* b : box->buttons())
+                seen->buttons << b->text();
+        }
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == buttonText) {
+                b->click();
+                return;
+            }
+        box->reject();
+    });
+    poll->start();
+}
+
+}  // namespace zivoka::test

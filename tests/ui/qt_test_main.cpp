@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+// Runs the window's tests inside a Qt application on the offscreen platform.
+#include "ui/application.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    zivoka::ui::setUpApplication(app);
+    return RUN_ALL_TESTS();
+}

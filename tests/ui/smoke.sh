@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The real game on a real X server: started in an empty directory, its window
+# maps with the right title and size, it creates values.dat there, and it ends
+# when the window is closed.
+#   smoke.sh GAME PROBE SHOTS_DIR   (run under xvfb-run)
+set -euo pipefail
+game=$1 probe=$2 shots=$3
+dir=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$dir"' EXIT
+cd "$dir"
+QT_QPA_PLATFORM=xcb "$game" &
+pid=$!
+
+read -r id width height < <("$probe" wait "Зивока 1.0" 30)
+echo "window $id: ${width}x${height}"
+[ "$width" = 391 ] && [ "$height" = 432 ] || { echo "client area is ${width}x${height}, not 391x432"; exit 1; }
+[ -f values.dat ] || { echo "values.dat was not created in the starting directory"; exit 1; }
+sleep 0.5
+"$probe" shot "$id" "$shots/smoke-intro.ppm"
+
+"$probe" close "$id"
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then echo "the game did not end when its window was closed"; exit 1; fi
+wait "$pid"
+echo "closed cleanly"

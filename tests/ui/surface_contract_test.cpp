@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+// The same contract, held by the in-memory surface and by the real window.
+#include "core/memory_surface.h"
+#include "message_box_answerer.h"
+#include "ui/form1.h"
+
+#include <gtest/gtest.h>
+
+namespace zivoka {
+namespace {
+
+class MemoryDriver {
+public:
+    ControlSurface& surface() { return surface_; }
+    bool visible(Control c, int i) const { return surface_.visible(c, i); }
+    bool enabled(Control c, int i) const { return surface_.enabled(c, i); }
+    void answerNext(int answer) { surface_.scriptAnswers({answer}); }
+
+private:
+    MemorySurface surface_;
+};
+
+class WindowDriver {
+public:
+    ControlSurface& surface() { return window_; }
+    bool visible(Control c, int i) const { return !window_.widget(c, i)->isHidden(); }
+    bool enabled(Control c, int i) const { return window_.widget(c, i)->isEnabled(); }
+    void answerNext(int answer)
+    {
+        test::answerNextMessageBox(answer == kAnswerYes ? "Да" : answer == kAnswerNo ? "Нет" : "ОК");
+    }
+
+private:
+    ui::Form1 window_;
+};
+
+template <class Driver>
+class SurfaceContract : public ::testing::Test {
+protected:
+    Driver driver;
+    ControlSurface& surface() { return driver.surface(); }
+};
+
+using Drivers = ::testing::Types<MemoryDriver, WindowDriver>;
+TYPED_TEST_SUITE(SurfaceContract, Drivers);
+
+TYPED_TEST(SurfaceContract, CaptionsReadBackExactly)
+{
+    const struct {
+        Control control;
+        int index;
+        const char* text;
+    } cases[] = {{Control::Command2, 0, ">"},     {Control::Command2, 9, "B"},
+                 {Control::Label10, 4, "-9876"},  {Control::Label14, 5, "X"},
+                 {Control::Label14, 0, ""},       {Control::Label11, 0, "10050"},
+                 {Control::Label1, 0, "Количество чисел (10):"}, {Control::Command2, 3, "A & B"}};
+    for (const auto& c : cases) {
+        this->surface().setCaption(c.control, c.index, c.text);
+        EXPECT_EQ(this->surface().caption(c.control, c.index), c.text);
+    }
+}
+
+TYPED_TEST(SurfaceContract, VisibleAndEnabledAreKeptPerElement)
+{
+    this->surface().setVisible(Control::Command2, 3, false);
+    this->surface().setEnabled(Control::Command3, 4, false);
+    this->surface().setVisible(Control::Frame2, 0, false);
+    EXPECT_FALSE(this->driver.visible(Control::Command2, 3));
+    EXPECT_TRUE(this->driver.visible(Control::Command2, 2));
+    EXPECT_FALSE(this->driver.enabled(Control::Command3, 4));
+    EXPECT_TRUE(this->driver.enabled(Control::Command3, 5));
+    EXPECT_FALSE(this->driver.visible(Control::Frame2, 0));
+    this->surface().setVisible(Control::Command2, 3, true);
+    this->surface().setEnabled(Control::Command3, 4, true);
+    EXPECT_TRUE(this->driver.visible(Control::Command2, 3));
+    EXPECT_TRUE(this->driver.enabled(Control::Command3, 4));
+}
+
+TYPED_TEST(SurfaceContract, ValuesReadBack)
+{
+    ControlSurface& s = this->surface();
+    s.setValue(Control::HScroll1, 0, 8);
+    EXPECT_EQ(s.value(Control::HScroll1, 0), 8);
+    s.setValue(Control::Check2, 0, 1);
+    s.setValue(Control::Check2, 1, 0);
+    EXPECT_EQ(s.value(Control::Check2, 0), 1);
+    EXPECT_EQ(s.value(Control::Check2, 1), 0);
+    s.setValue(Control::Option1, 1, 1);
+    s.setValue(Control::Option1, 2, 1);
+    EXPECT_EQ(s.value(Control::Option1, 1), 0) << "one option of the group at a time";
+    EXPECT_EQ(s.value(Control::Option1, 2), 1);
+}
+
+TYPED_TEST(SurfaceContract, MessageBoxesReturnTheButtonPressed)
+{
+    const struct {
+        int style;
+        int answer;
+    } cases[] = {{kStyleQuestionYesNo, kAnswerYes}, {kStyleQuestionYesNo, kAnswerNo},
+                 {kStyleCritical, kAnswerOk},       {kStyleExclamation, kAnswerOk}};
+    for (const auto& c : cases) {
+        this->driver.answerNext(c.answer);
+        EXPECT_EQ(this->surface().messageBox("Вы уверены?", "Выход", c.style), c.answer) << c.style;
+    }
+}
+
+TEST(WindowMessageBox, StylesGiveTheirIconsAndRussianButtons)
+{
+    ui::Form1 window;
+    const struct {
+        int style;
+        QMessageBox::Icon icon;
+        QStringList buttons;
+    } cases[] = {{kStyleCritical, QMessageBox::Critical, {"ОК"}},
+                 {kStyleExclamation, QMessageBox::Warning, {"ОК"}},
+                 {kStyleQuestionYesNo, QMessageBox::Question, {"Да", "Нет"}}};
+    for (const auto& c : cases) {
+        auto seen = std::make_shared<test::SeenMessageBox>();
+        test::answerNextMessageBox(c.buttons.front(), seen);
+        window.messageBox("Вы все сделали правильно!", "ПОБЕДА!", c.style);
+        EXPECT_EQ(seen->icon, c.icon) << c.style;
+        EXPECT_EQ(seen->text, "Вы все сделали правильно!");
+        EXPECT_EQ(seen->title, "ПОБЕДА!");
+        QStringList buttons = seen->buttons;
+        buttons.sort();
+        QStringList expected = c.buttons;
+        expected.sort();
+        EXPECT_EQ(buttons, expected) << c.style;
+    }
+}
+
+}  // namespace
+}  // namespace zivoka

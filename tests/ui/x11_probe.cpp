@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: MIT
+// Looks at the real window on an X server from outside, as a player's desktop
+// would: finds it by title, reads its size and pixels, clicks it, closes it.
+//   x11_probe wait TITLE SECONDS      prints "ID WIDTH HEIGHT" once it is mapped
+//   x11_probe shot ID FILE            saves the window as a binary PPM
+//   x11_probe pixel ID X Y            prints "R G B"
+//   x11_probe click ID X Y            a left click through XTest
+//   x11_probe close ID                asks the window to close, as its close box does
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string windowTitle(Display* display, Window window)
+{
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
+            Success &&
+        data != nullptr) {
+        title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+    }
+    return title;
+}
+
+Window findMapped(Display* display, Window window, const std::string& title)
+{
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable &&
+        windowTitle(display, window) == title)
+        return window;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    Window found = 0;
+    if (XQueryTree(display, window, &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count && found == 0; ++i)
+            found = findMapped(display, children[i], title);
+        if (children != nullptr)
+            XFree(children);
+    }
+    return found;
+}
+
+int wait(Display* display, const char* title, double seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (Window w = findMapped(display, DefaultRootWindow(display), title)) {
+            XWindowAttributes a;
+            XGetWindowAttributes(display, w, &a);
+            std::printf("%lu %d %d\n", w, a.width, a.height);
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::fprintf(stderr, "no window titled %s\n", title);
+    return 1;
+}
+
+int shot(Display* display, Window window, const char* file)
+{
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display, window, &a))
+        return 1;
+    XImage* image = XGetImage(display, window, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return 1;
+    FILE* out = std::fopen(file, "wb");
+    if (out == nullptr)
+        return 1;
+    std::fprintf(out, "P6\n%d %d\n255\n", a.width, a.height);
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const unsigned long p = XGetPixel(image, x, y);
+            const unsigned char rgb[3] = {static_cast<unsigned char>((p >> 16) & 0xFF),
+                                          static_cast<unsigned char>((p >> 8) & 0xFF),
+                                          static_cast<unsigned char>(p & 0xFF)};
+            std::fwrite(rgb, 1, 3, out);
+        }
+    std::fclose(out);
+    XDestroyImage(image);
+    return 0;
+}
+
+int pixel(Display* display, Window window, int x, int y)
+{
+    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return 1;
+    const unsigned long p = XGetPixel(image, 0, 0);
+    std::printf("%lu %lu %lu\n", (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    XDestroyImage(image);
+    return 0;
+}
+
+int click(Display* display, Window window, int x, int y)
+{
+    int rootX = 0;
+    int rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
+    XTestFakeMotionEvent(display, DefaultScreen(display), rootX, rootY, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+    return 0;
+}
+
+int close(Display* display, Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: x11_probe wait|shot|pixel|click|close ...\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "no X display\n");
+        return 2;
+    }
+    const std::string command = argv[1];
+    int result = 2;
+    if (command == "wait" && argc == 4)
+        result = wait(display, argv[2], std::atof(argv[3]));
+    else if (command == "shot" && argc == 4)
+        result = shot(display, std::strtoul(argv[2], nullptr, 10), argv[3]);
+    else if (command == "pixel" && argc == 5)
+        result = pixel(display, std::strtoul(argv[2], nullptr, 10), std::atoi(argv[3]), std::atoi(argv[4]));
+    else if (command == "click" && argc == 5)
+        result = click(display, std::strtoul(argv[2], nullptr, 10), std::atoi(argv[3]), std::atoi(argv[4]));
+    else if (command == "close" && argc == 3)
+        result = close(display, std::strtoul(argv[2], nullptr, 10));
+    XCloseDisplay(display);
+    return result;
+}

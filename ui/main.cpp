@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// Зивока: the window, the program object and the event loop.
+#include "application.h"
+#include "form1.h"
+#include "core/program.h"
+#include "core/random_source.h"
+#include "core/start_program.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    zivoka::ui::setUpApplication(app);
+    zivoka::ui::Form1 window;
+    zivoka::Program program(window, std::make_unique<zivoka::ClockRandomSource>());
+    zivoka::startProgram(program);
+    return QApplication::exec();
+}

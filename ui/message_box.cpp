@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// Modal message boxes.
+#include "message_box.h"
+
+#include "core/control_surface.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace zivoka::ui {
+
+namespace {
+
+constexpr int kIconMask = 0xF0;
+constexpr int kButtonMask = 0x0F;
+constexpr int kYesNoButtons = 4;
+
+QMessageBox::Icon iconFor(int style)
+{
+    switch (style & kIconMask) {
+    case 16:
+        return QMessageBox::Critical;
+    case 32:
+        return QMessageBox::Question;
+    case 48:
+        return QMessageBox::Warning;
+    case 64:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+int showMessageBox(QWidget* parent, const QString& text, const QString& title, int style)
+{
+    QMessageBox box(iconFor(style), title, text, QMessageBox::NoButton, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    if ((style & kButtonMask) == kYesNoButtons) {
+        QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes ? kAnswerYes : kAnswerNo;
+    }
+    QPushButton* ok = box.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    return kAnswerOk;
+}
+
+}  // namespace zivoka::ui

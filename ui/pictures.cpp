@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+// The window's pictures.
+#include "pictures.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+
+#include <cmath>
+#include <cstdint>
+
+namespace zivoka::ui {
+
+namespace {
+
+QPixmap transparentPixmap(QSize logicalSize, qreal dpr)
+{
+    QPixmap pixmap(logicalSize * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+// A repeatable hash of a lattice point to [0, 1), for the marble's noise.
+double latticeNoise(int x, int y)
+{
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<double>((h ^ (h >> 16)) & 0xFFFFu) / 65536.0;
+}
+
+double smoothNoise(double x, double y)
+{
+    const int x0 = static_cast<int>(std::floor(x));
+    const int y0 = static_cast<int>(std::floor(y));
+    const double fx = x - x0;
+    const double fy = y - y0;
+    const double sx = fx * fx * (3 - 2 * fx);
+    const double sy = fy * fy * (3 - 2 * fy);
+    const double top = latticeNoise(x0, y0) + sx * (latticeNoise(x0 + 1, y0) - latticeNoise(x0, y0));
+    const double bottom = latticeNoise(x0, y0 + 1) + sx * (latticeNoise(x0 + 1, y0 + 1) - latticeNoise(x0, y0 + 1));
+    return top + sy * (bottom - top);
+}
+
+// Veins of a sine bent by a few octaves of noise: the classic marble.
+QImage marbleTexture(QSize logicalSize, qreal dpr)
+{
+    QImage image(logicalSize * dpr, QImage::Format_ARGB32_Premultiplied);
+    const QColor dark(92, 76, 62);
+    const QColor light(206, 196, 184);
+    for (int py = 0; py < image.height(); ++py) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
+        for (int px = 0; px < image.width(); ++px) {
+            const double x = px / dpr;
+            const double y = py / dpr;
+            double turbulence = 0;
+            for (double scale = 1; scale <= 4; scale *= 2)
+                turbulence += smoothNoise(x * 0.06 * scale, y * 0.06 * scale) / scale;
+            const double vein = 0.5 + 0.5 * std::sin(x * 0.09 + y * 0.05 + turbulence * 5.0);
+            const double t = std::pow(vein, 0.7);
+            line[px] = qRgb(static_cast<int>(dark.red() + t * (light.red() - dark.red())),
+                            static_cast<int>(dark.green() + t * (light.green() - dark.green())),
+                            static_cast<int>(dark.blue() + t * (light.blue() - dark.blue())));
+        }
+    }
+    image.setDevicePixelRatio(dpr);
+    return image;
+}
+
+QPainterPath titlePath(QRectF box)
+{
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setBold(true);
+    font.setPointSize(48);
+    QPainterPath path;
+    path.addText(0, 0, font, QStringLiteral("Зивока"));
+    const QRectF bounds = path.boundingRect();
+    const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
+    QTransform fit;
+    fit.translate(box.center().x(), box.center().y());
+    fit.scale(scale, scale);
+    fit.translate(-bounds.center().x(), -bounds.center().y());
+    return fit.map(path);
+}
+
+}  // namespace
+
+QPixmap svgPixmap(const QString& resource, QSize logicalSize, qreal dpr)
+{
+    QPixmap pixmap = transparentPixmap(logicalSize, dpr);
+    QSvgRenderer renderer(resource);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(QPointF(0, 0), logicalSize));
+    return pixmap;
+}
+
+QIcon svgIcon(const QString& resource, QSize logicalSize, qreal dpr)
+{
+    return QIcon(svgPixmap(resource, logicalSize, dpr));
+}
+
+QPixmap paperPixmap(qreal dpr)
+{
+    constexpr int kCell = 19;          // a 5 mm square at 96 dots per inch
+    constexpr int kMarginFromRight = 38;
+    QPixmap pixmap(kPaperSize * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(QColor(244, 244, 240));
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(QColor(150, 178, 222), 1.0));
+    for (int x = kCell / 2; x < kPaperSize.width(); x += kCell)
+        painter.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, kPaperSize.height()));
+    for (int y = kCell / 2; y < kPaperSize.height(); y += kCell)
+        painter.drawLine(QPointF(0, y + 0.5), QPointF(kPaperSize.width(), y + 0.5));
+    painter.setPen(QPen(QColor(214, 92, 92), 1.5));
+    const double margin = kPaperSize.width() - kMarginFromRight + 0.5;
+    painter.drawLine(QPointF(margin, 0), QPointF(margin, kPaperSize.height()));
+    return pixmap;
+}
+
+QPixmap titleArtwork(qreal dpr)
+{
+    constexpr double kShadowOffset = 3.0;
+    QPixmap pixmap = transparentPixmap(kTitleSize, dpr);
+    const QRectF box(2, 2, kTitleSize.width() - 4 - kShadowOffset, kTitleSize.height() - 4 - kShadowOffset);
+    const QPainterPath letters = titlePath(box);
+
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(letters.translated(kShadowOffset, kShadowOffset), QColor(190, 190, 190));
+    painter.fillPath(letters, QBrush(marbleTexture(kTitleSize, dpr)));
+    painter.strokePath(letters, QPen(Qt::black, 1.4));
+    return pixmap;
+}
+
+QIcon cubeIcon(qreal dpr)
+{
+    QIcon icon;
+    for (int size : {16, 24, 32})
+        icon.addPixmap(svgPixmap(QStringLiteral(":/cube.svg"), QSize(size, size), dpr));
+    icon.addPixmap(svgPixmap(QStringLiteral(":/cube_stones.svg"), QSize(48, 48), dpr));
+    return icon;
+}
+
+}  // namespace zivoka::ui

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// The window's toolbar: four buttons, each an icon with its caption below.
+#pragma once
+
+#include <QToolBar>
+
+#include <array>
+
+class QToolButton;
+
+namespace zivoka::ui {
+
+class Toolbar : public QToolBar {
+    Q_OBJECT
+
+public:
+    static constexpr int kButtonCount = 4;
+
+    Toolbar(qreal dpr, QWidget* parent = nullptr);
+
+    // Buttons are numbered from 1, as the toolbar has always numbered them.
+    QToolButton* button(int index) const;
+
+signals:
+    void buttonClicked(int index);
+
+private:
+    std::array<QToolButton*, kButtonCount> buttons_{};
+};
+
+}  // namespace zivoka::ui
