@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -224,6 +223,9 @@ void Form1::buildSettingsPanel()
                         twipsRect(120, 360, 2055, 255), font);
     hscroll1_ = place<QScrollBar>(frame2_, QStringLiteral("HScroll1"), twipsRect(2280, 360, 1815, 255), font);
     hscroll1_->setOrientation(Qt::Horizontal);
+    // Scroll bars invert their keys for scrolling a view; this one sets a
+    // count, so the right arrow key means more.
+    hscroll1_->setInvertedControls(false);
     hscroll1_->setRange(3, 10);
     hscroll1_->setSingleStep(1);
     hscroll1_->setPageStep(1);
@@ -388,11 +390,12 @@ int Form1::messageBox(std::string_view text, std::string_view title, int style)
     return showMessageBox(this, qs(text), qs(title), style);
 }
 
+// The program is its one window: closing it ends the event loop, as the
+// close box does, saving nothing.
 void Form1::endProgram()
 {
     ended_ = true;
-    hide();
-    QCoreApplication::exit(0);
+    close();
 }
 
 void Form1::paintEvent(QPaintEvent*)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "settings/settings_file.h"
 
+#include "support/printers.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,6 @@
 
 namespace zivoka {
 
-void PrintTo(const Settings& s, std::ostream* out)
-{
-    *out << int(s.numberCount) << "/" << int(s.mulDivEnabled) << "/" << int(s.rootPowEnabled) << "/"
-         << int(s.rangeIndex);
-}
 
 namespace {
 

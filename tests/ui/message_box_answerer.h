@@ -26,32 +26,44 @@ struct SeenMessageBox {
     QStringList buttons;
 };
 
-// Clicks the button captioned buttonText on the next message box and records what the box showed.
-inline void answerNextMessageBox(const QString& buttonText, std::shared_ptr<SeenMessageBox> seen = nullptr)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, buttonText, seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (seen) {
-            seen->text = box->text();
-            seen->title = box->windowTitle();
-            seen->icon = box->icon();
-            for (QAbstractButton* b : box->buttons())
-                seen->buttons << b->text();
-        }
-        for (QAbstractButton* b : box->buttons())
-            if (b->text() == buttonText) {
-                b->click();
+// Clicks the button captioned buttonText on the next message box and records
+// what the box showed. The answer stands for as long as the returned object lives.
+class MessageBoxAnswer {
+public:
+    MessageBoxAnswer(const QString& buttonText, std::shared_ptr<SeenMessageBox> seen) : poll_(new QTimer)
+    {
+        QTimer* poll = poll_.get();
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, buttonText, seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
                 return;
+            poll->stop();
+            if (seen) {
+                seen->text = box->text();
+                seen->title = box->windowTitle();
+                seen->icon = box->icon();
+                for (QAbstractButton* b : box->buttons())
+                    seen->buttons << b->text();
             }
-        box->reject();
-    });
-    poll->start();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == buttonText) {
+                    b->click();
+                    return;
+                }
+            box->reject();
+        });
+        poll->start();
+    }
+
+private:
+    std::unique_ptr<QTimer> poll_;
+};
+
+[[nodiscard]] inline MessageBoxAnswer answerNextMessageBox(const QString& buttonText,
+                                                           std::shared_ptr<SeenMessageBox> seen = nullptr)
+{
+    return MessageBoxAnswer(buttonText, std::move(seen));
 }
 
 }  // namespace zivoka::test

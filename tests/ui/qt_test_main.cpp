@@ -13,5 +13,7 @@ int main(int argc, char* argv[])
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     zivoka::ui::setUpApplication(app);
+    // Every test's window ends its program; the tests go on.
+    QApplication::setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();
 }

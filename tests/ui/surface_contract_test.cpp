@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace zivoka {
 namespace {
 
@@ -27,11 +29,12 @@ public:
     bool enabled(Control c, int i) const { return window_.widget(c, i)->isEnabled(); }
     void answerNext(int answer)
     {
-        test::answerNextMessageBox(answer == kAnswerYes ? "Да" : answer == kAnswerNo ? "Нет" : "ОК");
+        answer_.emplace(test::answerNextMessageBox(answer == kAnswerYes ? "Да" : answer == kAnswerNo ? "Нет" : "ОК"));
     }
 
 private:
     ui::Form1 window_;
+    std::optional<test::MessageBoxAnswer> answer_;
 };
 
 template <class Driver>
@@ -116,7 +119,7 @@ TEST(WindowMessageBox, StylesGiveTheirIconsAndRussianButtons)
                  {kStyleQuestionYesNo, QMessageBox::Question, {"Да", "Нет"}}};
     for (const auto& c : cases) {
         auto seen = std::make_shared<test::SeenMessageBox>();
-        test::answerNextMessageBox(c.buttons.front(), seen);
+        const auto answer = test::answerNextMessageBox(c.buttons.front(), seen);
         window.messageBox("Вы все сделали правильно!", "ПОБЕДА!", c.style);
         EXPECT_EQ(seen->icon, c.icon) << c.style;
         EXPECT_EQ(seen->text, "Вы все сделали правильно!");
