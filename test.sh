@@ -5,6 +5,18 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ZIVOKA_WITH_TEST_TOOLS=1 ./scripts/install-deps.sh
 
+# The fuzzer first, so that the test summary below is the last word.
+fuzz=build/fuzz
+CXX=clang++ cmake -S . -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIVOKA_FUZZ=ON -DZIVOKA_BUILD_UI=OFF -DZIVOKA_BENCH=OFF \
+  -DBUILD_TESTING=OFF -DZIVOKA_SANITIZE=ON -DZIVOKA_STRICT=ON >/dev/null
+cmake --build "$fuzz" -j "$(nproc)"
+found=$(mktemp -d)
+trap 'rm -rf "$found"' EXIT
+echo "Fuzzing values.dat and play for ${ZIVOKA_FUZZ_SECONDS:-60} s"
+"$fuzz/fuzz/settings_fuzz" -max_total_time="${ZIVOKA_FUZZ_SECONDS:-60}" -print_final_stats=0 \
+  -artifact_prefix="$fuzz/" "$found" fuzz/corpus 2>"$fuzz/fuzz.log" ||
+  { tail -40 "$fuzz/fuzz.log"; echo "the fuzzer found a failing input, kept in $fuzz/"; exit 1; }
+
 build=build/test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZIVOKA_STRICT=ON -DZIVOKA_SANITIZE=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"

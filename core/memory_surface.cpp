@@ -2,6 +2,8 @@
 // A control surface without a window.
 #include "memory_surface.h"
 
+#include <utility>
+
 namespace zivoka {
 
 namespace {
@@ -39,7 +41,8 @@ Control frameOf(Control control)
 
 void MemorySurface::setCaption(Control control, int index, std::string_view text)
 {
-    at(control, index).caption = std::string(text);
+    if (Properties* p = at(control, index))
+        p->caption.assign(text);
 }
 
 std::string MemorySurface::caption(Control control, int index) const
@@ -50,23 +53,28 @@ std::string MemorySurface::caption(Control control, int index) const
 
 void MemorySurface::setVisible(Control control, int index, bool visible)
 {
-    at(control, index).visible = visible;
+    if (Properties* p = at(control, index))
+        p->visible = visible;
 }
 
 void MemorySurface::setEnabled(Control control, int index, bool enabled)
 {
-    at(control, index).enabled = enabled;
+    if (Properties* p = at(control, index))
+        p->enabled = enabled;
 }
 
 void MemorySurface::storeValue(Control control, int index, int value)
 {
+    Properties* p = at(control, index);
+    if (p == nullptr)
+        return;
     // Option buttons form one group: selecting one clears the others.
     if (control == Control::Option1 && value != 0) {
         for (int j = 0; j < kOptionCount; ++j)
-            at(control, j).value = 0;
+            at(control, j)->value = 0;
         value = 1;
     }
-    at(control, index).value = value;
+    p->value = value;
 }
 
 void MemorySurface::setValue(Control control, int index, int value)
@@ -137,10 +145,17 @@ bool MemorySurface::scrollTo(int value)
     return true;
 }
 
+MemorySurface::Properties* MemorySurface::at(Control control, int index)
+{
+    return const_cast<Properties*>(std::as_const(*this).find(control, index));
+}
+
 const MemorySurface::Properties* MemorySurface::find(Control control, int index) const
 {
-    const auto it = controls_.find({control, index});
-    return it != controls_.end() ? &it->second : nullptr;
+    const int c = static_cast<int>(control);
+    if (c < 0 || c >= kControlCount || index < 0 || index >= kElementCount)
+        return nullptr;
+    return &controls_[static_cast<std::size_t>(c)][static_cast<std::size_t>(index)];
 }
 
 }  // namespace zivoka

@@ -7,9 +7,8 @@
 #include "control_surface.h"
 
 #include <deque>
-#include <map>
+#include <array>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace zivoka {
@@ -65,13 +64,16 @@ private:
         bool enabled = true;
         int value = 0;
     };
-    using Key = std::pair<Control, int>;
+    // Every control array of the window has at most ten elements; the
+    // toolbar numbers its buttons from 1, so one more place is kept.
+    static constexpr int kControlCount = static_cast<int>(Control::Toolbar1) + 1;
+    static constexpr int kElementCount = 11;
 
-    Properties& at(Control control, int index) { return controls_[{control, index}]; }
+    Properties* at(Control control, int index);
     const Properties* find(Control control, int index) const;
     void storeValue(Control control, int index, int value);
 
-    std::map<Key, Properties> controls_;
+    std::array<std::array<Properties, kElementCount>, kControlCount> controls_{};
     std::vector<ShownMessage> messages_;
     std::deque<int> answers_;
     int defaultAnswer_ = kAnswerOk;

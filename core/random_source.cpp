@@ -24,9 +24,8 @@ void ClockRandomSource::reseed()
     // The clock alone repeats when two examples are asked for within its
     // resolution; the counter makes every seed of a run different.
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    const std::uint64_t seed = mix(static_cast<std::uint64_t>(ticks) ^ mix(++reseedCount_));
-    std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
-    engine_.seed(sequence);
+    ++reseedCount_;
+    engine_.seed(mix(static_cast<std::uint64_t>(ticks) ^ mix(reseedCount_)), reseedCount_);
 }
 
 }  // namespace zivoka

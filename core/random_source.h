@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 
 namespace zivoka {
 
@@ -24,13 +23,39 @@ constexpr float unitFloatFromBits(std::uint32_t bits)
     return static_cast<float>(bits >> 8) * (1.0f / 16777216.0f);
 }
 
+// PCG32 (permuted congruential generator): small, fast, statistically
+// sound, and cheap to seed, which matters when every example seeds afresh.
+class Pcg32 {
+public:
+    void seed(std::uint64_t state, std::uint64_t stream)
+    {
+        increment_ = (stream << 1) | 1;
+        state_ = 0;
+        operator()();
+        state_ += state;
+        operator()();
+    }
+    std::uint32_t operator()()
+    {
+        const std::uint64_t old = state_;
+        state_ = old * 6364136223846793005ULL + increment_;
+        const auto xorShifted = static_cast<std::uint32_t>(((old >> 18) ^ old) >> 27);
+        const auto rotation = static_cast<std::uint32_t>(old >> 59);
+        return (xorShifted >> rotation) | (xorShifted << ((32 - rotation) & 31));
+    }
+
+private:
+    std::uint64_t state_ = 0x853c49e6748fea9bULL;
+    std::uint64_t increment_ = 0xda3e39cb94b95bdbULL;
+};
+
 class ClockRandomSource : public RandomSource {
 public:
     void reseed() override;
-    float next() override { return unitFloatFromBits(static_cast<std::uint32_t>(engine_())); }
+    float next() override { return unitFloatFromBits(engine_()); }
 
 private:
-    std::mt19937 engine_;
+    Pcg32 engine_;
     std::uint64_t reseedCount_ = 0;
 };
 

@@ -10,6 +10,15 @@
 
 namespace zivoka::ui {
 
+void declineDesktopTheme()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME"))
+        return;
+    qputenv("QT_QPA_PLATFORMTHEME", "generic");
+    for (const char* desktopName : {"XDG_CURRENT_DESKTOP", "GNOME_DESKTOP_SESSION_ID", "KDE_FULL_SESSION"})
+        qunsetenv(desktopName);
+}
+
 void setUpApplication(QApplication& app)
 {
     QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));

@@ -20,6 +20,9 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <functional>
+#include <utility>
+
 namespace zivoka::ui {
 
 namespace {
@@ -92,20 +95,31 @@ void paintDisplay(QLabel* label, QColor text)
 
 // A panel is opaque: shown, it covers the intro screen beneath it. The
 // style's group box leaves its title strip unpainted, so the panel fills
-// itself first.
+// itself first. Its pictures are drawn when it is first shown, not at start.
 class Panel : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
 
+    void decorateWhenShown(std::function<void()> decorate) { decorate_ = std::move(decorate); }
+
 protected:
+    void showEvent(QShowEvent* event) override
+    {
+        if (decorate_)
+            std::exchange(decorate_, nullptr)();
+        QGroupBox::showEvent(event);
+    }
     void paintEvent(QPaintEvent* event) override
     {
         QPainter(this).fillRect(rect(), palette().window());
         QGroupBox::paintEvent(event);
     }
+
+private:
+    std::function<void()> decorate_;
 };
 
-QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& title, QRect geometry, const QFont& font)
+Panel* makeFrame(QWidget* parent, const QString& name, const QString& title, QRect geometry, const QFont& font)
 {
     auto* frame = place<Panel>(parent, name, geometry, font);
     frame->setTitle(title);
@@ -178,8 +192,9 @@ void Form1::buildGamePanel(qreal dpr)
 {
     const QFont medium = gameFont(kMediumPoints);
     const QFont mediumBold = gameFont(kMediumPoints, Weight::Bold);
-    frame1_ = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Игра"), twipsRect(120, 840, 5655, 5535),
-                        mediumBold);
+    Panel* frame = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Игра"), twipsRect(120, 840, 5655, 5535),
+                             mediumBold);
+    frame1_ = frame;
     makeLabel(frame1_, QStringLiteral("Label12"), QStringLiteral("Исходные числа:"), twipsRect(120, 360, 2055, 255),
               medium);
     for (int i = 0; i < 10; ++i) {
@@ -197,7 +212,6 @@ void Form1::buildGamePanel(qreal dpr)
         const auto K = static_cast<std::size_t>(k);
         auto* button = place<QPushButton>(frame1_, indexed("Command3", k),
                                           twipsRect(1800, kOperationTops[K], 855, kOperationHeights[K]), medium);
-        button->setIcon(svgIcon(QString::fromLatin1(kOperationPictures[K]), kOperationIconSize, dpr));
         button->setIconSize(kOperationIconSize);
         command3_[K] = button;
         label14_[K] = makeLabel(frame1_, indexed("Label14", k), QStringLiteral("0"),
@@ -211,7 +225,12 @@ void Form1::buildGamePanel(qreal dpr)
     command4_ = place<QPushButton>(frame1_, QStringLiteral("Command4"), twipsRect(1800, 5040, 1935, 375), mediumBold);
     command4_->setText(QStringLiteral("Другой пример!"));
     const QRect figure = twipsRect(4680, 3360, 855, 2055);
-    makePicture(frame1_, QStringLiteral("Picture2"), figure, svgPixmap(QStringLiteral(":/puzzled.svg"), figure.size(), dpr));
+    QLabel* picture2 = makePicture(frame1_, QStringLiteral("Picture2"), figure, QPixmap());
+    frame->decorateWhenShown([this, picture2, figure, dpr] {
+        for (std::size_t k = 0; k < command3_.size(); ++k)
+            command3_[k]->setIcon(svgIcon(QString::fromLatin1(kOperationPictures[k]), kOperationIconSize, dpr));
+        picture2->setPixmap(svgPixmap(QStringLiteral(":/puzzled.svg"), figure.size(), dpr));
+    });
 }
 
 void Form1::buildSettingsPanel()
@@ -262,8 +281,9 @@ void Form1::buildSettingsPanel()
 void Form1::buildHelpPanel(qreal dpr)
 {
     const QFont font = gameFont(kSmallPoints);
-    frame3_ = makeFrame(this, QStringLiteral("Frame3"), QStringLiteral("Справка"), twipsRect(360, 1800, 5055, 2535),
-                        gameFont(kSmallPoints, Weight::Bold));
+    Panel* frame = makeFrame(this, QStringLiteral("Frame3"), QStringLiteral("Справка"),
+                             twipsRect(360, 1800, 5055, 2535), gameFont(kSmallPoints, Weight::Bold));
+    frame3_ = frame;
     makeLabel(frame3_, QStringLiteral("Label8"), QStringLiteral("У Вас есть ответ и числа, из которых он получился."),
               twipsRect(240, 360, 4455, 255), font, Qt::AlignHCenter | Qt::AlignTop);
     QLabel* label9 = makeLabel(frame3_, QStringLiteral("Label9"),
@@ -271,7 +291,9 @@ void Form1::buildHelpPanel(qreal dpr)
                                twipsRect(240, 720, 4455, 375), font);
     label9->setWordWrap(true);
     const QRect icon = twipsRect(2160, 1200, 360, 360);
-    makePicture(frame3_, QStringLiteral("Image1"), icon, svgPixmap(QStringLiteral(":/help.svg"), icon.size(), dpr));
+    QLabel* image1 = makePicture(frame3_, QStringLiteral("Image1"), icon, QPixmap());
+    frame->decorateWhenShown(
+        [image1, icon, dpr] { image1->setPixmap(svgPixmap(QStringLiteral(":/help.svg"), icon.size(), dpr)); });
 }
 
 void Form1::connectEvents()

@@ -13,6 +13,7 @@
 
 int main(int argc, char* argv[])
 {
+    zivoka::ui::declineDesktopTheme();
     QApplication app(argc, argv);
     zivoka::ui::setUpApplication(app);
     zivoka::ui::Form1 window;

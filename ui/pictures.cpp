@@ -55,11 +55,9 @@ QImage marbleTexture(QSize logicalSize, qreal dpr)
         for (int px = 0; px < image.width(); ++px) {
             const double x = px / dpr;
             const double y = py / dpr;
-            double turbulence = 0;
-            for (double scale = 1; scale <= 4; scale *= 2)
-                turbulence += smoothNoise(x * 0.06 * scale, y * 0.06 * scale) / scale;
-            const double vein = 0.5 + 0.5 * std::sin(x * 0.09 + y * 0.05 + turbulence * 5.0);
-            const double t = std::pow(vein, 0.7);
+            const double turbulence =
+                smoothNoise(x * 0.06, y * 0.06) + 0.5 * smoothNoise(x * 0.12, y * 0.12);
+            const double t = 0.5 + 0.5 * std::sin(x * 0.09 + y * 0.05 + turbulence * 5.0);
             line[px] = qRgb(static_cast<int>(dark.red() + t * (light.red() - dark.red())),
                             static_cast<int>(dark.green() + t * (light.green() - dark.green())),
                             static_cast<int>(dark.blue() + t * (light.blue() - dark.blue())));

@@ -4,6 +4,7 @@
 #include "core/memory_surface.h"
 #include "core/start_program.h"
 #include "message_box_answerer.h"
+#include "support/printers.h"
 #include "settings/settings_file.h"
 #include "support/replay.h"
 #include "support/temp_dir.h"
@@ -209,6 +210,76 @@ TEST_F(WholeProgram, AGamePlayedThroughTheWidgetsEndsInVictory)
         }
     }
 }
+
+}  // namespace
+}  // namespace zivoka
+
+namespace zivoka {
+namespace {
+
+// Whatever stands at values.dat, the game starts and plays, and leaves it
+// exactly as it was unless the player saves.
+struct FileObstacle {
+    const char* name;
+    void (*make)(const std::string& path);
+    Settings expected;
+};
+
+class SettingsFileOnTheRealProgram : public WholeProgram, public ::testing::WithParamInterface<FileObstacle> {
+protected:
+    void SetUp() override { window.setEventHandler(&router); }
+};
+
+// What a path holds, to compare before and after: the bytes of a file, or what else it is.
+std::string fingerprint(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    const fs::file_status status = fs::symlink_status(path);
+    if (fs::is_symlink(status))
+        return "link to " + fs::read_symlink(path).string() + (fs::exists(path) ? " (target exists)" : "");
+    if (fs::is_directory(status))
+        return "directory";
+    const auto bytes = test::readBytes(path);
+    return "file " + std::string(bytes.begin(), bytes.end());
+}
+
+TEST_P(SettingsFileOnTheRealProgram, StartsPlaysAndLeavesTheFileAlone)
+{
+    const FileObstacle& obstacle = GetParam();
+    obstacle.make(settingsFile());
+    const std::string before = fingerprint(settingsFile());
+    {
+        test::CurrentDirectory here(dir.path());
+        startProgram(program);
+    }
+    EXPECT_EQ(program.settings, obstacle.expected);
+    ASSERT_TRUE(toolbar(StartButton));
+    const auto answer = test::answerNextMessageBox("ОК");
+    const test::ReplayClicks clicks{[this](int slot) { return click(Control::Command2, slot); },
+                                    [this](int k) { return click(Control::Command3, k); }};
+    EXPECT_EQ(test::replayExample(program, clicks), "");
+    toolbar(SettingsButton);
+    click(Control::Check2, 1);
+    toolbar(HelpButton);
+    EXPECT_EQ(fingerprint(settingsFile()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, SettingsFileOnTheRealProgram,
+    ::testing::Values(
+        FileObstacle{"empty", [](const std::string& p) { test::writeBytes(p, {}); }, Settings{}},
+        FileObstacle{"one_byte", [](const std::string& p) { test::writeBytes(p, {9}); }, Settings{9, 1, 0, 1}},
+        FileObstacle{"three_records", [](const std::string& p) { test::writeBytes(p, test::recordBytes(384, {{0, 4}, {128, 0}, {256, 1}})); },
+                     Settings{4, 0, 1, 1}},
+        FileObstacle{"ten_megabytes",
+                     [](const std::string& p) { test::writeBytes(p, test::recordBytes(10 << 20, {{0, 10}, {128, 1}, {256, 1}, {384, 2}}, 0x77)); },
+                     Settings{10, 1, 1, 2}},
+        FileObstacle{"out_of_range", [](const std::string& p) { test::writeBytes(p, test::recordBytes(385, {{0, 200}, {128, 5}, {256, 9}, {384, 7}})); },
+                     Settings{}},
+        FileObstacle{"directory", [](const std::string& p) { std::filesystem::create_directory(p); }, Settings{}},
+        FileObstacle{"dangling_link", [](const std::string& p) { std::filesystem::create_symlink(p + ".gone", p); },
+                     Settings{}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace zivoka

@@ -6,6 +6,8 @@
 //   x11_probe pixel ID X Y            prints "R G B"
 //   x11_probe click ID X Y            a left click through XTest
 //   x11_probe close ID                asks the window to close, as its close box does
+//   x11_probe painted TITLE SECONDS   returns once the window shows more than one colour
+//   x11_probe latency ID X Y PX PY    clicks at X Y, prints the milliseconds until pixel PX PY changes
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -124,6 +126,61 @@ int click(Display* display, Window window, int x, int y)
     return 0;
 }
 
+bool showsSomething(Display* display, Window window)
+{
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display, window, &a) || a.map_state != IsViewable)
+        return false;
+    XImage* image = XGetImage(display, window, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return false;
+    const unsigned long first = XGetPixel(image, 0, 0);
+    bool varied = false;
+    for (int y = 0; y < a.height && !varied; y += 7)
+        for (int x = 0; x < a.width && !varied; x += 7)
+            varied = XGetPixel(image, x, y) != first;
+    XDestroyImage(image);
+    return varied;
+}
+
+int painted(Display* display, const char* title, double seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const Window w = findMapped(display, DefaultRootWindow(display), title);
+        if (w != 0 && showsSomething(display, w)) {
+            std::printf("%lu\n", w);
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return 1;
+}
+
+unsigned long pixelAt(Display* display, Window window, int x, int y)
+{
+    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return ~0UL;
+    const unsigned long p = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return p;
+}
+
+int latency(Display* display, Window window, int x, int y, int px, int py)
+{
+    const unsigned long before = pixelAt(display, window, px, py);
+    const auto start = std::chrono::steady_clock::now();
+    click(display, window, x, y);
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        if (pixelAt(display, window, px, py) != before) {
+            std::printf("%.3f\n", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            return 0;
+        }
+    }
+    return 1;
+}
+
 int close(Display* display, Window window)
 {
     XEvent event{};
@@ -161,6 +218,11 @@ int main(int argc, char* argv[])
         result = pixel(display, std::strtoul(argv[2], nullptr, 10), std::atoi(argv[3]), std::atoi(argv[4]));
     else if (command == "click" && argc == 5)
         result = click(display, std::strtoul(argv[2], nullptr, 10), std::atoi(argv[3]), std::atoi(argv[4]));
+    else if (command == "painted" && argc == 4)
+        result = painted(display, argv[2], std::atof(argv[3]));
+    else if (command == "latency" && argc == 7)
+        result = latency(display, std::strtoul(argv[2], nullptr, 10), std::atoi(argv[3]), std::atoi(argv[4]),
+                         std::atoi(argv[5]), std::atoi(argv[6]));
     else if (command == "close" && argc == 3)
         result = close(display, std::strtoul(argv[2], nullptr, 10));
     XCloseDisplay(display);

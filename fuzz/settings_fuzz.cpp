@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: MIT
+// Arbitrary bytes as values.dat, then a game played with choices taken from
+// the same bytes: loading keeps the settings in range and never changes the
+// file, and no play can break the board.
+#include "core/memory_surface.h"
+#include "core/program.h"
+#include "core/start_program.h"
+#include "engine/apply_operation.h"
+#include "engine/board.h"
+#include "engine/example_generator.h"
+#include "engine/number_picking.h"
+#include "settings/settings_file.h"
+#include "ui/navigation.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace zivoka;
+
+// The same bytes always give the same game.
+class BytesRandom : public RandomSource {
+public:
+    explicit BytesRandom(std::uint64_t seed) : state_(seed) {}
+    void reseed() override { state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL; }
+    float next() override
+    {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return unitFloatFromBits(static_cast<std::uint32_t>(state_ >> 32));
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+void check(bool holds, const char* what)
+{
+    if (!holds) {
+        std::fprintf(stderr, "broken: %s\n", what);
+        std::abort();
+    }
+}
+
+// One directory for the whole run, removed when the fuzzer exits.
+struct WorkDir {
+    WorkDir() : path(std::filesystem::temp_directory_path() / ("zivoka-fuzz-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(path);
+    }
+    ~WorkDir()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+    std::filesystem::path path;
+};
+
+const std::string& workDir()
+{
+    static const WorkDir dir;
+    static const std::string withSeparator = dir.path.string() + "/";
+    return withSeparator;
+}
+
+std::vector<unsigned char> readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void checkBoard(const Program& program, const MemorySurface& surface)
+{
+    const Settings& s = program.settings;
+    check(s.numberCount >= kMinNumberCount && s.numberCount <= kMaxNumberCount, "numberCount in range");
+    check(s.mulDivEnabled <= 1 && s.rootPowEnabled <= 1 && s.rangeIndex < kRangeCount, "flags in range");
+    if (!surface.visible(Control::Frame1))
+        return;
+    int shown = 0;
+    for (int slot = 0; slot < kMaxNumberCount; ++slot) {
+        if (!surface.visible(Control::Command2, slot))
+            continue;
+        ++shown;
+        const float v = program.state.values[static_cast<std::size_t>(slot) + 1];
+        check(v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max(),
+              "board numbers fit 16 bits");
+    }
+    check(shown == program.state.remaining, "visible slots number the remaining numbers");
+    for (int k = 0; k < kOperationCount; ++k) {
+        const std::string preview = surface.caption(Control::Label14, k);
+        check(surface.enabled(Control::Command3, k) == (!preview.empty() && preview != "X"),
+              "an operation is enabled exactly when it is previewed");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string path = workDir() + "values.dat";
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    const std::vector<unsigned char> before = readAll(path);
+
+    MemorySurface surface;
+    std::uint64_t seed = 1469598103934665603ULL;
+    for (std::size_t i = 0; i < size; ++i)
+        seed = (seed ^ data[i]) * 1099511628211ULL;
+    Program program(surface, std::make_unique<BytesRandom>(seed));
+    EventRouter router(program);
+    surface.setEventHandler(&router);
+    surface.setRaiseEventsOnSetValue(size % 2 == 1);
+    program.dataDir = workDir();
+    loadSettings(path, program.settings);
+    hideAllPanels(surface);
+    check(readAll(path) == before, "loading leaves the file as it was");
+    checkBoard(program, surface);
+
+    // Every later byte is one click of the player's, on whatever it names.
+    surface.scriptAnswers({});
+    surface.setDefaultAnswer(kAnswerNo);
+    newExample(program);
+    checkBoard(program, surface);
+    for (std::size_t i = 0; i < size && i < 4096; ++i) {
+        const int choice = data[i];
+        const int target = choice >> 3;
+        switch (choice & 7) {
+        case 0:
+        case 1:
+        case 2: surface.click(Control::Command2, target % kMaxNumberCount); break;
+        case 3:
+        case 4: surface.click(Control::Command3, target % kOperationCount); break;
+        case 5: surface.click(Control::Toolbar1, target % 6); break;
+        case 6: surface.scrollTo(target % 12); break;
+        default:
+            switch (target % 4) {
+            case 0: surface.click(Control::Check2, target / 4 % 2); break;
+            case 1: surface.click(Control::Option1, target / 4 % 3); break;
+            case 2: surface.click(Control::Command1); break;
+            default: surface.click(Control::Command4); break;
+            }
+            break;
+        }
+        checkBoard(program, surface);
+        check(!surface.ended(), "the exit question is answered no");
+    }
+    return 0;
+}

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: MIT
+// A long run of random player events on the real widgets. After every event
+// the window must agree with the game: marks with the picks, shown slots with
+// the numbers left, enabled operations with their previews, and values.dat
+// must change only when the player saves.
+#include "core/start_program.h"
+#include "message_box_answerer.h"
+#include "support/temp_dir.h"
+#include "ui/form1.h"
+#include "ui/navigation.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <limits>
+#include <random>
+
+namespace zivoka {
+namespace {
+
+constexpr int kDefaultEvents = 100000;
+
+int eventCount()
+{
+    const QByteArray wanted = qgetenv("ZIVOKA_SOAK_EVENTS");
+    return wanted.isEmpty() ? kDefaultEvents : wanted.toInt();
+}
+
+class Soak : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.setEventHandler(&router);
+        start();
+    }
+
+    void start()
+    {
+        test::CurrentDirectory here(dir.path());
+        startProgram(program);
+        saved = test::readBytes(dir.file("values.dat"));
+    }
+
+    bool reachable(Control control, int index = 0) const
+    {
+        QWidget* w = window.widget(control, index);
+        return w->isVisible() && w->isEnabled();
+    }
+
+    void click(Control control, int index = 0)
+    {
+        QWidget* w = window.widget(control, index);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+
+    // One random thing a player can do now; false when the chosen control is out of reach.
+    bool act(std::mt19937& random)
+    {
+        auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        const int roll = below(100);
+        if (roll < 45) {
+            const int slot = below(10);
+            if (!reachable(Control::Command2, slot))
+                return false;
+            click(Control::Command2, slot);
+        } else if (roll < 70) {
+            const int k = below(6);
+            if (!reachable(Control::Command3, k))
+                return false;
+            click(Control::Command3, k);
+        } else if (roll < 78) {
+            // Exit is rarely pressed, and rarely answered yes.
+            const int button = roll == 77 && below(4) == 0 ? ExitButton : 1 + below(3);
+            click(Control::Toolbar1, button);
+        } else if (roll < 81) {
+            if (!reachable(Control::Command4))
+                return false;
+            click(Control::Command4);
+        } else if (roll < 86) {
+            const int box = below(2);
+            if (!reachable(Control::Check2, box))
+                return false;
+            click(Control::Check2, box);
+        } else if (roll < 91) {
+            const int option = below(3);
+            if (!reachable(Control::Option1, option))
+                return false;
+            click(Control::Option1, option);
+        } else if (roll < 96) {
+            if (!reachable(Control::HScroll1))
+                return false;
+            QTest::keyClick(window.widget(Control::HScroll1), below(2) ? Qt::Key_Right : Qt::Key_Left);
+        } else {
+            if (!reachable(Control::Command1))
+                return false;
+            click(Control::Command1);
+            if (!window.widget(Control::Command1)->isEnabled())
+                saved = test::readBytes(dir.file("values.dat"));
+        }
+        return true;
+    }
+
+    // Empty when the window and the game agree.
+    std::string disagreement() const
+    {
+        const Settings& s = program.settings;
+        if (s.numberCount < 3 || s.numberCount > 10 || s.mulDivEnabled > 1 || s.rootPowEnabled > 1 || s.rangeIndex > 2)
+            return "settings out of range";
+        if (test::readBytes(dir.file("values.dat")) != saved)
+            return "values.dat changed without a save";
+        if (window.widget(Control::Frame1)->isHidden())
+            return {};
+        int shown = 0;
+        int marksA = 0;
+        int marksB = 0;
+        for (int slot = 0; slot < 10; ++slot) {
+            if (window.widget(Control::Command2, slot)->isHidden())
+                continue;
+            ++shown;
+            const std::string mark = window.caption(Control::Command2, slot);
+            marksA += mark == "A";
+            marksB += mark == "B";
+            if (mark != "A" && mark != "B" && mark != ">")
+                return "a shown slot without a mark";
+            const float v = program.state.values[static_cast<std::size_t>(slot) + 1];
+            if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
+                return "a board number beyond 16 bits";
+        }
+        if (shown != program.state.remaining)
+            return "shown slots differ from the numbers left";
+        if (marksA != (program.state.pickState >= APicked) || marksB != (program.state.pickState == BothPicked))
+            return "marks differ from the picks";
+        for (int k = 0; k < 6; ++k) {
+            const std::string preview = window.caption(Control::Label14, k);
+            if (window.widget(Control::Command3, k)->isEnabled() != (!preview.empty() && preview != "X"))
+                return "an operation enabled against its preview";
+        }
+        return {};
+    }
+
+    test::TempDir dir;
+    ui::Form1 window;
+    Program program{window, std::make_unique<ClockRandomSource>()};
+    EventRouter router{program};
+    std::vector<unsigned char> saved;
+};
+
+// Answers every message box at once, at random, for as long as it lives.
+class RandomAnswers {
+public:
+    explicit RandomAnswers(unsigned seed) : random_(seed)
+    {
+        QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return;
+            const QList<QAbstractButton*> buttons = box->buttons();
+            ++answered_;
+            buttons[static_cast<int>(random_() % static_cast<unsigned>(buttons.size()))]->click();
+        });
+        poll_.start(0);
+    }
+    int answered() const { return answered_; }
+
+private:
+    QTimer poll_;
+    std::mt19937 random_;
+    int answered_ = 0;
+};
+
+TEST_F(Soak, RandomEventsNeverPutTheWindowAndTheGameAtOdds)
+{
+    const unsigned seed = 20261222;
+    const int events = eventCount();
+    std::mt19937 random(seed);
+    RandomAnswers answers(seed + 1);
+    int done = 0;
+    int restarts = 0;
+    while (done < events) {
+        if (!act(random))
+            continue;
+        ++done;
+        const std::string problem = disagreement();
+        ASSERT_EQ(problem, "") << "after event " << done << " of the run with seed " << seed;
+        if (window.programEnded()) {
+            ++restarts;
+            start();  // the player starts the game again
+        }
+    }
+    EXPECT_GT(answers.answered(), 0) << "the run reached message boxes";
+    RecordProperty("events", done);
+    RecordProperty("restarts", restarts);
+}
+
+}  // namespace
+}  // namespace zivoka
