@@ -35,7 +35,7 @@ inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
 
 // Receives the controls' events: a click, a scroll-bar change, a toolbar
-// button (index 1..4).
+// button (index 1..4), or the player asking the answer label for the solution.
 class ControlEvents {
 public:
     virtual ~ControlEvents() = default;

@@ -24,12 +24,13 @@ struct GameState {
 };
 
 // One link of the chain an example was built from: the number as it stands
-// on the board and the operation code that folded it into the answer
-// (0 for the first number, then 1 add, 2 subtract, 3 multiply, 4 divide,
-// 5 power, 6 root).
+// on the board, the operation code that folded it into the answer (0 for the
+// first number, then 1 add, 2 subtract, 3 multiply, 4 divide, 5 power,
+// 6 root) and the answer so far.
 struct ChainStep {
     float number = 0.0f;
     int opCode = 0;
+    float result = 0.0f;
 };
 
 using ExampleChain = std::vector<ChainStep>;

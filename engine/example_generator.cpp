@@ -109,7 +109,7 @@ void chainNumber(Program& program, int c, NumberRange range)
         const auto result = tryOperation(opCode, state.answer, v, program.settings, range, random);
         if (result) {
             state.answer = *result;
-            program.chain.push_back({v, opCode});
+            program.chain.push_back({v, opCode, state.answer});
             return;
         }
     }
@@ -122,7 +122,7 @@ void buildChain(Program& program)
     program.chain.clear();
     state.values[1] = drawNumber(*program.random, range);
     state.answer = state.values[1];
-    program.chain.push_back({state.values[1], 0});
+    program.chain.push_back({state.values[1], 0, state.answer});
     for (int c = 2; c <= program.settings.numberCount; ++c)
         chainNumber(program, c, range);
 }

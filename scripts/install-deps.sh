@@ -11,7 +11,7 @@ packages=(
   xvfb xauth x11-utils libx11-dev libxtst-dev fonts-dejavu-extra
 )
 if [ "${ZIVOKA_WITH_TEST_TOOLS:-0}" = 1 ]; then
-  packages+=(libbenchmark-dev clang libclang-rt-14-dev)
+  packages+=(libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file)
 fi
 
 missing=()

@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include "fonts.h"
+#include "keyboard.h"
 #include "message_box.h"
 #include "pictures.h"
 #include "toolbar.h"
@@ -143,6 +144,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window)
     buildSettingsPanel();
     buildHelpPanel(dpr);
     connectEvents();
+    describeForScreenReaders();
+    installKeyboardPlay(*this);
 }
 
 void Form1::buildWindow(qreal dpr)
@@ -318,6 +321,72 @@ void Form1::connectEvents()
                 raiseEvent(Control::Option1, j);
         });
     connect(toolbar_, &Toolbar::buttonClicked, this, [this](int index) { raiseEvent(Control::Toolbar1, index); });
+    label11_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(label11_, &QLabel::customContextMenuRequested, this, &Form1::askForSolution);
+}
+
+void Form1::askForSolution()
+{
+    if (label11_->isVisible())
+        raiseEvent(Control::Label11, 0);
+}
+
+namespace {
+
+constexpr std::array<const char*, 6> kOperationNames{"Сложение", "Вычитание", "Умножение",
+                                                     "Деление",  "Степень",   "Корень"};
+
+QString markInWords(const QString& mark)
+{
+    if (mark == QLatin1String("A"))
+        return QStringLiteral("выбрано первым, A");
+    if (mark == QLatin1String("B"))
+        return QStringLiteral("выбрано вторым, B");
+    if (mark == QLatin1String(">"))
+        return QStringLiteral("свободно");
+    return QStringLiteral("пусто");
+}
+
+}  // namespace
+
+void Form1::describeForScreenReaders()
+{
+    frame1_->setAccessibleName(QStringLiteral("Игра"));
+    frame2_->setAccessibleName(QStringLiteral("Настройки"));
+    frame3_->setAccessibleName(QStringLiteral("Справка"));
+    for (int slot = 0; slot < 10; ++slot) {
+        describeSlot(slot);
+        label10_[static_cast<std::size_t>(slot)]->setAccessibleName(QStringLiteral("Число %1").arg(slot + 1));
+    }
+    for (std::size_t k = 0; k < command3_.size(); ++k) {
+        const QString name = QString::fromUtf8(kOperationNames[k]);
+        command3_[k]->setAccessibleName(name);
+        command3_[k]->setAccessibleDescription(QStringLiteral("Применить действие «%1» к числам A и B").arg(name));
+        label14_[k]->setAccessibleName(QStringLiteral("Результат: %1").arg(name.toLower()));
+    }
+    label11_->setAccessibleName(QStringLiteral("Ответ"));
+    label11_->setAccessibleDescription(QStringLiteral("Число, которое нужно получить"));
+    command4_->setAccessibleName(QStringLiteral("Другой пример"));
+    label1_->setAccessibleName(QStringLiteral("Количество чисел"));
+    hscroll1_->setAccessibleName(QStringLiteral("Количество чисел в примере"));
+    for (QAbstractButton* box : {static_cast<QAbstractButton*>(check2_[0]), static_cast<QAbstractButton*>(check2_[1])})
+        box->setAccessibleName(box->text());
+    for (QRadioButton* option : option1_)
+        option->setAccessibleName(QStringLiteral("Исходные числа от %1").arg(option->text()));
+    command1_->setAccessibleName(QStringLiteral("Записать настройки"));
+    for (int i = 1; i <= Toolbar::kButtonCount; ++i) {
+        auto* button = toolbar_->button(i);
+        button->setAccessibleName(button->text());
+    }
+}
+
+// A number button speaks for its slot: which one, its number and its mark.
+void Form1::describeSlot(int slot)
+{
+    const auto s = static_cast<std::size_t>(slot);
+    command2_[s]->setAccessibleName(QStringLiteral("Ячейка %1: %2, %3")
+                                        .arg(slot + 1)
+                                        .arg(label10_[s]->text(), markInWords(command2_[s]->text())));
 }
 
 QWidget* Form1::widget(Control control, int index) const
@@ -355,6 +424,8 @@ void Form1::setCaption(Control control, int index, std::string_view text)
         button->setText(qs(text));
     else if (auto* frame = qobject_cast<QGroupBox*>(w))
         frame->setTitle(qs(text));
+    if ((control == Control::Command2 || control == Control::Label10) && w != nullptr)
+        describeSlot(index);
 }
 
 std::string Form1::caption(Control control, int index) const

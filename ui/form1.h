@@ -39,6 +39,9 @@ public:
 
     // The widget behind a control of the surface; null for an index it lacks.
     QWidget* widget(Control control, int index = 0) const;
+    // The player asks for the solution (right click on the answer, or F3);
+    // only while the answer is in view.
+    void askForSolution();
     bool programEnded() const { return ended_; }
 
     using QWidget::setEnabled;
@@ -55,6 +58,8 @@ private:
     void buildSettingsPanel();
     void buildHelpPanel(qreal dpr);
     void connectEvents();
+    void describeForScreenReaders();
+    void describeSlot(int slot);
 
     QPixmap paper_;
     Toolbar* toolbar_ = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/apply_operation.h"
 #include "engine/example_generator.h"
 #include "engine/number_picking.h"
+#include "engine/solution.h"
 #include "settings/settings_panel.h"
 
 namespace zivoka {
@@ -53,6 +54,7 @@ void EventRouter::controlEvent(Control control, int index)
     case Control::Check2: operationGroupsClicked(program_); break;
     case Control::Option1: rangeClicked(program_, index); break;
     case Control::Command1: saveClicked(program_); break;
+    case Control::Label11: showSolution(program_); break;
     default: break;
     }
 }

@@ -193,6 +193,11 @@ struct OperationCase {
     float vAfter;
 };
 
+void PrintTo(const OperationCase& c, std::ostream* out)
+{
+    *out << "code " << c.opCode << " t=" << c.t << " v=" << c.v << " flags " << int(c.mulDiv) << "/" << int(c.rootPow);
+}
+
 class TryOperation : public ::testing::TestWithParam<OperationCase> {};
 
 TEST_P(TryOperation, AcceptsOrRejectsAtItsLimits)

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+// Keys click the buttons a mouse would, and nothing out of reach; every
+// control tells a screen reader what it is.
+#include "ui/form1.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QContextMenuEvent>
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace zivoka {
+namespace {
+
+struct RecordingEvents : ControlEvents {
+    void controlEvent(Control control, int index) override { events.emplace_back(control, index); }
+    std::vector<std::pair<Control, int>> events;
+};
+
+class WindowKeys : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.setEventHandler(&recorded);
+        window.setVisible(Control::Frame2, 0, false);
+        window.setVisible(Control::Frame3, 0, false);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // The events one key press raises.
+    std::vector<std::pair<Control, int>> press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        recorded.events.clear();
+        QTest::keyClick(&window, key, modifiers);
+        return recorded.events;
+    }
+
+    ui::Form1 window;
+    RecordingEvents recorded;
+};
+
+using Events = std::vector<std::pair<Control, int>>;
+
+TEST_F(WindowKeys, EachKeyClicksItsButton)
+{
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Control control;
+        int index;
+    } keys[] = {
+        {Qt::Key_1, {}, Control::Command2, 0},         {Qt::Key_9, {}, Control::Command2, 8},
+        {Qt::Key_0, {}, Control::Command2, 9},         {Qt::Key_5, Qt::KeypadModifier, Control::Command2, 4},
+        {Qt::Key_Plus, {}, Control::Command3, 0},      {Qt::Key_Minus, {}, Control::Command3, 1},
+        {Qt::Key_Asterisk, {}, Control::Command3, 2},  {Qt::Key_Slash, {}, Control::Command3, 3},
+        {Qt::Key_AsciiCircum, {}, Control::Command3, 4}, {Qt::Key_R, {}, Control::Command3, 5},
+        {Qt::Key_Plus, Qt::KeypadModifier, Control::Command3, 0},
+        {Qt::Key_F2, {}, Control::Toolbar1, 1},        {Qt::Key_F1, {}, Control::Toolbar1, 3},
+        {Qt::Key_F3, {}, Control::Label11, 0},
+    };
+    for (const auto& k : keys)
+        EXPECT_EQ(press(k.key, k.modifiers), (Events{{k.control, k.index}})) << QTest::toString(QKeySequence(k.key));
+}
+
+TEST_F(WindowKeys, KeysDoNothingWhereTheButtonIsOutOfReach)
+{
+    window.setEnabled(Control::Command3, 0, false);
+    window.setVisible(Control::Command2, 9, false);
+    window.setVisible(Control::Command3, 4, false);
+    EXPECT_EQ(press(Qt::Key_Plus), Events{});
+    EXPECT_EQ(press(Qt::Key_0), Events{});
+    EXPECT_EQ(press(Qt::Key_AsciiCircum), Events{});
+
+    window.setVisible(Control::Frame1, 0, false);
+    EXPECT_EQ(press(Qt::Key_1), Events{}) << "the game panel is hidden";
+    EXPECT_EQ(press(Qt::Key_F3), Events{}) << "no solution without the answer in view";
+    EXPECT_EQ(press(Qt::Key_F1), (Events{{Control::Toolbar1, 3}}));
+}
+
+TEST_F(WindowKeys, TabRunsThroughNumbersOperationsAndAnotherExample)
+{
+    std::vector<QWidget*> order;
+    for (int slot = 0; slot < 10; ++slot)
+        order.push_back(window.widget(Control::Command2, slot));
+    for (int k = 0; k < 6; ++k)
+        order.push_back(window.widget(Control::Command3, k));
+    order.push_back(window.widget(Control::Command4));
+    order.front()->setFocus();
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i + 1])
+            << "after " << order[i]->objectName().toStdString() << " comes "
+            << QApplication::focusWidget()->objectName().toStdString();
+    }
+}
+
+TEST_F(WindowKeys, EveryKeyIsNamedInATooltip)
+{
+    EXPECT_TRUE(window.widget(Control::Command2, 9)->toolTip().contains("клавиша 0"));
+    EXPECT_TRUE(window.widget(Control::Command3, 5)->toolTip().contains("клавиша r"));
+    EXPECT_TRUE(window.widget(Control::Command3, 0)->toolTip().contains("клавиша +"));
+    EXPECT_TRUE(window.widget(Control::Toolbar1, 1)->toolTip().contains("F2"));
+    EXPECT_TRUE(window.widget(Control::Toolbar1, 3)->toolTip().contains("F1"));
+    EXPECT_TRUE(window.widget(Control::Label11)->toolTip().contains("F3"));
+}
+
+TEST_F(WindowKeys, ARightClickOnTheAnswerAsksForTheSolution)
+{
+    recorded.events.clear();
+    QWidget* answer = window.widget(Control::Label11);
+    const QPoint centre = answer->rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, centre, answer->mapToGlobal(centre));
+    QApplication::sendEvent(answer, &menu);
+    EXPECT_EQ(recorded.events, (Events{{Control::Label11, 0}}));
+}
+
+QString accessibleName(QWidget* w)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+    return face != nullptr ? face->text(QAccessible::Name) : QString();
+}
+
+TEST_F(WindowKeys, ScreenReadersHearWhatEachControlIs)
+{
+    const char* operations[] = {"Сложение", "Вычитание", "Умножение", "Деление", "Степень", "Корень"};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(accessibleName(window.widget(Control::Command3, k)), operations[k]);
+    EXPECT_EQ(accessibleName(window.widget(Control::Label11)), "Ответ");
+    EXPECT_EQ(accessibleName(window.widget(Control::Frame1)), "Игра");
+
+    window.setCaption(Control::Label10, 2, "17");
+    window.setCaption(Control::Command2, 2, "A");
+    EXPECT_EQ(accessibleName(window.widget(Control::Command2, 2)), "Ячейка 3: 17, выбрано первым, A");
+    window.setCaption(Control::Command2, 2, ">");
+    EXPECT_EQ(accessibleName(window.widget(Control::Command2, 2)), "Ячейка 3: 17, свободно");
+
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(w) != nullptr || w->objectName().startsWith("Frame") ||
+                             w->objectName() == "HScroll1";
+        if (control && !w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) {
+            EXPECT_FALSE(accessibleName(w).isEmpty()) << w->objectName().toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zivoka

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// Build-time helper: renders the desktop icons from their SVG sources, and a
+// screenshot of the real window on its game panel for the AppStream metainfo.
+//   render_assets OUTPUT_DIR
+#include "core/program.h"
+#include "core/random_source.h"
+#include "engine/example_generator.h"
+#include "ui/application.h"
+#include "ui/form1.h"
+#include "ui/pictures.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: render_assets OUTPUT_DIR\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    zivoka::ui::setUpApplication(app);
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    bool written = true;
+    for (int size : {16, 24, 32, 48}) {
+        const QString source = size == 48 ? QStringLiteral(":/cube_stones.svg") : QStringLiteral(":/cube.svg");
+        written &= zivoka::ui::svgPixmap(source, QSize(size, size), 1.0).save(out.filePath(QStringLiteral("icon-%1.png").arg(size)));
+    }
+
+    zivoka::ui::Form1 window;
+    zivoka::Program program(window, std::make_unique<zivoka::ClockRandomSource>());
+    program.settings = {6, 1, 1, 1};
+    window.show();
+    zivoka::newExample(program);
+    written &= window.grab().save(out.filePath(QStringLiteral("screenshot.png")));
+    return written ? 0 : 1;
+}

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+// Keyboard play: keys click the same buttons a mouse would, and do nothing
+// where the button is hidden or disabled.
+#pragma once
+
+namespace zivoka::ui {
+
+class Form1;
+
+// 1 to 9 and 0: the number buttons of slots 0 to 9; + - * / ^ r: the six
+// operations; F2 "Старт", F1 "Справка", F3 the solution. Also the tooltips
+// that name each key, and the tab order.
+void installKeyboardPlay(Form1& window);
+
+}  // namespace zivoka::ui
