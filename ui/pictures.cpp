@@ -2,7 +2,8 @@
 // The window's pictures.
 #include "pictures.h"
 
-#include <QFont>
+#include <QDataStream>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -67,14 +68,19 @@ QImage marbleTexture(QSize logicalSize, qreal dpr)
     return image;
 }
 
+// The letters were outlined from the font at build time.
 QPainterPath titlePath(QRectF box)
 {
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setBold(true);
-    font.setPointSize(48);
     QPainterPath path;
-    path.addText(0, 0, font, QStringLiteral("Зивока"));
+    QFile file(QStringLiteral(":/title.path"));
+    if (file.open(QIODevice::ReadOnly)) {
+        QDataStream stream(&file);
+        stream.setVersion(QDataStream::Qt_6_4);
+        stream >> path;
+    }
     const QRectF bounds = path.boundingRect();
+    if (bounds.isEmpty())
+        return path;
     const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
     QTransform fit;
     fit.translate(box.center().x(), box.center().y());
@@ -121,14 +127,29 @@ QPixmap paperPixmap(qreal dpr)
 QPixmap titleArtwork(qreal dpr)
 {
     constexpr double kShadowOffset = 3.0;
-    QPixmap pixmap = transparentPixmap(kTitleSize, dpr);
     const QRectF box(2, 2, kTitleSize.width() - 4 - kShadowOffset, kTitleSize.height() - 4 - kShadowOffset);
     const QPainterPath letters = titlePath(box);
 
+    // The marble is laid into the letters' own coverage, which is far cheaper
+    // than filling the outline with a scaled texture brush. Its veins are
+    // broad, so a texture of half the resolution, smoothly scaled, looks the same.
+    QImage marbled(kTitleSize * dpr, QImage::Format_ARGB32_Premultiplied);
+    marbled.setDevicePixelRatio(dpr);
+    marbled.fill(Qt::transparent);
+    {
+        QPainter painter(&marbled);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(letters, Qt::black);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), kTitleSize), marbleTexture(kTitleSize, dpr / 2));
+    }
+
+    QPixmap pixmap = transparentPixmap(kTitleSize, dpr);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(letters.translated(kShadowOffset, kShadowOffset), QColor(190, 190, 190));
-    painter.fillPath(letters, QBrush(marbleTexture(kTitleSize, dpr)));
+    painter.drawImage(QPointF(0, 0), marbled);
     painter.strokePath(letters, QPen(Qt::black, 1.4));
     return pixmap;
 }

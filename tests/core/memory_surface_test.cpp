@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/memory_surface.h"
+#include "support/recording_events.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,7 @@
 namespace zivoka {
 namespace {
 
-struct RecordingEvents : ControlEvents {
-    void controlEvent(Control control, int index) override { events.emplace_back(control, index); }
-    std::vector<std::pair<Control, int>> events;
-};
+using test::RecordingEvents;
 
 class MemorySurfaceTest : public ::testing::Test {
 protected:

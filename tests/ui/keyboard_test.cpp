@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Keys click the buttons a mouse would, and nothing out of reach; every
 // control tells a screen reader what it is.
+#include "support/recording_events.h"
 #include "ui/form1.h"
 
 #include <QAbstractButton>
@@ -17,10 +18,7 @@
 namespace zivoka {
 namespace {
 
-struct RecordingEvents : ControlEvents {
-    void controlEvent(Control control, int index) override { events.emplace_back(control, index); }
-    std::vector<std::pair<Control, int>> events;
-};
+using test::RecordingEvents;
 
 class WindowKeys : public ::testing::Test {
 protected:
@@ -35,7 +33,7 @@ protected:
     }
 
     // The events one key press raises.
-    std::vector<std::pair<Control, int>> press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    test::RaisedEvents press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
         recorded.events.clear();
         QTest::keyClick(&window, key, modifiers);
@@ -46,7 +44,7 @@ protected:
     RecordingEvents recorded;
 };
 
-using Events = std::vector<std::pair<Control, int>>;
+using Events = test::RaisedEvents;
 
 TEST_F(WindowKeys, EachKeyClicksItsButton)
 {

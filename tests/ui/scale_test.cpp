@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // At twice the scale every picture is drawn at device resolution, none is a
-// small image scaled up. Run with QT_SCALE_FACTOR=2; keeps a screenshot.
+// small image scaled up. Its test program sets QT_SCALE_FACTOR=2; it keeps a screenshot.
 #include "ui/form1.h"
 
 #include <QAbstractButton>
@@ -18,7 +18,7 @@ class DoubleScale : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(qApp->devicePixelRatio(), kScale) << "run with QT_SCALE_FACTOR=2";
+        ASSERT_EQ(qApp->devicePixelRatio(), kScale) << "QT_SCALE_FACTOR=2 did not take";
         window.show();
         for (Control frame : {Control::Frame1, Control::Frame3})
             window.setVisible(frame, 0, true);  // pictures are drawn when a panel is first shown

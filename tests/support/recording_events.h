@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+// An event handler that only remembers which control events were raised.
+#pragma once
+
+#include "core/control_surface.h"
+
+#include <utility>
+#include <vector>
+
+namespace zivoka::test {
+
+using RaisedEvents = std::vector<std::pair<Control, int>>;
+
+struct RecordingEvents : ControlEvents {
+    void controlEvent(Control control, int index) override { events.emplace_back(control, index); }
+    RaisedEvents events;
+};
+
+}  // namespace zivoka::test
