@@ -3,6 +3,7 @@
 #include "example_generator.h"
 
 #include "board.h"
+#include "game_limits.h"
 #include "core/number_text.h"
 
 #include <cmath>
@@ -12,10 +13,9 @@ namespace zivoka {
 
 namespace {
 
-constexpr float kLimit = 10000.0f;
+constexpr float kLimit = static_cast<float>(kResultLimit);  // compared in single precision
 constexpr int kOperationCodes = 6;
 constexpr int kShuffleSwaps = 10;
-constexpr int kPowerExponentCap = 5;
 
 // floor(factor * r), the product formed exactly in double precision: a
 // single-precision r times a small whole factor always fits.

@@ -3,6 +3,7 @@
 #include "operation_previews.h"
 
 #include "core/number_text.h"
+#include "game_limits.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -12,8 +13,7 @@ namespace zivoka {
 
 namespace {
 
-constexpr std::int64_t kLimit = 10000;
-constexpr int kPowerExponentCap = 5;
+constexpr std::int64_t kLimit = kResultLimit;
 
 // Sums, differences and products are formed wider than 16 bits, and a result
 // that does not fit is not offered, whatever the game's own limits say.

@@ -487,7 +487,6 @@ int Form1::messageBox(std::string_view text, std::string_view title, int style)
 // close box does, saving nothing.
 void Form1::endProgram()
 {
-    ended_ = true;
     close();
 }
 

@@ -56,50 +56,46 @@ protected:
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     }
 
+    // A player's click, only on a control in reach; false otherwise.
+    bool clickInReach(Control control, int index = 0)
+    {
+        if (!reachable(control, index))
+            return false;
+        click(control, index);
+        return true;
+    }
+
     // One random thing a player can do now; false when the chosen control is out of reach.
     bool act(std::mt19937& random)
     {
         auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
         const int roll = below(100);
-        if (roll < 45) {
-            const int slot = below(10);
-            if (!reachable(Control::Command2, slot))
-                return false;
-            click(Control::Command2, slot);
-        } else if (roll < 70) {
-            const int k = below(6);
-            if (!reachable(Control::Command3, k))
-                return false;
-            click(Control::Command3, k);
-        } else if (roll < 78) {
+        if (roll < 45)
+            return clickInReach(Control::Command2, below(10));
+        if (roll < 70)
+            return clickInReach(Control::Command3, below(6));
+        if (roll < 78) {
             // Exit is rarely pressed, and rarely answered yes.
             const int button = roll == 77 && below(4) == 0 ? ExitButton : 1 + below(3);
             click(Control::Toolbar1, button);
-        } else if (roll < 81) {
-            if (!reachable(Control::Command4))
-                return false;
-            click(Control::Command4);
-        } else if (roll < 86) {
-            const int box = below(2);
-            if (!reachable(Control::Check2, box))
-                return false;
-            click(Control::Check2, box);
-        } else if (roll < 91) {
-            const int option = below(3);
-            if (!reachable(Control::Option1, option))
-                return false;
-            click(Control::Option1, option);
-        } else if (roll < 96) {
+            return true;
+        }
+        if (roll < 81)
+            return clickInReach(Control::Command4);
+        if (roll < 86)
+            return clickInReach(Control::Check2, below(2));
+        if (roll < 91)
+            return clickInReach(Control::Option1, below(3));
+        if (roll < 96) {
             if (!reachable(Control::HScroll1))
                 return false;
             QTest::keyClick(window.widget(Control::HScroll1), below(2) ? Qt::Key_Right : Qt::Key_Left);
-        } else {
-            if (!reachable(Control::Command1))
-                return false;
-            click(Control::Command1);
-            if (!window.widget(Control::Command1)->isEnabled())
-                saved = test::readBytes(dir.file("values.dat"));
+            return true;
         }
+        if (!clickInReach(Control::Command1))
+            return false;
+        if (!window.widget(Control::Command1)->isEnabled())
+            saved = test::readBytes(dir.file("values.dat"));
         return true;
     }
 
