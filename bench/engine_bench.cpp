@@ -45,7 +45,7 @@ void ReplayedExample(benchmark::State& state)
         [&](int k) { applyOperation(program, k); return true; }};
     newExample(program);
     for (auto _ : state) {
-        if (!test::replayExample(program, clicks).empty())
+        if (test::replayExample(program, clicks).outcome != test::ReplayOutcome::Played)
             state.SkipWithError("the replay did not reach the verdict");
         surface.clearMessages();
     }

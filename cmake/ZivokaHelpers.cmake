@@ -7,3 +7,50 @@ function(zivoka_warnings target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
 endfunction()
+
+# The sanitizers of the test build, carried to everything that links the
+# target, so that the code under test and its tests are built alike.
+set(ZIVOKA_SANITIZER_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
+function(zivoka_sanitize target)
+  if(ZIVOKA_SANITIZE)
+    target_compile_options(${target} PUBLIC ${ZIVOKA_SANITIZER_FLAGS})
+    target_link_options(${target} PUBLIC ${ZIVOKA_SANITIZER_FLAGS})
+  endif()
+  if(ZIVOKA_FUZZ)
+    # The fuzzer's coverage feedback sees the library's branches too.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+endfunction()
+
+# A layer of the program: a static library whose headers are included as
+# "<folder>/name.h". Its include path holds only a link to its own folder,
+# so a layer sees itself and the layers it links, and an include of any
+# other layer fails to build.
+#   zivoka_layer(target folder SOURCES ... LAYERS ... LINKS ...)
+# target_plain is the same library without sanitizers, for the tools that
+# run during the build; it is built again only where the build is sanitized.
+function(zivoka_layer target folder)
+  cmake_parse_arguments(LAYER "" "" "SOURCES;LINKS;LAYERS" ${ARGN})
+  set(view ${PROJECT_BINARY_DIR}/layers/${folder})
+  file(MAKE_DIRECTORY ${view})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${view}/${folder} SYMBOLIC)
+  set(targets ${target})
+  if(ZIVOKA_SANITIZE AND ZIVOKA_BUILD_UI)
+    list(APPEND targets ${target}_plain)
+  endif()
+  foreach(library IN LISTS targets)
+    string(REPLACE ${target} "" suffix ${library})
+    add_library(${library} STATIC ${LAYER_SOURCES})
+    target_include_directories(${library} PUBLIC ${view})
+    foreach(layer IN LISTS LAYER_LAYERS)
+      target_link_libraries(${library} PUBLIC ${layer}${suffix})
+    endforeach()
+    target_link_libraries(${library} PUBLIC ${LAYER_LINKS})
+    zivoka_warnings(${library})
+  endforeach()
+  zivoka_sanitize(${target})
+  if(NOT TARGET ${target}_plain)
+    add_library(${target}_plain ALIAS ${target})
+  endif()
+endfunction()

@@ -26,10 +26,11 @@ enum class Control {
     Toolbar1,  // toolbar, buttons 1..4
 };
 
-// Message box styles and answers, by the numbers the program has always used.
+// Message box styles and answers, by their numbers.
 inline constexpr int kStyleCritical = 16;     // OK, critical-stop icon
 inline constexpr int kStyleQuestionYesNo = 36;  // Yes and No, question icon
 inline constexpr int kStyleExclamation = 48;  // OK, exclamation icon
+inline constexpr int kStyleInformation = 64;  // OK, information icon
 inline constexpr int kAnswerOk = 1;
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;

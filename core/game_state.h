@@ -2,13 +2,16 @@
 // The running example: the numbers on the board, the answer and the player's picks.
 #pragma once
 
+#include "operation.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zivoka {
 
-enum PickState : std::uint8_t { NothingPicked = 0, APicked = 1, BothPicked = 2 };
+enum class PickState : std::uint8_t { NothingPicked = 0, APicked = 1, BothPicked = 2 };
 
 struct GameState {
     // Slot i (0 to 9) holds values[i + 1]; element 0 is never used, so the
@@ -16,7 +19,7 @@ struct GameState {
     std::array<float, 11> values{};
     float answer = 0.0f;
     std::uint8_t remaining = 0;
-    std::uint8_t pickState = NothingPicked;
+    PickState pickState = PickState::NothingPicked;
     std::int16_t operandA = 0;
     std::int16_t operandB = 0;
     std::int16_t slotA = 0;
@@ -24,12 +27,11 @@ struct GameState {
 };
 
 // One link of the chain an example was built from: the number as it stands
-// on the board, the operation code that folded it into the answer (0 for the
-// first number, then 1 add, 2 subtract, 3 multiply, 4 divide, 5 power,
-// 6 root) and the answer so far.
+// on the board, the operation that folded it into the answer (none for the
+// first number) and the answer so far.
 struct ChainStep {
     float number = 0.0f;
-    int opCode = 0;
+    std::optional<Operation> operation;
     float result = 0.0f;
 };
 

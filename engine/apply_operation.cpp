@@ -4,6 +4,7 @@
 
 #include "board.h"
 #include "core/number_text.h"
+#include "core/texts.h"
 #include "example_generator.h"
 #include "operation_previews.h"
 
@@ -35,9 +36,9 @@ void judge(Program& program)
     const GameState& state = program.state;
     const bool solved = state.values[static_cast<std::size_t>(state.slotA) + 1] == state.answer;
     if (solved)
-        program.surface.messageBox(kVictoryText, kVictoryTitle, kStyleExclamation);
+        program.surface.messageBox(texts::kVictory, texts::kVictoryTitle, kStyleExclamation);
     else
-        program.surface.messageBox(kErrorText, kErrorTitle, kStyleCritical);
+        program.surface.messageBox(texts::kError, texts::kErrorTitle, kStyleCritical);
     newExample(program);
 }
 
@@ -46,7 +47,7 @@ void judge(Program& program)
 void applyOperation(Program& program, int k)
 {
     GameState& state = program.state;
-    if (k < 0 || k >= kOperationCount || state.pickState != BothPicked)
+    if (k < 0 || k >= kOperationCount || state.pickState != PickState::BothPicked)
         return;
     const OperationPreview preview =
         previewOperations(state.operandA, state.operandB, program.settings)[static_cast<std::size_t>(k)];
@@ -60,7 +61,7 @@ void applyOperation(Program& program, int k)
     program.surface.setCaption(Control::Label10, kept, numberText(value));
     clearOperationRow(program.surface);
     markAllFree(program.surface, program.settings.numberCount);
-    state.pickState = NothingPicked;
+    state.pickState = PickState::NothingPicked;
     --state.remaining;
     if (state.remaining == 1)
         judge(program);

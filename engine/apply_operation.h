@@ -6,11 +6,6 @@
 
 namespace zivoka {
 
-inline constexpr const char* kVictoryText = "Вы все сделали правильно!";
-inline constexpr const char* kVictoryTitle = "ПОБЕДА!";
-inline constexpr const char* kErrorText = "Вы все сделали не так...";
-inline constexpr const char* kErrorTitle = "ОШИБКА";
-
 // A click on operation button k (0 to 5): the result replaces the picks in
 // the lower slot. With one number left the example is judged and a new one begins.
 void applyOperation(Program& program, int k);

@@ -2,13 +2,13 @@
 // Small steps on the game panel that several procedures share.
 #pragma once
 
+#include "core/operation.h"
 #include "core/program.h"
 
 #include <cstdint>
 
 namespace zivoka {
 
-inline constexpr int kOperationCount = 6;
 inline constexpr const char* kFreeMark = ">";
 inline constexpr const char* kMarkA = "A";
 inline constexpr const char* kMarkB = "B";

@@ -21,7 +21,7 @@ void pickA(Program& program, int slot)
     state.operandA = operandOf(state, slot);
     state.slotA = static_cast<std::int16_t>(slot);
     program.surface.setCaption(Control::Command2, slot, kMarkA);
-    state.pickState = APicked;
+    state.pickState = PickState::APicked;
 }
 
 void pickB(Program& program, int slot)
@@ -32,7 +32,7 @@ void pickB(Program& program, int slot)
     program.surface.setCaption(Control::Command2, slot, kMarkB);
     for (int k = 0; k < kOperationCount; ++k)
         program.surface.setEnabled(Control::Command3, k, true);
-    state.pickState = BothPicked;
+    state.pickState = PickState::BothPicked;
     updatePreviews(program);
 }
 
@@ -48,7 +48,7 @@ void moveB(Program& program, int slot)
 
 void cancelPicks(Program& program)
 {
-    program.state.pickState = NothingPicked;
+    program.state.pickState = PickState::NothingPicked;
     clearOperationRow(program.surface);
     markAllFree(program.surface, program.settings.numberCount);
 }
@@ -60,14 +60,14 @@ void pickNumber(Program& program, int slot)
     if (slot < 0 || slot >= kMaxNumberCount)
         return;
     switch (program.state.pickState) {
-    case NothingPicked:
+    case PickState::NothingPicked:
         pickA(program, slot);
         break;
-    case APicked:
+    case PickState::APicked:
         if (isFree(program.surface, slot))
             pickB(program, slot);
         break;
-    case BothPicked:
+    case PickState::BothPicked:
         if (isFree(program.surface, slot))
             moveB(program, slot);
         else

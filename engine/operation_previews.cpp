@@ -64,8 +64,8 @@ Previews previewOperations(std::int16_t a16, std::int16_t b16, const Settings& s
 {
     const std::int64_t a = a16;
     const std::int64_t b = b16;
-    const bool mulDiv = settings.mulDivEnabled == 1;
-    const bool rootPow = settings.rootPowEnabled == 1;
+    const bool mulDiv = operationAllowed(settings, Operation::Multiply);
+    const bool rootPow = operationAllowed(settings, Operation::Power);
     // The limits are one-sided: a small sum, a large difference and a
     // product of any negative size are all offered.
     return {{
@@ -82,7 +82,7 @@ void updatePreviews(Program& program)
 {
     const Previews previews =
         previewOperations(program.state.operandA, program.state.operandB, program.settings);
-    for (int k = 0; k < static_cast<int>(previews.size()); ++k) {
+    for (int k = 0; k < kOperationCount; ++k) {
         const OperationPreview& preview = previews[static_cast<std::size_t>(k)];
         program.surface.setCaption(Control::Label14, k, preview.offered ? numberText(preview.result) : "X");
         program.surface.setEnabled(Control::Command3, k, preview.offered);

@@ -3,6 +3,7 @@
 // and what each would give.
 #pragma once
 
+#include "core/operation.h"
 #include "core/program.h"
 
 #include <array>
@@ -10,14 +11,17 @@
 
 namespace zivoka {
 
-enum Operation : int { Add = 0, Subtract, Multiply, Divide, Power, Root };
-
 struct OperationPreview {
     bool offered = false;
     double result = 0.0;  // meaningful only when offered
 };
 
-using Previews = std::array<OperationPreview, 6>;
+using Previews = std::array<OperationPreview, kOperationCount>;
+
+constexpr const OperationPreview& previewOf(const Previews& previews, Operation operation)
+{
+    return previews[static_cast<std::size_t>(indexOf(operation))];
+}
 
 // A is always the first pick and B the second. Every offered result fits in
 // 16 bits, so whatever lands on the board can be picked again.

@@ -3,7 +3,7 @@
 #include "solution.h"
 
 #include "core/number_text.h"
-#include "example_generator.h"
+#include "core/texts.h"
 
 namespace zivoka {
 
@@ -16,22 +16,17 @@ std::string operand(float value)
     return value < 0 ? "(" + text + ")" : text;
 }
 
-std::string stepText(float t, const ChainStep& step)
-{
-    const std::string a = numberText(t);
-    const std::string b = operand(step.number);
-    switch (step.opCode) {
-    case OpAdd: return a + " + " + b;
-    case OpSubtract: return a + " − " + b;
-    case OpMultiply: return a + " × " + b;
-    case OpDivide: return a + " ÷ " + b;
-    case OpPower: return a + " в степени " + b;
-    case OpRoot: return "корень степени " + numberText(step.number) + " из " + a;
-    default: return a;
-    }
-}
-
 }  // namespace
+
+std::string operationText(Operation operation, float a, float b)
+{
+    switch (operation) {
+    case Operation::Power: return numberText(a) + texts::kPowerWords + operand(b);
+    case Operation::Root: return texts::kRootWords + numberText(b) + texts::kRootOfWords + numberText(a);
+    default: break;
+    }
+    return numberText(a) + " " + std::string(infoOf(operation).symbol) + " " + operand(b);
+}
 
 std::string solutionText(const ExampleChain& chain)
 {
@@ -39,7 +34,10 @@ std::string solutionText(const ExampleChain& chain)
     for (std::size_t i = 1; i < chain.size(); ++i) {
         if (!text.empty())
             text += '\n';
-        text += stepText(chain[i - 1].result, chain[i]) + " = " + numberText(chain[i].result);
+        const ChainStep& step = chain[i];
+        const std::string done =
+            step.operation ? operationText(*step.operation, chain[i - 1].result, step.number) : numberText(chain[i - 1].result);
+        text += done + " = " + numberText(step.result);
     }
     return text;
 }
@@ -48,7 +46,7 @@ void showSolution(Program& program)
 {
     if (program.chain.empty())
         return;
-    program.surface.messageBox(solutionText(program.chain), kSolutionTitle, kStyleInformation);
+    program.surface.messageBox(solutionText(program.chain), texts::kSolutionTitle, kStyleInformation);
 }
 
 }  // namespace zivoka

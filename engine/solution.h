@@ -8,8 +8,8 @@
 
 namespace zivoka {
 
-inline constexpr const char* kSolutionTitle = "Решение";
-inline constexpr int kStyleInformation = 64;  // OK, information icon
+// One operation in the solution's words: "5 × 7", "4 в степени 3", "корень степени 2 из 16".
+std::string operationText(Operation operation, float a, float b);
 
 // One operation a line, from the first number to the answer: "3 + 5 = 8".
 std::string solutionText(const ExampleChain& chain);

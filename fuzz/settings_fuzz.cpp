@@ -4,13 +4,14 @@
 // file, and no play can break the board.
 #include "core/memory_surface.h"
 #include "core/program.h"
-#include "core/start_program.h"
+#include "app/start_program.h"
 #include "engine/apply_operation.h"
 #include "engine/board.h"
 #include "engine/example_generator.h"
 #include "engine/number_picking.h"
 #include "settings/settings_file.h"
-#include "ui/navigation.h"
+#include "app/event_router.h"
+#include "app/navigation.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -4,6 +4,9 @@
 
 #include "settings_file.h"
 
+#include "core/panels.h"
+#include "core/texts.h"
+
 #include <algorithm>
 
 namespace zivoka {
@@ -22,17 +25,10 @@ std::uint8_t flagOf(const ControlSurface& surface, int box)
 
 }  // namespace
 
-std::string countText(int numberCount)
-{
-    return "Количество чисел (" + std::to_string(numberCount) + "):";
-}
-
 void showSettingsPanel(Program& program)
 {
     ControlSurface& surface = program.surface;
-    surface.setVisible(Control::Frame1, 0, false);
-    surface.setVisible(Control::Frame2, 0, true);
-    surface.setVisible(Control::Frame3, 0, false);
+    showPanel(surface, Panel::Settings);
 
     // Setting a control may run its handler, which reads both check boxes
     // back into the settings. While the first box's handler runs, the second
@@ -46,7 +42,7 @@ void showSettingsPanel(Program& program)
     surface.setValue(Control::Check2, 1, shown.rootPowEnabled);
     surface.setValue(Control::Option1, shown.rangeIndex, 1);
     program.settings = shown;
-    surface.setCaption(Control::Label1, 0, countText(shown.numberCount));
+    surface.setCaption(Control::Label1, 0, texts::countText(shown.numberCount));
     surface.setEnabled(Control::Command1, 0, false);
 }
 
@@ -54,7 +50,7 @@ void numberCountChanged(Program& program)
 {
     const int value = program.surface.value(Control::HScroll1, 0);
     program.settings.numberCount = static_cast<std::uint8_t>(std::clamp(value, kMinNumberCount, kMaxNumberCount));
-    program.surface.setCaption(Control::Label1, 0, countText(program.settings.numberCount));
+    program.surface.setCaption(Control::Label1, 0, texts::countText(program.settings.numberCount));
     offerSave(program.surface);
 }
 
@@ -80,7 +76,7 @@ void saveClicked(Program& program)
         return;
     }
     // The button stays enabled, so the player can try again.
-    program.surface.messageBox(kSaveFailedText, kSaveFailedTitle, kStyleCritical);
+    program.surface.messageBox(texts::kSaveFailed, texts::kSaveFailedTitle, kStyleCritical);
 }
 
 }  // namespace zivoka

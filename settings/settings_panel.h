@@ -9,12 +9,6 @@
 
 namespace zivoka {
 
-inline constexpr const char* kSaveFailedText = "Не удалось записать настройки в файл values.dat.";
-inline constexpr const char* kSaveFailedTitle = "Настройки";
-
-// "Количество чисел (8):"
-std::string countText(int numberCount);
-
 // Opens the panel showing the current settings, with nothing to save yet.
 void showSettingsPanel(Program& program);
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The game's one window: toolbar, intro screen and the game, settings and help
-// panels, offered to the logic as its control surface.
+// The game's one window: it builds and owns the toolbar, the intro screen
+// and the game, settings and help panels, and paints the paper beneath them.
 #pragma once
 
-#include "core/control_surface.h"
+#include "core/operation.h"
+#include "core/settings.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -19,33 +20,37 @@ class QScrollBar;
 
 namespace zivoka::ui {
 
+class Panel;
 class Toolbar;
 
-class Form1 : public QWidget, public ControlSurface {
+// The widgets the game's logic reaches, by their role on the window.
+struct WindowWidgets {
+    Toolbar* toolbar = nullptr;
+    Panel* gamePanel = nullptr;
+    Panel* settingsPanel = nullptr;
+    Panel* helpPanel = nullptr;
+    std::array<QPushButton*, kMaxNumberCount> numberButtons{};
+    std::array<QLabel*, kMaxNumberCount> numberLabels{};
+    std::array<QPushButton*, kOperationCount> operationButtons{};
+    std::array<QLabel*, kOperationCount> previewLabels{};
+    QLabel* answerLabel = nullptr;
+    QPushButton* anotherExampleButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QScrollBar* countScrollBar = nullptr;
+    std::array<QCheckBox*, 2> groupBoxes{};
+    std::array<QRadioButton*, kRangeCount> rangeOptions{};
+    QLabel* countLabel = nullptr;
+};
+
+class Form1 : public QWidget {
     Q_OBJECT
 
 public:
     explicit Form1(QWidget* parent = nullptr);
 
-    void setCaption(Control control, int index, std::string_view text) override;
-    std::string caption(Control control, int index) const override;
-    void setVisible(Control control, int index, bool visible) override;
-    void setEnabled(Control control, int index, bool enabled) override;
-    void setValue(Control control, int index, int value) override;
-    int value(Control control, int index) const override;
-    void showWindow() override;
-    int messageBox(std::string_view text, std::string_view title, int style) override;
-    void endProgram() override;
-
-    // The widget behind a control of the surface; null for an index it lacks.
-    QWidget* widget(Control control, int index = 0) const;
-    // The player asks for the solution (right click on the answer, or F3);
-    // only while the answer is in view.
-    void askForSolution();
+    const WindowWidgets& widgets() const { return widgets_; }
+    // The window is closed: by its close box, or because the program ended.
     bool programEnded() const { return ended_; }
-
-    using QWidget::setEnabled;
-    using QWidget::setVisible;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,28 +60,13 @@ private:
     void buildWindow(qreal dpr);
     void buildIntro(qreal dpr);
     void buildGamePanel(qreal dpr);
+    void buildNumberColumn();
+    void buildOperationColumn();
     void buildSettingsPanel();
     void buildHelpPanel(qreal dpr);
-    void connectEvents();
-    void describeForScreenReaders();
-    void describeSlot(int slot);
 
     QPixmap paper_;
-    Toolbar* toolbar_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
-    QGroupBox* frame3_ = nullptr;
-    std::array<QPushButton*, 10> command2_{};
-    std::array<QLabel*, 10> label10_{};
-    std::array<QPushButton*, 6> command3_{};
-    std::array<QLabel*, 6> label14_{};
-    QLabel* label11_ = nullptr;
-    QPushButton* command4_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QScrollBar* hscroll1_ = nullptr;
-    std::array<QCheckBox*, 2> check2_{};
-    std::array<QRadioButton*, 3> option1_{};
-    QLabel* label1_ = nullptr;
+    WindowWidgets widgets_;
     bool ended_ = false;
 };
 

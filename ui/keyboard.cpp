@@ -2,36 +2,22 @@
 // Keyboard play.
 #include "keyboard.h"
 
+#include "app/navigation.h"
 #include "form1.h"
+#include "window_surface.h"
+#include "window_texts.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>
 #include <QShortcut>
 
-#include <array>
-
 namespace zivoka::ui {
 
 namespace {
 
-struct OperationKey {
-    const char* name;
-    std::array<const char*, 2> keys;  // the second, where there is one, from the keypad
-};
-
-constexpr std::array<OperationKey, 6> kOperationKeys{{
-    {"Сложение", {"+", "Num++"}},
-    {"Вычитание", {"-", "Num+-"}},
-    {"Умножение", {"*", "Num+*"}},
-    {"Деление", {"/", "Num+/"}},
-    {"Степень", {"^", nullptr}},
-    {"Корень", {"R", nullptr}},
-}};
-
-// The key as the player reads it on the keyboard.
-QString keyName(const char* key)
+QString qs(std::string_view text)
 {
-    return QString::fromLatin1(key).toLower();
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void clickWhenReachable(QWidget* widget)
@@ -41,78 +27,75 @@ void clickWhenReachable(QWidget* widget)
         button->click();
 }
 
-void bind(Form1& window, const QKeySequence& keys, QWidget* target)
+void bind(QWidget& window, const QKeySequence& keys, QWidget* target)
 {
     auto* shortcut = new QShortcut(keys, &window);
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, target, [target] { clickWhenReachable(target); });
 }
 
-void bindNumberKeys(Form1& window)
+void bindNumberKeys(WindowSurface& surface)
 {
-    for (int slot = 0; slot < 10; ++slot) {
+    for (int slot = 0; slot < kMaxNumberCount; ++slot) {
         const QString key = QString::number((slot + 1) % 10);
-        QWidget* button = window.widget(Control::Command2, slot);
-        bind(window, QKeySequence(key), button);
-        bind(window, QKeySequence(QStringLiteral("Num+") + key), button);
-        button->setToolTip(QStringLiteral("Число в ячейке %1 (клавиша %2)").arg(slot + 1).arg(key));
+        QWidget* button = surface.widget(Control::Command2, slot);
+        bind(surface.window(), QKeySequence(key), button);
+        bind(surface.window(), QKeySequence(QStringLiteral("Num+") + key), button);
+        button->setToolTip(texts::kNumberTip.arg(slot + 1).arg(key));
     }
 }
 
-void bindOperationKeys(Form1& window)
+void bindOperationKeys(WindowSurface& surface)
 {
-    for (int k = 0; k < 6; ++k) {
-        const OperationKey& op = kOperationKeys[static_cast<std::size_t>(k)];
-        QWidget* button = window.widget(Control::Command3, k);
-        for (const char* key : op.keys)
-            if (key != nullptr)
-                bind(window, QKeySequence(QString::fromLatin1(key)), button);
-        button->setToolTip(QStringLiteral("%1 (клавиша %2)").arg(QString::fromUtf8(op.name), keyName(op.keys[0])));
+    for (const OperationInfo& info : kOperations) {
+        const QString key = qs(info.key);
+        QWidget* button = surface.widget(Control::Command3, indexOf(info.operation));
+        bind(surface.window(), QKeySequence(key), button);
+        if (info.onKeypad)
+            bind(surface.window(), QKeySequence(QStringLiteral("Num+") + key), button);
+        button->setToolTip(texts::kOperationTip.arg(qs(info.name), key.toLower()));
     }
 }
 
-void bindToolbarKeys(Form1& window)
+void bindToolbarKeys(WindowSurface& surface)
 {
-    bind(window, QKeySequence(Qt::Key_F2), window.widget(Control::Toolbar1, 1));
-    bind(window, QKeySequence(Qt::Key_F1), window.widget(Control::Toolbar1, 3));
-    window.widget(Control::Toolbar1, 1)->setToolTip(QStringLiteral("Новый пример (клавиша F2)"));
-    window.widget(Control::Toolbar1, 2)->setToolTip(QStringLiteral("Настройки игры"));
-    window.widget(Control::Toolbar1, 3)->setToolTip(QStringLiteral("Как играть (клавиша F1)"));
-    window.widget(Control::Toolbar1, 4)->setToolTip(QStringLiteral("Выйти из игры"));
+    bind(surface.window(), QKeySequence(Qt::Key_F2), surface.widget(Control::Toolbar1, indexOf(ToolbarButton::Start)));
+    bind(surface.window(), QKeySequence(Qt::Key_F1), surface.widget(Control::Toolbar1, indexOf(ToolbarButton::Help)));
+    for (int i = 1; i <= kToolbarButtonCount; ++i)
+        surface.widget(Control::Toolbar1, i)->setToolTip(texts::kToolbarTips[static_cast<std::size_t>(i - 1)]);
 }
 
-void bindSolutionKey(Form1& window)
+void bindSolutionKey(WindowSurface& surface)
 {
-    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F3), &window);
-    QObject::connect(shortcut, &QShortcut::activated, &window, [&window] { window.askForSolution(); });
-    window.widget(Control::Label11)->setToolTip(
-        QStringLiteral("Ответ. Решение: правый щелчок или клавиша F3"));
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F3), &surface.window());
+    QObject::connect(shortcut, &QShortcut::activated, &surface, &WindowSurface::askForSolution);
+    surface.widget(Control::Label11)->setToolTip(texts::kAnswerTip);
 }
 
-void setTabOrder(Form1& window)
+void setTabOrder(WindowSurface& surface)
 {
-    QWidget* previous = window.widget(Control::Command2, 0);
+    QWidget* previous = surface.widget(Control::Command2, 0);
     auto chain = [&previous](QWidget* next) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     };
-    for (int slot = 1; slot < 10; ++slot)
-        chain(window.widget(Control::Command2, slot));
-    for (int k = 0; k < 6; ++k)
-        chain(window.widget(Control::Command3, k));
-    chain(window.widget(Control::Command4));
-    window.widget(Control::Command4)->setToolTip(QStringLiteral("Другой пример, без ответа на этот"));
+    for (int slot = 1; slot < kMaxNumberCount; ++slot)
+        chain(surface.widget(Control::Command2, slot));
+    for (int k = 0; k < kOperationCount; ++k)
+        chain(surface.widget(Control::Command3, k));
+    chain(surface.widget(Control::Command4));
+    surface.widget(Control::Command4)->setToolTip(texts::kAnotherExampleTip);
 }
 
 }  // namespace
 
-void installKeyboardPlay(Form1& window)
+void installKeyboardPlay(WindowSurface& surface)
 {
-    bindNumberKeys(window);
-    bindOperationKeys(window);
-    bindToolbarKeys(window);
-    bindSolutionKey(window);
-    setTabOrder(window);
+    bindNumberKeys(surface);
+    bindOperationKeys(surface);
+    bindToolbarKeys(surface);
+    bindSolutionKey(surface);
+    setTabOrder(surface);
 }
 
 }  // namespace zivoka::ui

@@ -5,11 +5,11 @@
 
 namespace zivoka::ui {
 
-class Form1;
+class WindowSurface;
 
 // 1 to 9 and 0: the number buttons of slots 0 to 9; + - * / ^ r: the six
 // operations; F2 "Старт", F1 "Справка", F3 the solution. Also the tooltips
 // that name each key, and the tab order.
-void installKeyboardPlay(Form1& window);
+void installKeyboardPlay(WindowSurface& surface);
 
 }  // namespace zivoka::ui

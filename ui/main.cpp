@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Зивока: the window, the program object and the event loop.
+#include "app/event_router.h"
+#include "app/start_program.h"
 #include "application.h"
-#include "form1.h"
-#include "navigation.h"
 #include "core/program.h"
 #include "core/random_source.h"
-#include "core/start_program.h"
+#include "form1.h"
+#include "window_surface.h"
 
 #include <QApplication>
 
@@ -17,9 +18,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     zivoka::ui::setUpApplication(app);
     zivoka::ui::Form1 window;
-    zivoka::Program program(window, std::make_unique<zivoka::ClockRandomSource>());
+    zivoka::ui::WindowSurface surface(window);
+    zivoka::Program program(surface, std::make_unique<zivoka::ClockRandomSource>());
     zivoka::EventRouter router(program);
-    window.setEventHandler(&router);
+    surface.setEventHandler(&router);
     zivoka::startProgram(program);
     return QApplication::exec();
 }

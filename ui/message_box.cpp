@@ -3,6 +3,7 @@
 #include "message_box.h"
 
 #include "core/control_surface.h"
+#include "window_texts.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,14 +39,14 @@ int showMessageBox(QWidget* parent, const QString& text, const QString& title, i
     QMessageBox box(iconFor(style), title, text, QMessageBox::NoButton, parent);
     box.setWindowModality(Qt::ApplicationModal);
     if ((style & kButtonMask) == kYesNoButtons) {
-        QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+        QPushButton* yes = box.addButton(texts::kYes, QMessageBox::YesRole);
+        QPushButton* no = box.addButton(texts::kNo, QMessageBox::NoRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
         box.exec();
         return box.clickedButton() == yes ? kAnswerYes : kAnswerNo;
     }
-    QPushButton* ok = box.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(texts::kOk, QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();

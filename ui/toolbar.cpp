@@ -4,6 +4,7 @@
 
 #include "fonts.h"
 #include "pictures.h"
+#include "window_texts.h"
 
 #include <QAction>
 #include <QToolButton>
@@ -12,18 +13,9 @@ namespace zivoka::ui {
 
 namespace {
 
-struct ButtonLook {
-    const char* caption;
-    const char* icon;
-};
-
 // The image list of the toolbar, in button order.
-constexpr std::array<ButtonLook, Toolbar::kButtonCount> kButtons{{
-    {"Старт", ":/start.svg"},
-    {"Настройки", ":/settings.svg"},
-    {"Справка", ":/help.svg"},
-    {"Выход", ":/exit.svg"},
-}};
+constexpr std::array<const char*, Toolbar::kButtonCount> kIcons{":/start.svg", ":/settings.svg", ":/help.svg",
+                                                                ":/exit.svg"};
 
 }  // namespace
 
@@ -36,9 +28,9 @@ Toolbar::Toolbar(qreal dpr, QWidget* parent) : QToolBar(parent)
     setIconSize(kToolbarIconSize);
     setFont(gameFont(kSmallPoints));
     for (int i = 0; i < kButtonCount; ++i) {
-        const ButtonLook& look = kButtons[static_cast<std::size_t>(i)];
-        QAction* action = addAction(svgIcon(QString::fromLatin1(look.icon), kToolbarIconSize, dpr),
-                                    QString::fromUtf8(look.caption));
+        const auto n = static_cast<std::size_t>(i);
+        QAction* action = addAction(svgIcon(QString::fromLatin1(kIcons[n]), kToolbarIconSize, dpr),
+                                    texts::kToolbarCaptions[n]);
         auto* tool = qobject_cast<QToolButton*>(widgetForAction(action));
         tool->setObjectName(QStringLiteral("Toolbar1_%1").arg(i + 1));
         buttons_[static_cast<std::size_t>(i)] = tool;

@@ -2,6 +2,8 @@
 // The window's toolbar: four buttons, each an icon with its caption below.
 #pragma once
 
+#include "app/navigation.h"
+
 #include <QToolBar>
 
 #include <array>
@@ -14,11 +16,11 @@ class Toolbar : public QToolBar {
     Q_OBJECT
 
 public:
-    static constexpr int kButtonCount = 4;
+    static constexpr int kButtonCount = kToolbarButtonCount;
 
     Toolbar(qreal dpr, QWidget* parent = nullptr);
 
-    // Buttons are numbered from 1, as the toolbar has always numbered them.
+    // Buttons are numbered from 1, as the logic numbers them.
     QToolButton* button(int index) const;
 
 signals:

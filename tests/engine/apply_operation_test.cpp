@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/apply_operation.h"
 
+#include "core/texts.h"
 #include "engine/operation_previews.h"
 #include "support/board_fixture.h"
 
@@ -18,7 +19,7 @@ TEST_F(Applying, TheResultLandsInTheLowerSlotAndTheOtherDisappears)
         int slotB;
         Operation operation;
         const char* result;
-    } cases[] = {{3, 1, Add, "5"}, {1, 3, Subtract, "-1"}, {0, 2, Multiply, "56"}, {2, 0, Divide, "X"}};
+    } cases[] = {{3, 1, Operation::Add, "5"}, {1, 3, Operation::Subtract, "-1"}, {0, 2, Operation::Multiply, "56"}, {2, 0, Operation::Divide, "X"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.slotA << "," << c.slotB);
         lay({7, 2, 8, 3}, 0);
@@ -26,7 +27,7 @@ TEST_F(Applying, TheResultLandsInTheLowerSlotAndTheOtherDisappears)
         pick(c.slotB);
         if (std::string(c.result) == "X") {
             EXPECT_FALSE(apply(c.operation)) << "an operation that is not offered cannot be clicked";
-            applyOperation(program, c.operation);
+            applyOperation(program, indexOf(c.operation));
             EXPECT_EQ(program.state.remaining, 4) << "nor applied behind the buttons' back";
             continue;
         }
@@ -42,7 +43,7 @@ TEST_F(Applying, TheResultLandsInTheLowerSlotAndTheOtherDisappears)
         EXPECT_EQ(marks(), ">>>>") << "hidden slots are marked free too";
         EXPECT_EQ(enabledOperations(), "000000");
         EXPECT_EQ(previews(), "|||||");
-        EXPECT_EQ(program.state.pickState, NothingPicked);
+        EXPECT_EQ(program.state.pickState, PickState::NothingPicked);
         EXPECT_EQ(program.state.remaining, 3);
         EXPECT_TRUE(surface.messages().empty());
     }
@@ -53,7 +54,7 @@ TEST_F(Applying, AMergedNumberCanBePickedAgain)
     lay({7, 2, 8, 3}, 0);
     pick(3);
     pick(1);
-    apply(Multiply);  // 3 × 2 = 6 in slot 1
+    apply(Operation::Multiply);  // 3 × 2 = 6 in slot 1
     ASSERT_TRUE(pick(1));
     ASSERT_TRUE(pick(2));
     EXPECT_EQ(program.state.operandA, 6);
@@ -69,8 +70,8 @@ TEST_F(Applying, ThreeNumbersAreJudgedAfterTheSecondOperation)
         const char* text;
         int style;
     } cases[] = {
-        {Add, Multiply, kVictoryTitle, kVictoryText, kStyleExclamation},  // (2 + 3) × 4 = 20
-        {Multiply, Add, kErrorTitle, kErrorText, kStyleCritical},        // 2 × 3 + 4 = 10
+        {Operation::Add, Operation::Multiply, texts::kVictoryTitle, texts::kVictory, kStyleExclamation},  // (2 + 3) × 4 = 20
+        {Operation::Multiply, Operation::Add, texts::kErrorTitle, texts::kError, kStyleCritical},        // 2 × 3 + 4 = 10
     };
     for (const auto& c : cases) {
         lay({2, 3, 4}, 20);
@@ -89,7 +90,7 @@ TEST_F(Applying, ThreeNumbersAreJudgedAfterTheSecondOperation)
 
         // A fresh example follows inside the same click.
         EXPECT_EQ(program.state.remaining, 3);
-        EXPECT_EQ(program.state.pickState, NothingPicked);
+        EXPECT_EQ(program.state.pickState, PickState::NothingPicked);
         EXPECT_EQ(marks(), ">>>");
         for (int slot = 0; slot < 3; ++slot)
             EXPECT_TRUE(surface.visible(Control::Command2, slot));
@@ -104,10 +105,10 @@ TEST_F(Applying, TenNumbersNeedExactlyNineOperations)
         EXPECT_TRUE(surface.messages().empty()) << "no verdict before the ninth operation";
         pick(0);
         pick(slot);
-        ASSERT_TRUE(apply(Add));
+        ASSERT_TRUE(apply(Operation::Add));
     }
     ASSERT_EQ(surface.messages().size(), 1u);
-    EXPECT_EQ(surface.messages()[0].title, kVictoryTitle);
+    EXPECT_EQ(surface.messages()[0].title, texts::kVictoryTitle);
     EXPECT_EQ(program.state.remaining, 10);
 }
 

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "engine/example_generator.h"
 
+#include "engine/chain_rules.h"
+#include "support/printers.h"
+#include "support/seeded_random.h"
+
 #include "core/memory_surface.h"
 #include "core/number_text.h"
 #include "support/scripted_random.h"
@@ -49,12 +53,12 @@ protected:
             numbers.push_back(step.number);
         return numbers;
     }
-    std::vector<int> chainCodes() const
+    std::vector<std::optional<Operation>> chainOperations() const
     {
-        std::vector<int> codes;
+        std::vector<std::optional<Operation>> operations;
         for (const auto& step : program.chain)
-            codes.push_back(step.opCode);
-        return codes;
+            operations.push_back(step.operation);
+        return operations;
     }
 
     MemorySurface surface;
@@ -72,7 +76,7 @@ TEST_F(ScriptedExample, DrawsFromOneAboveTheLowerBoundToTheUpperBound)
     for (const auto& range : ranges) {
         SCOPED_TRACE(int(range.rangeIndex));
         run({3, 0, 0, range.rangeIndex},
-            concat({{0.0f, kAlmostOne, rForOp(OpAdd), kAlmostOne, rForOp(OpSubtract)}, unmovedShuffle()}));
+            concat({{0.0f, kAlmostOne, rForOp(Operation::Add), kAlmostOne, rForOp(Operation::Subtract)}, unmovedShuffle()}));
         EXPECT_EQ(chainNumbers(), (std::vector<float>{float(range.lowest), float(range.highest), float(range.highest)}));
         EXPECT_EQ(program.state.answer, float(range.lowest));
     }
@@ -84,19 +88,19 @@ TEST_F(ScriptedExample, PutsTheShuffledExampleOnTheGamePanel)
     surface.setVisible(Control::Frame2, 0, true);
     surface.setEnabled(Control::Command3, 0, true);
     surface.setCaption(Control::Label14, 0, "12");
-    program.state.pickState = BothPicked;
+    program.state.pickState = PickState::BothPicked;
 
     std::vector<float> swaps{rFor(0, 3), rFor(2, 3)};  // slot 1 with slot 3, then nine of slot 2 with itself
     for (int i = 0; i < 18; ++i)
         swaps.push_back(rFor(1, 3));
     run({3, 1, 0, 1}, concat({{rForNumber(5, 50)},
-                              {rForNumber(7, 50), rForOp(OpMultiply)},
-                              {rForNumber(-4, 50), rForOp(OpDivide), rForOp(OpPower), rForOp(OpAdd)},
+                              {rForNumber(7, 50), rForOp(Operation::Multiply)},
+                              {rForNumber(-4, 50), rForOp(Operation::Divide), rForOp(Operation::Power), rForOp(Operation::Add)},
                               swaps}));
 
     EXPECT_EQ(random->reseeds(), 1);
     EXPECT_EQ(chainNumbers(), (std::vector<float>{5, 7, -4}));
-    EXPECT_EQ(chainCodes(), (std::vector<int>{0, OpMultiply, OpAdd}));
+    EXPECT_EQ(chainOperations(), (std::vector<std::optional<Operation>>{std::nullopt, Operation::Multiply, Operation::Add}));
     EXPECT_EQ(program.state.answer, 31.0f);
     EXPECT_EQ(surface.caption(Control::Label11, 0), "31");
     EXPECT_EQ(surface.caption(Control::Label10, 0), "-4");
@@ -104,7 +108,7 @@ TEST_F(ScriptedExample, PutsTheShuffledExampleOnTheGamePanel)
     EXPECT_EQ(surface.caption(Control::Label10, 2), "5");
     EXPECT_EQ(program.state.values[1], -4.0f);
     EXPECT_EQ(program.state.remaining, 3);
-    EXPECT_EQ(program.state.pickState, NothingPicked);
+    EXPECT_EQ(program.state.pickState, PickState::NothingPicked);
 
     EXPECT_TRUE(surface.visible(Control::Frame1));
     EXPECT_FALSE(surface.visible(Control::Frame2));
@@ -135,7 +139,7 @@ TEST_F(ScriptedExample, OperationRowsFollowAnyNonZeroFlag)
         bool rootPowShown;
     } cases[] = {{{3, 0, 0, 1}, false, false}, {{3, 1, 1, 1}, true, true}, {{3, 0, 1, 1}, false, true}};
     for (const auto& c : cases) {
-        run(c.settings, concat({{0.5f, 0.5f, rForOp(OpAdd), 0.5f, rForOp(OpAdd)}, unmovedShuffle()}));
+        run(c.settings, concat({{0.5f, 0.5f, rForOp(Operation::Add), 0.5f, rForOp(Operation::Add)}, unmovedShuffle()}));
         for (int k = 0; k < 6; ++k) {
             const bool expected = k < 2 || (k < 4 ? c.mulDivShown : c.rootPowShown);
             EXPECT_EQ(surface.visible(Control::Command3, k), expected) << k;
@@ -150,40 +154,40 @@ TEST_F(ScriptedExample, APowersRedrawnExponentStaysOnTheBoardEvenWhenRejected)
         const char* name;
         std::vector<float> script;
         std::vector<float> numbers;
-        std::vector<int> codes;
+        std::vector<std::optional<Operation>> codes;
         float answer;
     } cases[] = {
         {"base above one: exponent 1 to 5, too large a power falls back to another code",
-         {rForNumber(50, 50), rForNumber(2, 50), rForOp(OpPower), rFor(2, 5), rForOp(OpAdd), rForNumber(-3, 50),
-          rForOp(OpPower), rForOp(OpSubtract)},
+         {rForNumber(50, 50), rForNumber(2, 50), rForOp(Operation::Power), rFor(2, 5), rForOp(Operation::Add), rForNumber(-3, 50),
+          rForOp(Operation::Power), rForOp(Operation::Subtract)},
          {50, 3, -3},
-         {0, OpAdd, OpSubtract},
+         {std::nullopt, Operation::Add, Operation::Subtract},
          56},
         {"base of one: exponent 1 to rangeMax",
-         {rForNumber(1, 50), rForNumber(4, 50), rForOp(OpPower), rFor(49, 50), rForNumber(0, 50), rForOp(OpPower),
-          rForOp(OpAdd)},
+         {rForNumber(1, 50), rForNumber(4, 50), rForOp(Operation::Power), rFor(49, 50), rForNumber(0, 50), rForOp(Operation::Power),
+          rForOp(Operation::Add)},
          {1, 50, 0},
-         {0, OpPower, OpAdd},
+         {std::nullopt, Operation::Power, Operation::Add},
          1},
         {"base of zero: the number stays as drawn",
-         {rForNumber(0, 50), rForNumber(37, 50), rForOp(OpPower), rForNumber(-1, 50), rForOp(OpPower),
-          rForOp(OpRoot), rForOp(OpSubtract)},
+         {rForNumber(0, 50), rForNumber(37, 50), rForOp(Operation::Power), rForNumber(-1, 50), rForOp(Operation::Power),
+          rForOp(Operation::Root), rForOp(Operation::Subtract)},
          {0, 37, -1},
-         {0, OpPower, OpSubtract},
+         {std::nullopt, Operation::Power, Operation::Subtract},
          1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         run({3, 0, 1, 1}, concat({c.script, unmovedShuffle()}));
         EXPECT_EQ(chainNumbers(), c.numbers);
-        EXPECT_EQ(chainCodes(), c.codes);
+        EXPECT_EQ(chainOperations(), c.codes);
         EXPECT_EQ(program.state.answer, c.answer);
         EXPECT_EQ(program.state.values[2], c.numbers[1]);
     }
 }
 
 struct OperationCase {
-    int opCode;
+    Operation operation;
     float t;
     float v;
     std::uint8_t mulDiv;
@@ -195,7 +199,7 @@ struct OperationCase {
 
 void PrintTo(const OperationCase& c, std::ostream* out)
 {
-    *out << "code " << c.opCode << " t=" << c.t << " v=" << c.v << " flags " << int(c.mulDiv) << "/" << int(c.rootPow);
+    *out << infoOf(c.operation).name << " t=" << c.t << " v=" << c.v << " flags " << int(c.mulDiv) << "/" << int(c.rootPow);
 }
 
 class TryOperation : public ::testing::TestWithParam<OperationCase> {};
@@ -205,7 +209,7 @@ TEST_P(TryOperation, AcceptsOrRejectsAtItsLimits)
     const OperationCase& c = GetParam();
     ScriptedRandom random(c.redraw);
     float v = c.v;
-    const auto result = tryOperation(c.opCode, c.t, v, {5, c.mulDiv, c.rootPow, 2}, rangeFor(2), random);
+    const auto result = tryOperation(c.operation, c.t, v, {5, c.mulDiv, c.rootPow, 2}, rangeFor(2), random);
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(v, c.vAfter);
     EXPECT_EQ(random.left(), 0u);
@@ -223,50 +227,61 @@ INSTANTIATE_TEST_SUITE_P(
     Codes, TryOperation,
     ::testing::Values(
         // Addition and subtraction: one-sided limits, no setting needed.
-        OperationCase{OpAdd, 9990, 10, 0, 0, {}, 10000.0f, 10},
-        OperationCase{OpAdd, 9991, 10, 0, 0, {}, kNo, 10},
-        OperationCase{OpAdd, -10000, -50, 0, 0, {}, -10050.0f, -50},
-        OperationCase{OpSubtract, -9990, 10, 0, 0, {}, -10000.0f, 10},
-        OperationCase{OpSubtract, -9991, 10, 0, 0, {}, kNo, 10},
-        OperationCase{OpSubtract, 10000, -50, 0, 0, {}, 10050.0f, -50},
+        OperationCase{Operation::Add, 9990, 10, 0, 0, {}, 10000.0f, 10},
+        OperationCase{Operation::Add, 9991, 10, 0, 0, {}, kNo, 10},
+        OperationCase{Operation::Add, -10000, -50, 0, 0, {}, -10050.0f, -50},
+        OperationCase{Operation::Subtract, -9990, 10, 0, 0, {}, -10000.0f, 10},
+        OperationCase{Operation::Subtract, -9991, 10, 0, 0, {}, kNo, 10},
+        OperationCase{Operation::Subtract, 10000, -50, 0, 0, {}, 10050.0f, -50},
         // Multiplication: both signs limited, only with its setting at exactly 1.
-        OperationCase{OpMultiply, 100, 100, 1, 0, {}, 10000.0f, 100},
-        OperationCase{OpMultiply, -100, 100, 1, 0, {}, -10000.0f, 100},
-        OperationCase{OpMultiply, 101, 100, 1, 0, {}, kNo, 100},
-        OperationCase{OpMultiply, -101, 100, 1, 0, {}, kNo, 100},
-        OperationCase{OpMultiply, 2, 3, 0, 1, {}, kNo, 3},
-        OperationCase{OpMultiply, 2, 3, 2, 1, {}, kNo, 3},
+        OperationCase{Operation::Multiply, 100, 100, 1, 0, {}, 10000.0f, 100},
+        OperationCase{Operation::Multiply, -100, 100, 1, 0, {}, -10000.0f, 100},
+        OperationCase{Operation::Multiply, 101, 100, 1, 0, {}, kNo, 100},
+        OperationCase{Operation::Multiply, -101, 100, 1, 0, {}, kNo, 100},
+        OperationCase{Operation::Multiply, 2, 3, 0, 1, {}, kNo, 3},
+        OperationCase{Operation::Multiply, 2, 3, 2, 1, {}, kNo, 3},
         // Division: whole quotients only.
-        OperationCase{OpDivide, 8, -2, 1, 0, {}, -4.0f, -2},
-        OperationCase{OpDivide, -8, 2, 1, 0, {}, -4.0f, 2},
-        OperationCase{OpDivide, 7, 2, 1, 0, {}, kNo, 2},
-        OperationCase{OpDivide, -7, 2, 1, 0, {}, kNo, 2},
-        OperationCase{OpDivide, 5, 0, 1, 0, {}, kNo, 0},
-        OperationCase{OpDivide, 8, 2, 0, 1, {}, kNo, 2},
+        OperationCase{Operation::Divide, 8, -2, 1, 0, {}, -4.0f, -2},
+        OperationCase{Operation::Divide, -8, 2, 1, 0, {}, -4.0f, 2},
+        OperationCase{Operation::Divide, 7, 2, 1, 0, {}, kNo, 2},
+        OperationCase{Operation::Divide, -7, 2, 1, 0, {}, kNo, 2},
+        OperationCase{Operation::Divide, 5, 0, 1, 0, {}, kNo, 0},
+        OperationCase{Operation::Divide, 8, 2, 0, 1, {}, kNo, 2},
         // Power: no exponent of zero or below, then the exponent rule, then the size.
-        OperationCase{OpPower, 3, 0, 0, 1, {}, kNo, 0},
-        OperationCase{OpPower, 3, -3, 0, 1, {}, kNo, -3},
-        OperationCase{OpPower, 0, 7, 0, 1, {}, 0.0f, 7},
-        OperationCase{OpPower, 1, 7, 0, 1, {rFor(99, 100)}, 1.0f, 100},
-        OperationCase{OpPower, -1, 7, 0, 1, {rFor(2, 100)}, -1.0f, 3},
-        OperationCase{OpPower, 3, 60, 0, 1, {rFor(4, 5)}, 243.0f, 5},
-        OperationCase{OpPower, 10, 2, 0, 1, {rFor(3, 5)}, 10000.0f, 4},
-        OperationCase{OpPower, -10, 2, 0, 1, {rFor(4, 5)}, kNo, 5},
-        OperationCase{OpPower, 50, 2, 0, 1, {rFor(2, 5)}, kNo, 3},
-        OperationCase{OpPower, 2, 3, 1, 0, {}, kNo, 3},
+        OperationCase{Operation::Power, 3, 0, 0, 1, {}, kNo, 0},
+        OperationCase{Operation::Power, 3, -3, 0, 1, {}, kNo, -3},
+        OperationCase{Operation::Power, 0, 7, 0, 1, {}, 0.0f, 7},
+        OperationCase{Operation::Power, 1, 7, 0, 1, {rFor(99, 100)}, 1.0f, 100},
+        OperationCase{Operation::Power, -1, 7, 0, 1, {rFor(2, 100)}, -1.0f, 3},
+        OperationCase{Operation::Power, 3, 60, 0, 1, {rFor(4, 5)}, 243.0f, 5},
+        OperationCase{Operation::Power, 10, 2, 0, 1, {rFor(3, 5)}, 10000.0f, 4},
+        OperationCase{Operation::Power, -10, 2, 0, 1, {rFor(4, 5)}, kNo, 5},
+        OperationCase{Operation::Power, 50, 2, 0, 1, {rFor(2, 5)}, kNo, 3},
+        OperationCase{Operation::Power, 2, 3, 1, 0, {}, kNo, 3},
         // Root: no negative radicand, no degree of zero or below, exact whole roots only.
-        OperationCase{OpRoot, 16, 2, 0, 1, {}, 4.0f, 2},
-        OperationCase{OpRoot, 27, 3, 0, 1, {}, wholeRootOrNothing(27, 3), 3},
-        OperationCase{OpRoot, 10, 2, 0, 1, {}, kNo, 2},
-        OperationCase{OpRoot, -8, 3, 0, 1, {}, kNo, 3},
-        OperationCase{OpRoot, 8, 0, 0, 1, {}, kNo, 0},
-        OperationCase{OpRoot, 8, -2, 0, 1, {}, kNo, -2},
-        OperationCase{OpRoot, 0, 7, 0, 1, {}, 0.0f, 7},
-        OperationCase{OpRoot, 37, 1, 0, 1, {}, 37.0f, 1},
-        OperationCase{OpRoot, 16, 2, 1, 2, {}, kNo, 2},
-        // Codes outside 1 to 6 are never accepted.
-        OperationCase{0, 1, 1, 1, 1, {}, kNo, 1},
-        OperationCase{7, 1, 1, 1, 1, {}, kNo, 1}));
+        OperationCase{Operation::Root, 16, 2, 0, 1, {}, 4.0f, 2},
+        OperationCase{Operation::Root, 27, 3, 0, 1, {}, wholeRootOrNothing(27, 3), 3},
+        OperationCase{Operation::Root, 10, 2, 0, 1, {}, kNo, 2},
+        OperationCase{Operation::Root, -8, 3, 0, 1, {}, kNo, 3},
+        OperationCase{Operation::Root, 8, 0, 0, 1, {}, kNo, 0},
+        OperationCase{Operation::Root, 8, -2, 0, 1, {}, kNo, -2},
+        OperationCase{Operation::Root, 0, 7, 0, 1, {}, 0.0f, 7},
+        OperationCase{Operation::Root, 37, 1, 0, 1, {}, 37.0f, 1},
+        OperationCase{Operation::Root, 16, 2, 1, 2, {}, kNo, 2},
+        // Multiplication, division, power and root need their flag at exactly 1.
+        OperationCase{Operation::Divide, 8, 2, 2, 1, {}, kNo, 2},
+        OperationCase{Operation::Power, 2, 3, 1, 2, {}, kNo, 3}));
+
+TEST(DrawCodes, OneToSixAreTheOperationsInRowOrderAndNothingElseIs)
+{
+    for (int code = -1; code <= 8; ++code) {
+        const std::optional<Operation> operation = operationForDrawCode(code);
+        if (code >= 1 && code <= kOperationCount)
+            EXPECT_EQ(operation, operationAt(code - 1)) << code;
+        else
+            EXPECT_EQ(operation, std::nullopt) << code;
+    }
+}
 
 // An independent replay of the chain, in the order the numbers were drawn.
 float replay(const ExampleChain& chain)
@@ -274,14 +289,17 @@ float replay(const ExampleChain& chain)
     float t = chain.front().number;
     for (std::size_t i = 1; i < chain.size(); ++i) {
         const float v = chain[i].number;
-        switch (chain[i].opCode) {
-        case OpAdd: t = t + v; break;
-        case OpSubtract: t = t - v; break;
-        case OpMultiply: t = t * v; break;
-        case OpDivide: t = t / v; break;
-        case OpPower: t = static_cast<float>(std::pow(double(t), double(v))); break;
-        case OpRoot: t = static_cast<float>(std::pow(double(t), 1.0 / double(v))); break;
-        default: ADD_FAILURE() << "chain step " << i << " has code " << chain[i].opCode;
+        if (!chain[i].operation) {
+            ADD_FAILURE() << "chain step " << i << " has no operation";
+            return t;
+        }
+        switch (*chain[i].operation) {
+        case Operation::Add: t = t + v; break;
+        case Operation::Subtract: t = t - v; break;
+        case Operation::Multiply: t = t * v; break;
+        case Operation::Divide: t = t / v; break;
+        case Operation::Power: t = static_cast<float>(std::pow(double(t), double(v))); break;
+        case Operation::Root: t = static_cast<float>(std::pow(double(t), 1.0 / double(v))); break;
         }
     }
     return t;
@@ -308,10 +326,10 @@ void expectSoundExample(const Program& program, const MemorySurface& surface)
         EXPECT_EQ(step.number, std::floor(step.number));
         EXPECT_GT(step.number, range.rangeMin);
         EXPECT_LE(step.number, range.rangeMax);
-        const bool needsMulDiv = step.opCode == OpMultiply || step.opCode == OpDivide;
-        const bool needsRootPow = step.opCode == OpPower || step.opCode == OpRoot;
-        EXPECT_FALSE(needsMulDiv && s.mulDivEnabled != 1) << step.opCode;
-        EXPECT_FALSE(needsRootPow && s.rootPowEnabled != 1) << step.opCode;
+        const bool needsMulDiv = step.operation == Operation::Multiply || step.operation == Operation::Divide;
+        const bool needsRootPow = step.operation == Operation::Power || step.operation == Operation::Root;
+        EXPECT_FALSE(needsMulDiv && s.mulDivEnabled != 1) << testing::PrintToString(step.operation);
+        EXPECT_FALSE(needsRootPow && s.rootPowEnabled != 1) << testing::PrintToString(step.operation);
         drawn.push_back(step.number);
     }
     EXPECT_EQ(replay(program.chain), program.state.answer);
@@ -328,15 +346,16 @@ void expectSoundExample(const Program& program, const MemorySurface& surface)
 
 TEST(GeneratedExamples, EverySettingGivesExamplesThatTheChainSolves)
 {
+    const std::uint64_t seed = test::testSeed(20261222);
+    SCOPED_TRACE(testing::Message() << "ZIVOKA_TEST_SEED=" << seed);
     MemorySurface surface;
-    Program program{surface, std::make_unique<ClockRandomSource>()};
+    Program program{surface, std::make_unique<test::SeededRandom>(seed)};
     for (const Settings& settings : everySetting()) {
         program.settings = settings;
         for (int example = 0; example < 40; ++example) {
             newExample(program);
-            SCOPED_TRACE(testing::Message() << int(settings.numberCount) << "/" << int(settings.mulDivEnabled)
-                                            << "/" << int(settings.rootPowEnabled) << "/"
-                                            << int(settings.rangeIndex));
+            SCOPED_TRACE(testing::Message() << "settings " << testing::PrintToString(settings) << ", example "
+                                            << example);
             expectSoundExample(program, surface);
             if (testing::Test::HasFailure())
                 return;

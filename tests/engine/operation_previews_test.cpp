@@ -89,9 +89,9 @@ TEST(PreviewRules, ProductsThatLeaveSixteenBitsAreRefusedEvenWhenNegative)
 {
     // 200 × −100 × 200 would wrap in 16 bits.
     const Previews p = previewOperations(-20000, 200, Settings{5, 1, 0, 1});
-    EXPECT_FALSE(p[Multiply].offered);
-    EXPECT_TRUE(p[Divide].offered);
-    EXPECT_EQ(p[Divide].result, -100.0);
+    EXPECT_FALSE(previewOf(p, Operation::Multiply).offered);
+    EXPECT_TRUE(previewOf(p, Operation::Divide).offered);
+    EXPECT_EQ(previewOf(p, Operation::Divide).result, -100.0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Every generated example, played back the way it was built, is a victory.
+#include "core/texts.h"
 #include "support/board_fixture.h"
+#include "support/printers.h"
 #include "support/replay.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +27,15 @@ TEST_F(Replay, EveryGeneratedExampleIsWonByItsOwnChain)
                         newExample(program);
                         surface.clearMessages();
                         const bool wrong = example % 5 == 4;
-                        const std::string failure =
+                        const test::ReplayResult replay =
                             replayExample(program, clicks, wrong ? test::LastStep::Wrong : test::LastStep::Right);
-                        if (failure == "skipped")
+                        if (replay.outcome == test::ReplayOutcome::NoWrongOperation)
                             continue;
-                        ASSERT_EQ(failure, "") << int(count) << "/" << int(mulDiv) << "/" << int(rootPow) << "/"
-                                               << int(range);
+                        ASSERT_EQ(replay.outcome, test::ReplayOutcome::Played)
+                            << replay.problem << ", settings " << testing::PrintToString(program.settings) << ", seed "
+                            << seed;
                         ASSERT_EQ(surface.messages().size(), 1u);
-                        EXPECT_EQ(surface.messages().back().title, wrong ? kErrorTitle : kVictoryTitle);
+                        EXPECT_EQ(surface.messages().back().title, wrong ? texts::kErrorTitle : texts::kVictoryTitle);
                         wrongTried += wrong;
                     }
                 }

@@ -39,13 +39,13 @@ TEST_F(Solution, TellsTheChainInTheGamesOwnTerms)
         const char* text;
     } cases[] = {
         {{3, 1, 0, 1},
-         {rForNumber(5, 50), rForNumber(7, 50), rForOp(OpMultiply), rForNumber(-4, 50), rForOp(OpAdd)},
+         {rForNumber(5, 50), rForNumber(7, 50), rForOp(Operation::Multiply), rForNumber(-4, 50), rForOp(Operation::Add)},
          "5 × 7 = 35\n35 + (-4) = 31"},
         {{3, 1, 0, 1},
-         {rForNumber(8, 50), rForNumber(-2, 50), rForOp(OpDivide), rForNumber(3, 50), rForOp(OpSubtract)},
+         {rForNumber(8, 50), rForNumber(-2, 50), rForOp(Operation::Divide), rForNumber(3, 50), rForOp(Operation::Subtract)},
          "8 ÷ (-2) = -4\n-4 − 3 = -7"},
         {{3, 0, 1, 1},
-         {rForNumber(16, 50), rForNumber(2, 50), rForOp(OpRoot), rForNumber(40, 50), rForOp(OpPower), rFor(2, 5)},
+         {rForNumber(16, 50), rForNumber(2, 50), rForOp(Operation::Root), rForNumber(40, 50), rForOp(Operation::Power), rFor(2, 5)},
          "корень степени 2 из 16 = 4\n4 в степени 3 = 64"},
     };
     for (const auto& c : cases) {
@@ -59,7 +59,7 @@ TEST_F(Solution, IsShownOnRequestAndChangesNothing)
     showSolution(program);
     EXPECT_TRUE(surface.messages().empty()) << "nothing before the first example";
 
-    build({3, 1, 0, 1}, {rForNumber(5, 50), rForNumber(7, 50), rForOp(OpMultiply), rForNumber(-4, 50), rForOp(OpAdd)});
+    build({3, 1, 0, 1}, {rForNumber(5, 50), rForNumber(7, 50), rForOp(Operation::Multiply), rForNumber(-4, 50), rForOp(Operation::Add)});
     pickNumber(program, 1);
     const GameState before = program.state;
     showSolution(program);

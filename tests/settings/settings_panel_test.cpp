@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "settings/settings_panel.h"
+#include "core/texts.h"
 
 #include "settings/settings_file.h"
 #include "support/printers.h"
@@ -40,7 +41,7 @@ TEST_P(SettingsPanel, OpensOnTheCurrentSettingsWithNothingToSave)
         EXPECT_EQ(surface.value(Control::Check2, 1), current.rootPowEnabled);
         for (int j = 0; j < 3; ++j)
             EXPECT_EQ(surface.value(Control::Option1, j), j == current.rangeIndex ? 1 : 0);
-        EXPECT_EQ(surface.caption(Control::Label1, 0), countText(current.numberCount));
+        EXPECT_EQ(surface.caption(Control::Label1, 0), texts::countText(current.numberCount));
         EXPECT_FALSE(surface.enabled(Control::Command1)) << "opened twice in a row, still nothing to save";
     }
 }
@@ -74,7 +75,7 @@ TEST_P(SettingsPanel, ScrollingShowsTheCountAndTheNextExampleUsesIt)
     showSettingsPanel(program);
     surface.scrollTo(8);
     EXPECT_EQ(surface.caption(Control::Label1, 0), "Количество чисел (8):");
-    pressToolbarButton(program, StartButton);
+    pressToolbarButton(program, indexOf(ToolbarButton::Start));
     for (int slot = 0; slot < 10; ++slot)
         EXPECT_EQ(surface.visible(Control::Command2, slot), slot < 8) << slot;
     EXPECT_EQ(program.state.remaining, 8);
@@ -103,8 +104,8 @@ TEST_P(SettingsPanel, AFailedSaveSaysSoAndLeavesTheButtonEnabled)
     surface.click(Control::Option1, 0);
     ASSERT_TRUE(surface.click(Control::Command1));
     ASSERT_EQ(surface.messages().size(), 1u);
-    EXPECT_EQ(surface.messages()[0].text, kSaveFailedText);
-    EXPECT_EQ(surface.messages()[0].title, kSaveFailedTitle);
+    EXPECT_EQ(surface.messages()[0].text, texts::kSaveFailed);
+    EXPECT_EQ(surface.messages()[0].title, texts::kSaveFailedTitle);
     EXPECT_EQ(surface.messages()[0].style, kStyleCritical);
     EXPECT_TRUE(surface.enabled(Control::Command1));
     EXPECT_EQ(program.settings.rangeIndex, 0) << "nothing else changes";
@@ -117,9 +118,9 @@ TEST_P(SettingsPanel, BothGroupsOffGiveOnlyAdditionsAndSubtractions)
     surface.click(Control::Check2, 0);
     surface.click(Control::Check2, 1);
     for (int example = 0; example < 50; ++example) {
-        pressToolbarButton(program, StartButton);
+        pressToolbarButton(program, indexOf(ToolbarButton::Start));
         for (const ChainStep& step : program.chain)
-            ASSERT_LE(step.opCode, 2);
+            ASSERT_TRUE(!step.operation || infoOf(*step.operation).group == OperationGroup::Always);
     }
     for (int k = 2; k < 6; ++k) {
         EXPECT_FALSE(surface.visible(Control::Command3, k)) << k;

@@ -9,6 +9,7 @@
 #include "engine/apply_operation.h"
 #include "engine/example_generator.h"
 #include "engine/number_picking.h"
+#include "support/seeded_random.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,7 @@ protected:
         applyOperation(program, k);
         return true;
     }
+    bool apply(Operation operation) { return apply(indexOf(operation)); }
 
     // The marks of the board's slots, hidden ones included: "A>B>".
     std::string marks() const
@@ -59,7 +61,7 @@ protected:
     std::string previews() const
     {
         std::string all;
-        for (int k = 0; k < 6; ++k)
+        for (int k = 0; k < kOperationCount; ++k)
             all += (k ? "|" : "") + surface.caption(Control::Label14, k);
         return all;
     }
@@ -67,13 +69,15 @@ protected:
     std::string enabledOperations() const
     {
         std::string all;
-        for (int k = 0; k < 6; ++k)
+        for (int k = 0; k < kOperationCount; ++k)
             all += surface.enabled(Control::Command3, k) ? '1' : '0';
         return all;
     }
 
+    // Property tests print it with their failures; ZIVOKA_TEST_SEED runs one again.
+    std::uint64_t seed = testSeed(20261222);
     MemorySurface surface;
-    Program program{surface, std::make_unique<ClockRandomSource>()};
+    Program program{surface, std::make_unique<SeededRandom>(seed)};
 };
 
 }  // namespace zivoka::test

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Readable test failures for the program's records.
+// Readable test names and failures for the program's records.
 #pragma once
 
+#include "core/operation.h"
 #include "core/settings.h"
 
 #include <ostream>
@@ -12,6 +13,11 @@ inline void PrintTo(const Settings& s, std::ostream* out)
 {
     *out << int(s.numberCount) << "/" << int(s.mulDivEnabled) << "/" << int(s.rootPowEnabled) << "/"
          << int(s.rangeIndex);
+}
+
+inline void PrintTo(Operation operation, std::ostream* out)
+{
+    *out << infoOf(operation).name;
 }
 
 }  // namespace zivoka

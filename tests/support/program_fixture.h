@@ -4,9 +4,10 @@
 #pragma once
 
 #include "core/memory_surface.h"
-#include "core/start_program.h"
+#include "app/start_program.h"
 #include "support/temp_dir.h"
-#include "ui/navigation.h"
+#include "app/event_router.h"
+#include "app/navigation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Plays an example back through clicks.
 #include "support/replay.h"
 
 #include "engine/operation_previews.h"
@@ -8,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace zivoka::test {
 
@@ -40,9 +42,14 @@ std::optional<int> wrongOperation(const Previews& previews, int right)
     return std::nullopt;
 }
 
+ReplayResult failed(std::string problem)
+{
+    return {ReplayOutcome::Failed, std::move(problem)};
+}
+
 }  // namespace
 
-std::string replayExample(const Program& program, const ReplayClicks& clicks, LastStep last)
+ReplayResult replayExample(const Program& program, const ReplayClicks& clicks, LastStep last)
 {
     // The verdict starts a new example, so everything is copied first.
     const ExampleChain chain = program.chain;
@@ -54,28 +61,28 @@ std::string replayExample(const Program& program, const ReplayClicks& clicks, La
     }
     std::optional<int> running = board.slotHolding(chain.front().number, -1);
     if (!running)
-        return "the first number of the chain is not on the board";
+        return failed("the first number of the chain is not on the board");
 
     for (std::size_t i = 1; i < chain.size(); ++i) {
         std::ostringstream where;
-        where << "step " << i << " (code " << chain[i].opCode << "): ";
+        where << "step " << i << " (" << infoOf(*chain[i].operation).name << "): ";
         const std::optional<int> next = board.slotHolding(chain[i].number, *running);
         if (!next)
-            return where.str() + "its number is not on the board";
+            return failed(where.str() + "its number is not on the board");
         const double a = board.values[static_cast<std::size_t>(*running)];
         const double b = board.values[static_cast<std::size_t>(*next)];
         const Previews previews = previewOperations(operand(a), operand(b), settings);
-        int k = chain[i].opCode - 1;
+        int k = indexOf(*chain[i].operation);
         if (last == LastStep::Wrong && i + 1 == chain.size()) {
             const auto wrong = wrongOperation(previews, k);
             if (!wrong)
-                return "skipped";
+                return {ReplayOutcome::NoWrongOperation, {}};
             k = *wrong;
         }
         if (!clicks.number(*running) || !clicks.number(*next))
-            return where.str() + "a number button could not be clicked";
+            return failed(where.str() + "a number button could not be clicked");
         if (!clicks.operation(k))
-            return where.str() + "the operation button is not enabled";
+            return failed(where.str() + "the operation button is not enabled");
         const int kept = std::min(*running, *next);
         board.values[static_cast<std::size_t>(kept)] = previews[static_cast<std::size_t>(k)].result;
         board.alive.erase(std::max(*running, *next));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A random source that plays back a script.
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +25,9 @@ float rForNumber(int x, int rangeMax)
     return rFor(x + rangeMax - 1, 2 * rangeMax);
 }
 
-float rForOp(int opCode)
+float rForOp(Operation operation)
 {
-    return rFor(opCode - 1, 6);
+    return rFor(infoOf(operation).drawCode - 1, kOperationCount);
 }
 
 }  // namespace zivoka::test

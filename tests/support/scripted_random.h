@@ -3,6 +3,7 @@
 // draw into the r that makes it.
 #pragma once
 
+#include "core/operation.h"
 #include "core/random_source.h"
 
 #include <cstddef>
@@ -33,8 +34,8 @@ private:
 float rFor(int k, int factor);
 // The r that draws number x in the range whose upper bound is rangeMax.
 float rForNumber(int x, int rangeMax);
-// The r that draws operation code 1..6.
-float rForOp(int opCode);
+// The r that draws the operation's code.
+float rForOp(Operation operation);
 // The largest float below 1.
 inline constexpr float kAlmostOne = 0.99999994f;
 

@@ -3,11 +3,12 @@
 // the window must agree with the game: marks with the picks, shown slots with
 // the numbers left, enabled operations with their previews, and values.dat
 // must change only when the player saves.
-#include "core/start_program.h"
+#include "app/start_program.h"
 #include "message_box_answerer.h"
 #include "support/temp_dir.h"
 #include "ui/form1.h"
-#include "ui/navigation.h"
+#include "app/event_router.h"
+#include "app/navigation.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -76,7 +77,7 @@ protected:
             return clickInReach(Control::Command3, below(6));
         if (roll < 78) {
             // Exit is rarely pressed, and rarely answered yes.
-            const int button = roll == 77 && below(4) == 0 ? ExitButton : 1 + below(3);
+            const int button = roll == 77 && below(4) == 0 ? indexOf(ToolbarButton::Exit) : 1 + below(3);
             click(Control::Toolbar1, button);
             return true;
         }
@@ -127,7 +128,7 @@ protected:
         }
         if (shown != program.state.remaining)
             return "shown slots differ from the numbers left";
-        if (marksA != (program.state.pickState >= APicked) || marksB != (program.state.pickState == BothPicked))
+        if (marksA != (program.state.pickState >= PickState::APicked) || marksB != (program.state.pickState == PickState::BothPicked))
             return "marks differ from the picks";
         for (int k = 0; k < 6; ++k) {
             const std::string preview = window.caption(Control::Label14, k);

@@ -2,14 +2,15 @@
 // The whole program on the real window, driven only through its widgets:
 // the settings panel, the toolbar, the exit question and a game to its end.
 #include "core/memory_surface.h"
-#include "core/start_program.h"
+#include "app/start_program.h"
 #include "message_box_answerer.h"
 #include "support/printers.h"
 #include "settings/settings_file.h"
 #include "support/replay.h"
 #include "support/temp_dir.h"
 #include "ui/form1.h"
-#include "ui/navigation.h"
+#include "app/event_router.h"
+#include "app/navigation.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -58,7 +59,7 @@ TEST_F(WholeProgram, TheSettingsPanelOpensOnTheSavedSettingsWithNothingToSave)
     test::CurrentDirectory here(dir.path());
     startProgram(program);
     for (int opening = 0; opening < 2; ++opening) {
-        ASSERT_TRUE(toolbar(SettingsButton));
+        ASSERT_TRUE(toolbar(indexOf(ToolbarButton::Settings)));
         EXPECT_TRUE(shown(Control::Frame2));
         EXPECT_FALSE(enabled(Control::Command1)) << "opening " << opening;
         EXPECT_EQ(window.value(Control::HScroll1, 0), 6);
@@ -72,13 +73,13 @@ TEST_F(WholeProgram, TheSettingsPanelOpensOnTheSavedSettingsWithNothingToSave)
 
 TEST_F(WholeProgram, ScrollingToEightTakesEffectWithoutSaving)
 {
-    toolbar(SettingsButton);
+    toolbar(indexOf(ToolbarButton::Settings));
     auto* scroll = qobject_cast<QScrollBar*>(window.widget(Control::HScroll1));
     for (int step = 5; step < 8; ++step)
         QTest::keyClick(scroll, Qt::Key_Right);
     EXPECT_EQ(window.caption(Control::Label1, 0), "Количество чисел (8):");
     EXPECT_TRUE(enabled(Control::Command1));
-    ASSERT_TRUE(toolbar(StartButton));
+    ASSERT_TRUE(toolbar(indexOf(ToolbarButton::Start)));
     for (int slot = 0; slot < 10; ++slot)
         EXPECT_EQ(shown(Control::Command2, slot), slot < 8) << slot;
     EXPECT_EQ(std::filesystem::file_size(settingsFile()), 0u);
@@ -86,27 +87,27 @@ TEST_F(WholeProgram, ScrollingToEightTakesEffectWithoutSaving)
 
 TEST_F(WholeProgram, WithBothGroupsOffOnlyAdditionsAndSubtractionsAreUsed)
 {
-    toolbar(SettingsButton);
+    toolbar(indexOf(ToolbarButton::Settings));
     click(Control::Check2, 0);  // multiplication and division off
     click(Control::Check2, 1);  // roots on …
     click(Control::Check2, 1);  // … and off again
     EXPECT_EQ(program.settings.mulDivEnabled, 0);
     EXPECT_EQ(program.settings.rootPowEnabled, 0);
-    ASSERT_TRUE(toolbar(StartButton));
+    ASSERT_TRUE(toolbar(indexOf(ToolbarButton::Start)));
     for (int k = 2; k < 6; ++k) {
         EXPECT_FALSE(shown(Control::Command3, k)) << k;
         EXPECT_FALSE(shown(Control::Label14, k)) << k;
     }
     for (int example = 0; example < 30; ++example) {
         for (const ChainStep& step : program.chain)
-            ASSERT_LE(step.opCode, 2);
+            ASSERT_TRUE(!step.operation || infoOf(*step.operation).group == OperationGroup::Always);
         ASSERT_TRUE(click(Control::Command4));
     }
 }
 
 TEST_F(WholeProgram, SavingWritesWhatTheNextStartReads)
 {
-    toolbar(SettingsButton);
+    toolbar(indexOf(ToolbarButton::Settings));
     click(Control::Option1, 0);
     click(Control::Check2, 1);
     ASSERT_TRUE(click(Control::Command1));
@@ -123,7 +124,7 @@ TEST_F(WholeProgram, AFailedSaveIsReportedAndCanBeTriedAgain)
 {
     std::filesystem::remove(settingsFile());
     std::filesystem::create_directory(settingsFile());
-    toolbar(SettingsButton);
+    toolbar(indexOf(ToolbarButton::Settings));
     click(Control::Option1, 2);
     auto seen = std::make_shared<test::SeenMessageBox>();
     const auto answer = test::answerNextMessageBox("ОК", seen);
@@ -136,13 +137,13 @@ TEST_F(WholeProgram, AFailedSaveIsReportedAndCanBeTriedAgain)
 
 TEST_F(WholeProgram, HelpInTheMiddleOfAnExampleThenStartGivesANewOne)
 {
-    toolbar(StartButton);
+    toolbar(indexOf(ToolbarButton::Start));
     click(Control::Command2, 1);
     const auto values = program.state.values;
-    ASSERT_TRUE(toolbar(HelpButton));
+    ASSERT_TRUE(toolbar(indexOf(ToolbarButton::Help)));
     EXPECT_TRUE(shown(Control::Frame3));
     EXPECT_FALSE(shown(Control::Frame1));
-    ASSERT_TRUE(toolbar(StartButton));
+    ASSERT_TRUE(toolbar(indexOf(ToolbarButton::Start)));
     EXPECT_TRUE(shown(Control::Frame1));
     EXPECT_NE(program.state.values, values);
     EXPECT_EQ(window.caption(Control::Command2, 1), ">");
@@ -150,12 +151,12 @@ TEST_F(WholeProgram, HelpInTheMiddleOfAnExampleThenStartGivesANewOne)
 
 TEST_F(WholeProgram, ExitAnsweredNoLeavesEverythingAsItWas)
 {
-    toolbar(StartButton);
+    toolbar(indexOf(ToolbarButton::Start));
     click(Control::Command2, 0);
     const std::string answer = window.caption(Control::Label11, 0);
     auto seen = std::make_shared<test::SeenMessageBox>();
     const auto no = test::answerNextMessageBox("Нет", seen);
-    ASSERT_TRUE(toolbar(ExitButton));
+    ASSERT_TRUE(toolbar(indexOf(ToolbarButton::Exit)));
     EXPECT_EQ(seen->text, "Вы уверены?");
     EXPECT_EQ(seen->title, "Выход");
     EXPECT_EQ(seen->icon, QMessageBox::Question);
@@ -170,10 +171,10 @@ TEST_F(WholeProgram, ExitAnsweredYesAfterAnUnsavedChangeLeavesTheFileAlone)
 {
     test::writeBytes(settingsFile(), test::recordBytes(400, {{0, 4}, {128, 0}, {256, 1}, {384, 0}}, 0x5A));
     const auto bytes = test::readBytes(settingsFile());
-    toolbar(SettingsButton);
+    toolbar(indexOf(ToolbarButton::Settings));
     click(Control::Option1, 1);
     const auto answer = test::answerNextMessageBox("Да");
-    ASSERT_TRUE(toolbar(ExitButton));
+    ASSERT_TRUE(toolbar(indexOf(ToolbarButton::Exit)));
     EXPECT_TRUE(window.programEnded());
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(test::readBytes(settingsFile()), bytes);
@@ -183,7 +184,7 @@ TEST_F(WholeProgram, TheCloseBoxEndsWithoutAQuestion)
 {
     auto seen = std::make_shared<test::SeenMessageBox>();
     const auto answer = test::answerNextMessageBox("Нет", seen);
-    toolbar(SettingsButton);
+    toolbar(indexOf(ToolbarButton::Settings));
     click(Control::Option1, 0);
     EXPECT_TRUE(window.close());
     EXPECT_TRUE(window.programEnded());
@@ -197,7 +198,7 @@ TEST_F(WholeProgram, AGamePlayedThroughTheWidgetsEndsInVictory)
                                     [this](int k) { return click(Control::Command3, k); }};
     for (const Settings& settings : {Settings{10, 1, 1, 2}, Settings{3, 0, 0, 0}, Settings{6, 1, 0, 1}}) {
         program.settings = settings;
-        ASSERT_TRUE(toolbar(StartButton));
+        ASSERT_TRUE(toolbar(indexOf(ToolbarButton::Start)));
         auto seen = std::make_shared<test::SeenMessageBox>();
         const auto answer = test::answerNextMessageBox("ОК", seen);
         ASSERT_EQ(test::replayExample(program, clicks), "");
@@ -253,14 +254,14 @@ TEST_P(SettingsFileOnTheRealProgram, StartsPlaysAndLeavesTheFileAlone)
         startProgram(program);
     }
     EXPECT_EQ(program.settings, obstacle.expected);
-    ASSERT_TRUE(toolbar(StartButton));
+    ASSERT_TRUE(toolbar(indexOf(ToolbarButton::Start)));
     const auto answer = test::answerNextMessageBox("ОК");
     const test::ReplayClicks clicks{[this](int slot) { return click(Control::Command2, slot); },
                                     [this](int k) { return click(Control::Command3, k); }};
     EXPECT_EQ(test::replayExample(program, clicks), "");
-    toolbar(SettingsButton);
+    toolbar(indexOf(ToolbarButton::Settings));
     click(Control::Check2, 1);
-    toolbar(HelpButton);
+    toolbar(indexOf(ToolbarButton::Help));
     EXPECT_EQ(fingerprint(settingsFile()), before);
 }
 

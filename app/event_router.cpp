@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Navigation and event routing.
-#include "navigation.h"
+// Event routing.
+#include "event_router.h"
 
+#include "navigation.h"
 #include "engine/apply_operation.h"
 #include "engine/example_generator.h"
 #include "engine/number_picking.h"
@@ -9,39 +10,6 @@
 #include "settings/settings_panel.h"
 
 namespace zivoka {
-
-void showHelpPanel(ControlSurface& surface)
-{
-    surface.setVisible(Control::Frame1, 0, false);
-    surface.setVisible(Control::Frame2, 0, false);
-    surface.setVisible(Control::Frame3, 0, true);
-}
-
-void confirmExit(Program& program)
-{
-    if (program.surface.messageBox(kExitQuestion, kExitTitle, kStyleQuestionYesNo) == kAnswerYes)
-        program.surface.endProgram();
-}
-
-void pressToolbarButton(Program& program, int index)
-{
-    switch (index) {
-    case StartButton:
-        newExample(program);
-        break;
-    case SettingsButton:
-        showSettingsPanel(program);
-        break;
-    case HelpButton:
-        showHelpPanel(program.surface);
-        break;
-    case ExitButton:
-        confirmExit(program);
-        break;
-    default:
-        break;
-    }
-}
 
 void EventRouter::controlEvent(Control control, int index)
 {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/start_program.h"
+#include "app/start_program.h"
 
 #include "core/memory_surface.h"
 #include "settings/settings_file.h"

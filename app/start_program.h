@@ -2,7 +2,7 @@
 // Start-up: the data directory, the settings, and the window on its intro screen.
 #pragma once
 
-#include "program.h"
+#include "core/program.h"
 
 #include <string>
 

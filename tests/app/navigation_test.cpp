@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "ui/navigation.h"
+#include "app/event_router.h"
+#include "app/navigation.h"
 
 #include "support/program_fixture.h"
 #include "support/temp_dir.h"
@@ -27,9 +28,9 @@ TEST_F(Navigation, TheToolbarSwitchesBetweenTheViews)
     const struct {
         int button;
         const char* view;
-    } presses[] = {{SettingsButton, "settings"}, {StartButton, "game"},  {HelpButton, "help"},
-                   {0, "help"},                  {5, "help"},            {SettingsButton, "settings"},
-                   {HelpButton, "help"},         {StartButton, "game"}};
+    } presses[] = {{indexOf(ToolbarButton::Settings), "settings"}, {indexOf(ToolbarButton::Start), "game"},  {indexOf(ToolbarButton::Help), "help"},
+                   {0, "help"},                  {5, "help"},            {indexOf(ToolbarButton::Settings), "settings"},
+                   {indexOf(ToolbarButton::Help), "help"},         {indexOf(ToolbarButton::Start), "game"}};
     for (const auto& press : presses) {
         ASSERT_TRUE(surface.click(Control::Toolbar1, press.button));
         EXPECT_EQ(viewOf(surface), press.view) << "after button " << press.button;
@@ -39,35 +40,35 @@ TEST_F(Navigation, TheToolbarSwitchesBetweenTheViews)
 
 TEST_F(Navigation, ReturningFromHelpStartsANewExample)
 {
-    surface.click(Control::Toolbar1, StartButton);
+    surface.click(Control::Toolbar1, indexOf(ToolbarButton::Start));
     surface.click(Control::Command2, 0);
     const ExampleChain before = program.chain;
     const auto valuesBefore = program.state.values;
-    surface.click(Control::Toolbar1, HelpButton);
-    surface.click(Control::Toolbar1, StartButton);
+    surface.click(Control::Toolbar1, indexOf(ToolbarButton::Help));
+    surface.click(Control::Toolbar1, indexOf(ToolbarButton::Start));
     EXPECT_NE(program.state.values, valuesBefore);
-    EXPECT_EQ(program.state.pickState, NothingPicked);
+    EXPECT_EQ(program.state.pickState, PickState::NothingPicked);
     EXPECT_EQ(surface.caption(Control::Command2, 0), ">");
 }
 
 TEST_F(Navigation, AnotherExampleButtonDropsTheOneInProgress)
 {
-    surface.click(Control::Toolbar1, StartButton);
+    surface.click(Control::Toolbar1, indexOf(ToolbarButton::Start));
     surface.click(Control::Command2, 0);
     surface.click(Control::Command2, 1);
     const auto valuesBefore = program.state.values;
     ASSERT_TRUE(surface.click(Control::Command4));
     EXPECT_NE(program.state.values, valuesBefore);
-    EXPECT_EQ(program.state.pickState, NothingPicked);
+    EXPECT_EQ(program.state.pickState, PickState::NothingPicked);
 }
 
 TEST_F(Navigation, ExitAnsweredNoChangesNothing)
 {
-    surface.click(Control::Toolbar1, StartButton);
+    surface.click(Control::Toolbar1, indexOf(ToolbarButton::Start));
     surface.click(Control::Command2, 2);
     const auto values = program.state.values;
     surface.scriptAnswers({kAnswerNo});
-    surface.click(Control::Toolbar1, ExitButton);
+    surface.click(Control::Toolbar1, indexOf(ToolbarButton::Exit));
     ASSERT_EQ(surface.messages().size(), 1u);
     EXPECT_EQ(surface.messages()[0].text, "Вы уверены?");
     EXPECT_EQ(surface.messages()[0].title, "Выход");
@@ -82,11 +83,11 @@ TEST_F(Navigation, ExitAnsweredYesEndsWithoutSaving)
 {
     test::writeBytes(settingsFile(), test::recordBytes(385, {{0, 6}, {128, 1}, {256, 0}, {384, 1}}));
     const auto bytes = test::readBytes(settingsFile());
-    surface.click(Control::Toolbar1, SettingsButton);
+    surface.click(Control::Toolbar1, indexOf(ToolbarButton::Settings));
     surface.scrollTo(9);
     surface.click(Control::Option1, 0);
     surface.scriptAnswers({kAnswerYes});
-    surface.click(Control::Toolbar1, ExitButton);
+    surface.click(Control::Toolbar1, indexOf(ToolbarButton::Exit));
     EXPECT_TRUE(surface.ended());
     EXPECT_EQ(test::readBytes(settingsFile()), bytes);
 }

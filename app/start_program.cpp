@@ -2,6 +2,7 @@
 // Start-up.
 #include "start_program.h"
 
+#include "core/panels.h"
 #include "settings/settings_file.h"
 
 #include <filesystem>
@@ -29,9 +30,7 @@ std::string currentDirectory()
 
 void hideAllPanels(ControlSurface& surface)
 {
-    surface.setVisible(Control::Frame1, 0, false);
-    surface.setVisible(Control::Frame2, 0, false);
-    surface.setVisible(Control::Frame3, 0, false);
+    showPanel(surface, Panel::None);
 }
 
 void startProgram(Program& program)

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+// The six operations of the game: one table that every layer reads for an
+// operation's draw code, names, symbol, key, picture and settings group.
+#pragma once
+
+#include "settings.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace zivoka {
+
+// In the order of the game panel's rows: the index of an operation button and its preview.
+enum class Operation : int { Add, Subtract, Multiply, Divide, Power, Root };
+
+inline constexpr int kOperationCount = 6;
+
+// Which setting lets an operation be used. Addition and subtraction always may.
+enum class OperationGroup { Always, MulDiv, RootPow };
+
+struct OperationInfo {
+    Operation operation;
+    int drawCode;             // what the example generator draws for it, 1 to 6
+    std::string_view name;    // "Сложение"
+    std::string_view symbol;  // between the operands of a solution line; empty where words are used
+    std::string_view key;     // the key that applies it, as Qt names it
+    bool onKeypad;            // whether the keypad has the same key
+    std::string_view picture; // the button's picture among the program's resources
+    OperationGroup group;
+};
+
+inline constexpr std::array<OperationInfo, kOperationCount> kOperations{{
+    {Operation::Add, 1, "Сложение", "+", "+", true, ":/op_add.svg", OperationGroup::Always},
+    {Operation::Subtract, 2, "Вычитание", "−", "-", true, ":/op_subtract.svg", OperationGroup::Always},
+    {Operation::Multiply, 3, "Умножение", "×", "*", true, ":/op_multiply.svg", OperationGroup::MulDiv},
+    {Operation::Divide, 4, "Деление", "÷", "/", true, ":/op_divide.svg", OperationGroup::MulDiv},
+    {Operation::Power, 5, "Степень", "", "^", false, ":/op_power.svg", OperationGroup::RootPow},
+    {Operation::Root, 6, "Корень", "", "R", false, ":/op_root.svg", OperationGroup::RootPow},
+}};
+
+constexpr int indexOf(Operation operation)
+{
+    return static_cast<int>(operation);
+}
+
+constexpr const OperationInfo& infoOf(Operation operation)
+{
+    return kOperations[static_cast<std::size_t>(operation)];
+}
+
+// The operation of row k, 0 to 5; empty for any other k.
+constexpr std::optional<Operation> operationAt(int k)
+{
+    if (k < 0 || k >= kOperationCount)
+        return std::nullopt;
+    return static_cast<Operation>(k);
+}
+
+// The operation the generator's draw code 1 to 6 stands for.
+constexpr std::optional<Operation> operationForDrawCode(int code)
+{
+    for (const OperationInfo& info : kOperations)
+        if (info.drawCode == code)
+            return info.operation;
+    return std::nullopt;
+}
+
+// The setting's flag for an operation's group, as stored: 0, 1, or whatever a file held.
+constexpr std::uint8_t groupFlag(const Settings& settings, OperationGroup group)
+{
+    switch (group) {
+    case OperationGroup::MulDiv: return settings.mulDivEnabled;
+    case OperationGroup::RootPow: return settings.rootPowEnabled;
+    case OperationGroup::Always: break;
+    }
+    return 1;
+}
+
+// The rules allow an operation only when its group's flag is exactly 1.
+constexpr bool operationAllowed(const Settings& settings, Operation operation)
+{
+    return groupFlag(settings, infoOf(operation).group) == 1;
+}
+
+// Its row is shown for any flag that is not zero.
+constexpr bool operationRowShown(const Settings& settings, Operation operation)
+{
+    return groupFlag(settings, infoOf(operation).group) != 0;
+}
+
+}  // namespace zivoka

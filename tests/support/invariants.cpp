@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+// What must hold between the game and its surface.
+#include "support/invariants.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace zivoka::test {
+
+namespace {
+
+bool settingsInRange(const Settings& s)
+{
+    return s.numberCount >= kMinNumberCount && s.numberCount <= kMaxNumberCount && s.mulDivEnabled <= 1 &&
+           s.rootPowEnabled <= 1 && s.rangeIndex < kRangeCount;
+}
+
+bool fits16Bits(float v)
+{
+    return v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max();
+}
+
+std::string slotDisagreement(const Program& program, const ControlView& view)
+{
+    const ControlSurface& surface = program.surface;
+    int shown = 0;
+    int marksA = 0;
+    int marksB = 0;
+    for (int slot = 0; slot < kMaxNumberCount; ++slot) {
+        if (!view.shown(Control::Command2, slot))
+            continue;
+        ++shown;
+        const std::string mark = surface.caption(Control::Command2, slot);
+        marksA += mark == "A";
+        marksB += mark == "B";
+        if (mark != "A" && mark != "B" && mark != ">")
+            return "a shown slot without a mark";
+        if (!fits16Bits(program.state.values[static_cast<std::size_t>(slot) + 1]))
+            return "a board number beyond 16 bits";
+    }
+    if (shown != program.state.remaining)
+        return "shown slots differ from the numbers left";
+    const PickState picks = program.state.pickState;
+    if (marksA != (picks != PickState::NothingPicked) || marksB != (picks == PickState::BothPicked))
+        return "marks differ from the picks";
+    return {};
+}
+
+std::string operationDisagreement(const Program& program, const ControlView& view)
+{
+    for (int k = 0; k < kOperationCount; ++k) {
+        const std::string preview = program.surface.caption(Control::Label14, k);
+        if (view.enabled(Control::Command3, k) != (!preview.empty() && preview != "X"))
+            return "an operation enabled against its preview";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string disagreement(const Program& program, const ControlView& view)
+{
+    if (!settingsInRange(program.settings))
+        return "settings out of range";
+    if (!view.shown(Control::Frame1, 0))
+        return {};
+    std::string problem = slotDisagreement(program, view);
+    return problem.empty() ? operationDisagreement(program, view) : problem;
+}
+
+}  // namespace zivoka::test

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// Small builders for the window's widgets: each placed by its name, rectangle and font.
+#pragma once
+
+#include <QGroupBox>
+#include <QPixmap>
+
+#include <functional>
+
+class QFrame;
+class QLabel;
+
+namespace zivoka::ui {
+
+template <class W>
+W* place(QWidget* parent, const QString& name, QRect geometry, const QFont& font)
+{
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    w->setGeometry(geometry);
+    w->setFont(font);
+    return w;
+}
+
+// "Command2_3": the object name of element 3 of a control array.
+QString indexed(const char* name, int index);
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry, const QFont& font,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+QLabel* makePicture(QWidget* parent, const QString& name, QRect geometry, const QPixmap& pixmap);
+// A one-pixel black line; the layout's lines are all horizontal.
+QFrame* makeLine(QWidget* parent, const QString& name, QPoint from, QPoint to);
+// Black labels with coloured figures, as on a calculator's display.
+void paintDisplay(QLabel* label, QColor text);
+
+// A panel is opaque: shown, it covers the intro screen beneath it. The
+// style's group box leaves its title strip unpainted, so the panel fills
+// itself first. Its pictures are drawn when it is first shown, not at start.
+class Panel : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+    void decorateWhenShown(std::function<void()> decorate) { decorate_ = std::move(decorate); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::function<void()> decorate_;
+};
+
+Panel* makePanel(QWidget* parent, const QString& name, const QString& title, QRect geometry, const QFont& font);
+
+}  // namespace zivoka::ui

@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: MIT
+// The window as the logic's control surface.
+#include "window_surface.h"
+
+#include "accessibility.h"
+#include "form1.h"
+#include "keyboard.h"
+#include "message_box.h"
+#include "toolbar.h"
+#include "widgets.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace zivoka::ui {
+
+namespace {
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <class W, std::size_t N>
+std::vector<QWidget*> elements(const std::array<W*, N>& array)
+{
+    return {array.begin(), array.end()};
+}
+
+}  // namespace
+
+WindowSurface::WindowSurface(Form1& window) : QObject(&window), window_(window)
+{
+    mapWidgets();
+    connectEvents();
+    installKeyboardPlay(*this);
+}
+
+void WindowSurface::mapWidgets()
+{
+    const WindowWidgets& w = window_.widgets();
+    auto set = [this](Control control, std::vector<QWidget*> elements) {
+        widgets_[static_cast<std::size_t>(control)] = std::move(elements);
+    };
+    set(Control::Frame1, {w.gamePanel});
+    set(Control::Frame2, {w.settingsPanel});
+    set(Control::Frame3, {w.helpPanel});
+    set(Control::Command2, elements(w.numberButtons));
+    set(Control::Label10, elements(w.numberLabels));
+    set(Control::Command3, elements(w.operationButtons));
+    set(Control::Label14, elements(w.previewLabels));
+    set(Control::Label11, {w.answerLabel});
+    set(Control::Command4, {w.anotherExampleButton});
+    set(Control::Command1, {w.saveButton});
+    set(Control::HScroll1, {w.countScrollBar});
+    set(Control::Check2, elements(w.groupBoxes));
+    set(Control::Option1, elements(w.rangeOptions));
+    set(Control::Label1, {w.countLabel});
+    std::vector<QWidget*> toolbar{w.toolbar};
+    for (int i = 1; i <= Toolbar::kButtonCount; ++i)
+        toolbar.push_back(w.toolbar->button(i));
+    set(Control::Toolbar1, std::move(toolbar));
+}
+
+void WindowSurface::connectEvents()
+{
+    const WindowWidgets& w = window_.widgets();
+    for (int i = 0; i < kMaxNumberCount; ++i)
+        connect(w.numberButtons[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { raiseEvent(Control::Command2, i); });
+    for (int k = 0; k < kOperationCount; ++k)
+        connect(w.operationButtons[static_cast<std::size_t>(k)], &QPushButton::clicked, this,
+                [this, k] { raiseEvent(Control::Command3, k); });
+    connect(w.anotherExampleButton, &QPushButton::clicked, this, [this] { raiseEvent(Control::Command4, 0); });
+    connect(w.saveButton, &QPushButton::clicked, this, [this] { raiseEvent(Control::Command1, 0); });
+    connect(w.countScrollBar, &QScrollBar::valueChanged, this, [this] { raiseEvent(Control::HScroll1, 0); });
+    // A check box's or option button's event follows its value, whether the
+    // player or the program changed it.
+    for (int i = 0; i < static_cast<int>(w.groupBoxes.size()); ++i)
+        connect(w.groupBoxes[static_cast<std::size_t>(i)], &QCheckBox::toggled, this,
+                [this, i] { raiseEvent(Control::Check2, i); });
+    for (int j = 0; j < kRangeCount; ++j)
+        connect(w.rangeOptions[static_cast<std::size_t>(j)], &QRadioButton::toggled, this, [this, j](bool selected) {
+            if (selected)
+                raiseEvent(Control::Option1, j);
+        });
+    connect(w.toolbar, &Toolbar::buttonClicked, this, [this](int index) { raiseEvent(Control::Toolbar1, index); });
+    w.answerLabel->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w.answerLabel, &QLabel::customContextMenuRequested, this, &WindowSurface::askForSolution);
+}
+
+void WindowSurface::askForSolution()
+{
+    if (window_.widgets().answerLabel->isVisible())
+        raiseEvent(Control::Label11, 0);
+}
+
+QWidget* WindowSurface::widget(Control control, int index) const
+{
+    const auto c = static_cast<std::size_t>(control);
+    if (c >= widgets_.size() || index < 0 || static_cast<std::size_t>(index) >= widgets_[c].size())
+        return nullptr;
+    return widgets_[c][static_cast<std::size_t>(index)];
+}
+
+void WindowSurface::setCaption(Control control, int index, std::string_view text)
+{
+    QWidget* w = widget(control, index);
+    if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(qs(text));
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(qs(text));
+    else if (auto* frame = qobject_cast<QGroupBox*>(w))
+        frame->setTitle(qs(text));
+    if ((control == Control::Command2 || control == Control::Label10) && w != nullptr)
+        describeSlot(window_.widgets(), index);
+}
+
+std::string WindowSurface::caption(Control control, int index) const
+{
+    QWidget* w = widget(control, index);
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text().toStdString();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text().toStdString();
+    if (auto* frame = qobject_cast<QGroupBox*>(w))
+        return frame->title().toStdString();
+    return {};
+}
+
+void WindowSurface::setVisible(Control control, int index, bool visible)
+{
+    if (QWidget* w = widget(control, index))
+        w->setVisible(visible);
+}
+
+void WindowSurface::setEnabled(Control control, int index, bool enabled)
+{
+    if (QWidget* w = widget(control, index))
+        w->setEnabled(enabled);
+}
+
+void WindowSurface::setValue(Control control, int index, int value)
+{
+    QWidget* w = widget(control, index);
+    if (auto* scroll = qobject_cast<QScrollBar*>(w))
+        scroll->setValue(value);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w); button != nullptr && button->isCheckable())
+        button->setChecked(value != 0);
+}
+
+int WindowSurface::value(Control control, int index) const
+{
+    QWidget* w = widget(control, index);
+    if (auto* scroll = qobject_cast<QScrollBar*>(w))
+        return scroll->value();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->isChecked() ? 1 : 0;
+    return 0;
+}
+
+void WindowSurface::showWindow()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window_.move(screen->availableGeometry().center() - window_.rect().center());
+    window_.show();
+}
+
+int WindowSurface::messageBox(std::string_view text, std::string_view title, int style)
+{
+    return showMessageBox(&window_, qs(text), qs(title), style);
+}
+
+// The program is its one window: closing it ends the event loop, as the
+// close box does, saving nothing.
+void WindowSurface::endProgram()
+{
+    window_.close();
+}
+
+}  // namespace zivoka::ui

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+// Every text the window shows or speaks of its own: captions of the layout,
+// tooltips, screen-reader names and the message boxes' buttons.
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace zivoka::ui::texts {
+
+inline const QString kWindowTitle = QStringLiteral("Зивока 1.0");
+
+// The intro screen.
+inline const QString kPresents = QStringLiteral("Представляет:");
+inline const QString kSeries = QStringLiteral("Серия «Числовые головоломки»");
+inline const QString kCopyright = QStringLiteral("© 2004, разработчики Зивоки");
+inline const QString kMail = QStringLiteral("Почта: zivoka@example.org");
+inline const QString kSite = QStringLiteral("Сайт: www.example.org");
+
+// The game panel.
+inline const QString kGameTitle = QStringLiteral("Игра");
+inline const QString kNumbersCaption = QStringLiteral("Исходные числа:");
+inline const QString kAnswerCaption = QStringLiteral("Ответ:");
+inline const QString kAnotherExample = QStringLiteral("Другой пример!");
+
+// The settings panel.
+inline const QString kSettingsTitle = QStringLiteral("Настройки");
+inline const QString kActionsCaption = QStringLiteral("Действия:");
+inline const QString kAddSubtract = QStringLiteral("Сложение и вычитание");
+inline const std::array<QString, 2> kGroups{QStringLiteral("Умножение и деление"), QStringLiteral("Корень и степень")};
+inline const std::array<QString, 3> kRanges{QStringLiteral("-10...10"), QStringLiteral("-50...50"),
+                                            QStringLiteral("-100...100")};
+inline const QString kSave = QStringLiteral("Записать");
+
+// The help panel.
+inline const QString kHelpTitle = QStringLiteral("Справка");
+inline const QString kHelpLine1 = QStringLiteral("У Вас есть ответ и числа, из которых он получился.");
+inline const QString kHelpLine2 = QStringLiteral("Используя математические действия составьте пример.");
+
+// The toolbar's captions, in button order.
+inline const std::array<QString, 4> kToolbarCaptions{QStringLiteral("Старт"), QStringLiteral("Настройки"),
+                                                     QStringLiteral("Справка"), QStringLiteral("Выход")};
+
+// Tooltips that name each key.
+inline const QString kNumberTip = QStringLiteral("Число в ячейке %1 (клавиша %2)");
+inline const QString kOperationTip = QStringLiteral("%1 (клавиша %2)");
+inline const std::array<QString, 4> kToolbarTips{QStringLiteral("Новый пример (клавиша F2)"),
+                                                 QStringLiteral("Настройки игры"),
+                                                 QStringLiteral("Как играть (клавиша F1)"),
+                                                 QStringLiteral("Выйти из игры")};
+inline const QString kAnswerTip = QStringLiteral("Ответ. Решение: правый щелчок или клавиша F3");
+inline const QString kAnotherExampleTip = QStringLiteral("Другой пример, без ответа на этот");
+
+// Screen-reader names and descriptions.
+inline const QString kSlotName = QStringLiteral("Ячейка %1: %2, %3");
+inline const QString kMarkA = QStringLiteral("выбрано первым, A");
+inline const QString kMarkB = QStringLiteral("выбрано вторым, B");
+inline const QString kMarkFree = QStringLiteral("свободно");
+inline const QString kMarkNone = QStringLiteral("пусто");
+inline const QString kNumberName = QStringLiteral("Число %1");
+inline const QString kOperationDescription = QStringLiteral("Применить действие «%1» к числам A и B");
+inline const QString kPreviewName = QStringLiteral("Результат: %1");
+inline const QString kAnswerName = QStringLiteral("Ответ");
+inline const QString kAnswerDescription = QStringLiteral("Число, которое нужно получить");
+inline const QString kAnotherExampleName = QStringLiteral("Другой пример");
+inline const QString kCountName = QStringLiteral("Количество чисел");
+inline const QString kCountScrollName = QStringLiteral("Количество чисел в примере");
+inline const QString kRangeName = QStringLiteral("Исходные числа от %1");
+inline const QString kSaveName = QStringLiteral("Записать настройки");
+
+// The message boxes' buttons.
+inline const QString kYes = QStringLiteral("Да");
+inline const QString kNo = QStringLiteral("Нет");
+inline const QString kOk = QStringLiteral("ОК");
+
+}  // namespace zivoka::ui::texts
