@@ -54,3 +54,16 @@ function(zivoka_layer target folder)
     add_library(${target}_plain ALIAS ${target})
   endif()
 endfunction()
+
+# A program that some tests need: required with ZIVOKA_ALL_TESTS, else those
+# tests are left out where it is missing.
+function(zivoka_find_test_tool variable name)
+  if(ZIVOKA_ALL_TESTS)
+    find_program(${variable} ${name} REQUIRED)
+  else()
+    find_program(${variable} ${name})
+    if(NOT ${variable})
+      message(STATUS "${name} not found: the tests that need it are left out")
+    endif()
+  endif()
+endfunction()

@@ -7,6 +7,7 @@
 #include "engine/example_generator.h"
 #include "ui/application.h"
 #include "ui/form1.h"
+#include "ui/window_surface.h"
 #include "ui/pictures.h"
 
 #include <QApplication>
@@ -32,7 +33,9 @@ int main(int argc, char* argv[])
     }
 
     zivoka::ui::Form1 window;
-    zivoka::Program program(window, std::make_unique<zivoka::ClockRandomSource>());
+
+    zivoka::ui::WindowSurface surface{window};
+    zivoka::Program program(surface, std::make_unique<zivoka::ClockRandomSource>());
     program.settings = {6, 1, 1, 1};
     window.show();
     zivoka::newExample(program);

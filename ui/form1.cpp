@@ -11,6 +11,7 @@
 #include "window_texts.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>

@@ -3,6 +3,7 @@
 // control tells a screen reader what it is.
 #include "support/recording_events.h"
 #include "ui/form1.h"
+#include "ui/window_surface.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -24,9 +25,9 @@ class WindowKeys : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window.setEventHandler(&recorded);
-        window.setVisible(Control::Frame2, 0, false);
-        window.setVisible(Control::Frame3, 0, false);
+        surface.setEventHandler(&recorded);
+        surface.setVisible(Control::Frame2, 0, false);
+        surface.setVisible(Control::Frame3, 0, false);
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -41,6 +42,8 @@ protected:
     }
 
     ui::Form1 window;
+
+    ui::WindowSurface surface{window};
     RecordingEvents recorded;
 };
 
@@ -69,14 +72,14 @@ TEST_F(WindowKeys, EachKeyClicksItsButton)
 
 TEST_F(WindowKeys, KeysDoNothingWhereTheButtonIsOutOfReach)
 {
-    window.setEnabled(Control::Command3, 0, false);
-    window.setVisible(Control::Command2, 9, false);
-    window.setVisible(Control::Command3, 4, false);
+    surface.setEnabled(Control::Command3, 0, false);
+    surface.setVisible(Control::Command2, 9, false);
+    surface.setVisible(Control::Command3, 4, false);
     EXPECT_EQ(press(Qt::Key_Plus), Events{});
     EXPECT_EQ(press(Qt::Key_0), Events{});
     EXPECT_EQ(press(Qt::Key_AsciiCircum), Events{});
 
-    window.setVisible(Control::Frame1, 0, false);
+    surface.setVisible(Control::Frame1, 0, false);
     EXPECT_EQ(press(Qt::Key_1), Events{}) << "the game panel is hidden";
     EXPECT_EQ(press(Qt::Key_F3), Events{}) << "no solution without the answer in view";
     EXPECT_EQ(press(Qt::Key_F1), (Events{{Control::Toolbar1, 3}}));
@@ -86,10 +89,10 @@ TEST_F(WindowKeys, TabRunsThroughNumbersOperationsAndAnotherExample)
 {
     std::vector<QWidget*> order;
     for (int slot = 0; slot < 10; ++slot)
-        order.push_back(window.widget(Control::Command2, slot));
+        order.push_back(surface.widget(Control::Command2, slot));
     for (int k = 0; k < 6; ++k)
-        order.push_back(window.widget(Control::Command3, k));
-    order.push_back(window.widget(Control::Command4));
+        order.push_back(surface.widget(Control::Command3, k));
+    order.push_back(surface.widget(Control::Command4));
     order.front()->setFocus();
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -101,18 +104,18 @@ TEST_F(WindowKeys, TabRunsThroughNumbersOperationsAndAnotherExample)
 
 TEST_F(WindowKeys, EveryKeyIsNamedInATooltip)
 {
-    EXPECT_TRUE(window.widget(Control::Command2, 9)->toolTip().contains("клавиша 0"));
-    EXPECT_TRUE(window.widget(Control::Command3, 5)->toolTip().contains("клавиша r"));
-    EXPECT_TRUE(window.widget(Control::Command3, 0)->toolTip().contains("клавиша +"));
-    EXPECT_TRUE(window.widget(Control::Toolbar1, 1)->toolTip().contains("F2"));
-    EXPECT_TRUE(window.widget(Control::Toolbar1, 3)->toolTip().contains("F1"));
-    EXPECT_TRUE(window.widget(Control::Label11)->toolTip().contains("F3"));
+    EXPECT_TRUE(surface.widget(Control::Command2, 9)->toolTip().contains("клавиша 0"));
+    EXPECT_TRUE(surface.widget(Control::Command3, 5)->toolTip().contains("клавиша r"));
+    EXPECT_TRUE(surface.widget(Control::Command3, 0)->toolTip().contains("клавиша +"));
+    EXPECT_TRUE(surface.widget(Control::Toolbar1, 1)->toolTip().contains("F2"));
+    EXPECT_TRUE(surface.widget(Control::Toolbar1, 3)->toolTip().contains("F1"));
+    EXPECT_TRUE(surface.widget(Control::Label11)->toolTip().contains("F3"));
 }
 
 TEST_F(WindowKeys, ARightClickOnTheAnswerAsksForTheSolution)
 {
     recorded.events.clear();
-    QWidget* answer = window.widget(Control::Label11);
+    QWidget* answer = surface.widget(Control::Label11);
     const QPoint centre = answer->rect().center();
     QContextMenuEvent menu(QContextMenuEvent::Mouse, centre, answer->mapToGlobal(centre));
     QApplication::sendEvent(answer, &menu);
@@ -129,15 +132,15 @@ TEST_F(WindowKeys, ScreenReadersHearWhatEachControlIs)
 {
     const char* operations[] = {"Сложение", "Вычитание", "Умножение", "Деление", "Степень", "Корень"};
     for (int k = 0; k < 6; ++k)
-        EXPECT_EQ(accessibleName(window.widget(Control::Command3, k)), operations[k]);
-    EXPECT_EQ(accessibleName(window.widget(Control::Label11)), "Ответ");
-    EXPECT_EQ(accessibleName(window.widget(Control::Frame1)), "Игра");
+        EXPECT_EQ(accessibleName(surface.widget(Control::Command3, k)), operations[k]);
+    EXPECT_EQ(accessibleName(surface.widget(Control::Label11)), "Ответ");
+    EXPECT_EQ(accessibleName(surface.widget(Control::Frame1)), "Игра");
 
-    window.setCaption(Control::Label10, 2, "17");
-    window.setCaption(Control::Command2, 2, "A");
-    EXPECT_EQ(accessibleName(window.widget(Control::Command2, 2)), "Ячейка 3: 17, выбрано первым, A");
-    window.setCaption(Control::Command2, 2, ">");
-    EXPECT_EQ(accessibleName(window.widget(Control::Command2, 2)), "Ячейка 3: 17, свободно");
+    surface.setCaption(Control::Label10, 2, "17");
+    surface.setCaption(Control::Command2, 2, "A");
+    EXPECT_EQ(accessibleName(surface.widget(Control::Command2, 2)), "Ячейка 3: 17, выбрано первым, A");
+    surface.setCaption(Control::Command2, 2, ">");
+    EXPECT_EQ(accessibleName(surface.widget(Control::Command2, 2)), "Ячейка 3: 17, свободно");
 
     for (QWidget* w : window.findChildren<QWidget*>()) {
         const bool control = qobject_cast<QAbstractButton*>(w) != nullptr || w->objectName().startsWith("Frame") ||

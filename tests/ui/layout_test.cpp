@@ -4,6 +4,7 @@
 #include "message_box_answerer.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
+#include "ui/window_surface.h"
 #include "ui/twips.h"
 
 #include <QAbstractButton>
@@ -34,6 +35,7 @@ protected:
         return w;
     }
     ui::Form1 window;
+    ui::WindowSurface surface{window};
 };
 
 struct Placement {
@@ -157,10 +159,10 @@ QString captionOf(QWidget* w)
 
 TEST_F(WindowLayout, NoCaptionIsCutOff)
 {
-    window.setCaption(Control::Label1, 0, "Количество чисел (10):");
-    window.setCaption(Control::Label11, 0, "-10900");
-    window.setCaption(Control::Label10, 0, "-32768");
-    window.setCaption(Control::Label14, 1, "-32768");
+    surface.setCaption(Control::Label1, 0, "Количество чисел (10):");
+    surface.setCaption(Control::Label11, 0, "-10900");
+    surface.setCaption(Control::Label10, 0, "-32768");
+    surface.setCaption(Control::Label14, 1, "-32768");
     for (const char* name : {"Label1", "Check1", "Check2_0", "Check2_1", "Command4", "Label8", "Label12", "Label13",
                              "Label2", "Label3", "Option1_2", "Command1", "Label15", "Label4", "Label5", "Label6",
                              "Label7", "Label11", "Label10_0", "Label14_1"}) {
@@ -191,13 +193,13 @@ TEST_F(WindowLayout, DisplaysAreBlackWithTheirOwnFigures)
 
 TEST_F(WindowLayout, PlaceholdersStandUntilTheLogicWritesOverThem)
 {
-    EXPECT_EQ(window.caption(Control::Command2, 0), "-");
-    EXPECT_EQ(window.caption(Control::Label10, 9), "100000");
-    EXPECT_EQ(window.caption(Control::Label14, 5), "0");
-    EXPECT_EQ(window.caption(Control::Label11, 0), "999");
-    EXPECT_EQ(window.caption(Control::Label1, 0), "Количество чисел (0):");
-    EXPECT_EQ(window.value(Control::HScroll1, 0), 3);
-    EXPECT_EQ(window.value(Control::Option1, 0), 1);
+    EXPECT_EQ(surface.caption(Control::Command2, 0), "-");
+    EXPECT_EQ(surface.caption(Control::Label10, 9), "100000");
+    EXPECT_EQ(surface.caption(Control::Label14, 5), "0");
+    EXPECT_EQ(surface.caption(Control::Label11, 0), "999");
+    EXPECT_EQ(surface.caption(Control::Label1, 0), "Количество чисел (0):");
+    EXPECT_EQ(surface.value(Control::HScroll1, 0), 3);
+    EXPECT_EQ(surface.value(Control::Option1, 0), 1);
     auto* check1 = child<QCheckBox>("Check1");
     EXPECT_TRUE(check1->isChecked());
     EXPECT_FALSE(check1->isEnabled());
@@ -206,7 +208,7 @@ TEST_F(WindowLayout, PlaceholdersStandUntilTheLogicWritesOverThem)
     EXPECT_EQ(scroll->maximum(), 10);
     const char* toolbar[] = {"Старт", "Настройки", "Справка", "Выход"};
     for (int i = 1; i <= 4; ++i)
-        EXPECT_EQ(qobject_cast<QAbstractButton*>(window.widget(Control::Toolbar1, i))->text(), toolbar[i - 1]);
+        EXPECT_EQ(qobject_cast<QAbstractButton*>(surface.widget(Control::Toolbar1, i))->text(), toolbar[i - 1]);
 }
 
 // Which named control the player sees at a point of the window.
@@ -238,12 +240,12 @@ TEST_F(WindowLayout, AShownPanelCoversTheIntroScreen)
     window.show();
     for (const auto& view : views) {
         for (Control f : {Control::Frame1, Control::Frame2, Control::Frame3})
-            window.setVisible(f, 0, f == view.frame);
-        const QString frame = window.widget(view.frame)->objectName();
+            surface.setVisible(f, 0, f == view.frame);
+        const QString frame = surface.widget(view.frame)->objectName();
         for (const char* name : view.covered) {
             const QString seen = seenAt(window, centreOf(window, name));
             const QWidget* top = window.findChild<QWidget*>(seen);
-            const bool inFrame = seen == frame || (top != nullptr && window.widget(view.frame)->isAncestorOf(top));
+            const bool inFrame = seen == frame || (top != nullptr && surface.widget(view.frame)->isAncestorOf(top));
             EXPECT_TRUE(inFrame) << frame.toStdString() << " covers " << name << ", seen: " << seen.toStdString();
         }
         for (const char* name : view.uncovered) {
@@ -295,7 +297,7 @@ TEST_F(WindowLayout, EachViewRendersItsPictures)
                  {"view-help.png", Control::Frame3}};
     for (const auto& view : views) {
         for (Control f : {Control::Frame1, Control::Frame2, Control::Frame3})
-            window.setVisible(f, 0, f == view.frame);
+            surface.setVisible(f, 0, f == view.frame);
         const QImage image = window.grab().toImage();
         EXPECT_TRUE(image.save(view.file));
         const qreal dpr = image.devicePixelRatio();

@@ -7,6 +7,7 @@
 #include "message_box_answerer.h"
 #include "support/temp_dir.h"
 #include "ui/form1.h"
+#include "ui/window_surface.h"
 #include "app/event_router.h"
 #include "app/navigation.h"
 
@@ -34,7 +35,7 @@ class Soak : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window.setEventHandler(&router);
+        surface.setEventHandler(&router);
         start();
     }
 
@@ -47,13 +48,13 @@ protected:
 
     bool reachable(Control control, int index = 0) const
     {
-        QWidget* w = window.widget(control, index);
+        QWidget* w = surface.widget(control, index);
         return w->isVisible() && w->isEnabled();
     }
 
     void click(Control control, int index = 0)
     {
-        QWidget* w = window.widget(control, index);
+        QWidget* w = surface.widget(control, index);
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     }
 
@@ -90,12 +91,12 @@ protected:
         if (roll < 96) {
             if (!reachable(Control::HScroll1))
                 return false;
-            QTest::keyClick(window.widget(Control::HScroll1), below(2) ? Qt::Key_Right : Qt::Key_Left);
+            QTest::keyClick(surface.widget(Control::HScroll1), below(2) ? Qt::Key_Right : Qt::Key_Left);
             return true;
         }
         if (!clickInReach(Control::Command1))
             return false;
-        if (!window.widget(Control::Command1)->isEnabled())
+        if (!surface.widget(Control::Command1)->isEnabled())
             saved = test::readBytes(dir.file("values.dat"));
         return true;
     }
@@ -108,16 +109,16 @@ protected:
             return "settings out of range";
         if (test::readBytes(dir.file("values.dat")) != saved)
             return "values.dat changed without a save";
-        if (window.widget(Control::Frame1)->isHidden())
+        if (surface.widget(Control::Frame1)->isHidden())
             return {};
         int shown = 0;
         int marksA = 0;
         int marksB = 0;
         for (int slot = 0; slot < 10; ++slot) {
-            if (window.widget(Control::Command2, slot)->isHidden())
+            if (surface.widget(Control::Command2, slot)->isHidden())
                 continue;
             ++shown;
-            const std::string mark = window.caption(Control::Command2, slot);
+            const std::string mark = surface.caption(Control::Command2, slot);
             marksA += mark == "A";
             marksB += mark == "B";
             if (mark != "A" && mark != "B" && mark != ">")
@@ -131,8 +132,8 @@ protected:
         if (marksA != (program.state.pickState >= PickState::APicked) || marksB != (program.state.pickState == PickState::BothPicked))
             return "marks differ from the picks";
         for (int k = 0; k < 6; ++k) {
-            const std::string preview = window.caption(Control::Label14, k);
-            if (window.widget(Control::Command3, k)->isEnabled() != (!preview.empty() && preview != "X"))
+            const std::string preview = surface.caption(Control::Label14, k);
+            if (surface.widget(Control::Command3, k)->isEnabled() != (!preview.empty() && preview != "X"))
                 return "an operation enabled against its preview";
         }
         return {};
@@ -140,7 +141,8 @@ protected:
 
     test::TempDir dir;
     ui::Form1 window;
-    Program program{window, std::make_unique<ClockRandomSource>()};
+    ui::WindowSurface surface{window};
+    Program program{surface, std::make_unique<ClockRandomSource>()};
     EventRouter router{program};
     std::vector<unsigned char> saved;
 };

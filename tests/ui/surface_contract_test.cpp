@@ -3,6 +3,7 @@
 #include "core/memory_surface.h"
 #include "message_box_answerer.h"
 #include "ui/form1.h"
+#include "ui/window_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,9 @@ private:
 
 class WindowDriver {
 public:
-    ControlSurface& surface() { return window_; }
-    bool visible(Control c, int i) const { return !window_.widget(c, i)->isHidden(); }
-    bool enabled(Control c, int i) const { return window_.widget(c, i)->isEnabled(); }
+    ControlSurface& surface() { return surface_; }
+    bool visible(Control c, int i) const { return !surface_.widget(c, i)->isHidden(); }
+    bool enabled(Control c, int i) const { return surface_.widget(c, i)->isEnabled(); }
     void answerNext(int answer)
     {
         answer_.emplace(test::answerNextMessageBox(answer == kAnswerYes ? "Да" : answer == kAnswerNo ? "Нет" : "ОК"));
@@ -34,6 +35,7 @@ public:
 
 private:
     ui::Form1 window_;
+    ui::WindowSurface surface_{window_};
     std::optional<test::MessageBoxAnswer> answer_;
 };
 
@@ -110,6 +112,7 @@ TYPED_TEST(SurfaceContract, MessageBoxesReturnTheButtonPressed)
 TEST(WindowMessageBox, StylesGiveTheirIconsAndRussianButtons)
 {
     ui::Form1 window;
+    ui::WindowSurface surface{window};
     const struct {
         int style;
         QMessageBox::Icon icon;
@@ -120,7 +123,7 @@ TEST(WindowMessageBox, StylesGiveTheirIconsAndRussianButtons)
     for (const auto& c : cases) {
         auto seen = std::make_shared<test::SeenMessageBox>();
         const auto answer = test::answerNextMessageBox(c.buttons.front(), seen);
-        window.messageBox("Вы все сделали правильно!", "ПОБЕДА!", c.style);
+        surface.messageBox("Вы все сделали правильно!", "ПОБЕДА!", c.style);
         EXPECT_EQ(seen->icon, c.icon) << c.style;
         EXPECT_EQ(seen->text, "Вы все сделали правильно!");
         EXPECT_EQ(seen->title, "ПОБЕДА!");

@@ -9,6 +9,7 @@
 #include "support/replay.h"
 #include "support/temp_dir.h"
 #include "ui/form1.h"
+#include "ui/window_surface.h"
 #include "app/event_router.h"
 #include "app/navigation.h"
 
@@ -28,7 +29,7 @@ class WholeProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window.setEventHandler(&router);
+        surface.setEventHandler(&router);
         test::CurrentDirectory here(dir.path());
         startProgram(program);
     }
@@ -41,15 +42,16 @@ protected:
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
         return true;
     }
-    bool click(Control control, int index = 0) { return click(window.widget(control, index)); }
+    bool click(Control control, int index = 0) { return click(surface.widget(control, index)); }
     bool toolbar(int button) { return click(Control::Toolbar1, button); }
-    bool shown(Control control, int index = 0) { return !window.widget(control, index)->isHidden(); }
-    bool enabled(Control control, int index = 0) { return window.widget(control, index)->isEnabled(); }
+    bool shown(Control control, int index = 0) { return !surface.widget(control, index)->isHidden(); }
+    bool enabled(Control control, int index = 0) { return surface.widget(control, index)->isEnabled(); }
     std::string settingsFile() const { return dir.file("values.dat"); }
 
     test::TempDir dir;
     ui::Form1 window;
-    Program program{window, std::make_unique<ClockRandomSource>()};
+    ui::WindowSurface surface{window};
+    Program program{surface, std::make_unique<ClockRandomSource>()};
     EventRouter router{program};
 };
 
@@ -62,11 +64,11 @@ TEST_F(WholeProgram, TheSettingsPanelOpensOnTheSavedSettingsWithNothingToSave)
         ASSERT_TRUE(toolbar(indexOf(ToolbarButton::Settings)));
         EXPECT_TRUE(shown(Control::Frame2));
         EXPECT_FALSE(enabled(Control::Command1)) << "opening " << opening;
-        EXPECT_EQ(window.value(Control::HScroll1, 0), 6);
-        EXPECT_EQ(window.value(Control::Check2, 0), 1);
-        EXPECT_EQ(window.value(Control::Check2, 1), 1) << "setting the first box must not clear the second";
-        EXPECT_EQ(window.value(Control::Option1, 2), 1);
-        EXPECT_EQ(window.caption(Control::Label1, 0), "Количество чисел (6):");
+        EXPECT_EQ(surface.value(Control::HScroll1, 0), 6);
+        EXPECT_EQ(surface.value(Control::Check2, 0), 1);
+        EXPECT_EQ(surface.value(Control::Check2, 1), 1) << "setting the first box must not clear the second";
+        EXPECT_EQ(surface.value(Control::Option1, 2), 1);
+        EXPECT_EQ(surface.caption(Control::Label1, 0), "Количество чисел (6):");
         EXPECT_EQ(program.settings, (Settings{6, 1, 1, 2}));
     }
 }
@@ -74,10 +76,10 @@ TEST_F(WholeProgram, TheSettingsPanelOpensOnTheSavedSettingsWithNothingToSave)
 TEST_F(WholeProgram, ScrollingToEightTakesEffectWithoutSaving)
 {
     toolbar(indexOf(ToolbarButton::Settings));
-    auto* scroll = qobject_cast<QScrollBar*>(window.widget(Control::HScroll1));
+    auto* scroll = qobject_cast<QScrollBar*>(surface.widget(Control::HScroll1));
     for (int step = 5; step < 8; ++step)
         QTest::keyClick(scroll, Qt::Key_Right);
-    EXPECT_EQ(window.caption(Control::Label1, 0), "Количество чисел (8):");
+    EXPECT_EQ(surface.caption(Control::Label1, 0), "Количество чисел (8):");
     EXPECT_TRUE(enabled(Control::Command1));
     ASSERT_TRUE(toolbar(indexOf(ToolbarButton::Start)));
     for (int slot = 0; slot < 10; ++slot)
@@ -146,14 +148,14 @@ TEST_F(WholeProgram, HelpInTheMiddleOfAnExampleThenStartGivesANewOne)
     ASSERT_TRUE(toolbar(indexOf(ToolbarButton::Start)));
     EXPECT_TRUE(shown(Control::Frame1));
     EXPECT_NE(program.state.values, values);
-    EXPECT_EQ(window.caption(Control::Command2, 1), ">");
+    EXPECT_EQ(surface.caption(Control::Command2, 1), ">");
 }
 
 TEST_F(WholeProgram, ExitAnsweredNoLeavesEverythingAsItWas)
 {
     toolbar(indexOf(ToolbarButton::Start));
     click(Control::Command2, 0);
-    const std::string answer = window.caption(Control::Label11, 0);
+    const std::string answer = surface.caption(Control::Label11, 0);
     auto seen = std::make_shared<test::SeenMessageBox>();
     const auto no = test::answerNextMessageBox("Нет", seen);
     ASSERT_TRUE(toolbar(indexOf(ToolbarButton::Exit)));
@@ -163,8 +165,8 @@ TEST_F(WholeProgram, ExitAnsweredNoLeavesEverythingAsItWas)
     EXPECT_FALSE(window.programEnded());
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(shown(Control::Frame1));
-    EXPECT_EQ(window.caption(Control::Command2, 0), "A");
-    EXPECT_EQ(window.caption(Control::Label11, 0), answer);
+    EXPECT_EQ(surface.caption(Control::Command2, 0), "A");
+    EXPECT_EQ(surface.caption(Control::Label11, 0), answer);
 }
 
 TEST_F(WholeProgram, ExitAnsweredYesAfterAnUnsavedChangeLeavesTheFileAlone)
@@ -201,13 +203,13 @@ TEST_F(WholeProgram, AGamePlayedThroughTheWidgetsEndsInVictory)
         ASSERT_TRUE(toolbar(indexOf(ToolbarButton::Start)));
         auto seen = std::make_shared<test::SeenMessageBox>();
         const auto answer = test::answerNextMessageBox("ОК", seen);
-        ASSERT_EQ(test::replayExample(program, clicks), "");
+        ASSERT_EQ(test::replayExample(program, clicks).problem, "");
         EXPECT_EQ(seen->title, "ПОБЕДА!");
         EXPECT_EQ(seen->text, "Вы все сделали правильно!");
         EXPECT_EQ(seen->icon, QMessageBox::Warning);
         for (int slot = 0; slot < settings.numberCount; ++slot) {
             EXPECT_TRUE(shown(Control::Command2, slot)) << "a fresh example";
-            EXPECT_EQ(window.caption(Control::Command2, slot), ">");
+            EXPECT_EQ(surface.caption(Control::Command2, slot), ">");
         }
     }
 }
@@ -228,7 +230,7 @@ struct FileObstacle {
 
 class SettingsFileOnTheRealProgram : public WholeProgram, public ::testing::WithParamInterface<FileObstacle> {
 protected:
-    void SetUp() override { window.setEventHandler(&router); }
+    void SetUp() override { surface.setEventHandler(&router); }
 };
 
 // What a path holds, to compare before and after: the bytes of a file, or what else it is.
@@ -258,7 +260,7 @@ TEST_P(SettingsFileOnTheRealProgram, StartsPlaysAndLeavesTheFileAlone)
     const auto answer = test::answerNextMessageBox("ОК");
     const test::ReplayClicks clicks{[this](int slot) { return click(Control::Command2, slot); },
                                     [this](int k) { return click(Control::Command3, k); }};
-    EXPECT_EQ(test::replayExample(program, clicks), "");
+    EXPECT_EQ(test::replayExample(program, clicks).problem, "");
     toolbar(indexOf(ToolbarButton::Settings));
     click(Control::Check2, 1);
     toolbar(indexOf(ToolbarButton::Help));
