@@ -7,10 +7,6 @@ here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/install-deps.sh"
 
 build="$here/build/release"
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZIVOKA_BENCH=OFF >/dev/null
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZIVOKA_BENCH=OFF
 cmake --build "$build" -j "$(nproc)"
-if [ ! -x "$build/ui/zivoka" ]; then
-  echo "Built the game's core; the window is not there yet."
-  exit 0
-fi
-exec "$build/ui/zivoka"
+exec "$build/ui/zivoka" "$@"

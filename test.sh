@@ -8,7 +8,7 @@ ZIVOKA_WITH_TEST_TOOLS=1 ./scripts/install-deps.sh
 # The fuzzer first, so that the test summary below is the last word.
 fuzz=build/fuzz
 CXX=clang++ cmake -S . -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIVOKA_FUZZ=ON -DZIVOKA_BUILD_UI=OFF -DZIVOKA_BENCH=OFF \
-  -DBUILD_TESTING=OFF -DZIVOKA_SANITIZE=ON -DZIVOKA_STRICT=ON >/dev/null
+  -DBUILD_TESTING=OFF -DZIVOKA_SANITIZE=ON -DZIVOKA_STRICT=ON
 cmake --build "$fuzz" -j "$(nproc)"
 found=$(mktemp -d)
 trap 'rm -rf "$found"' EXIT
@@ -17,8 +17,9 @@ echo "Fuzzing values.dat and play for ${ZIVOKA_FUZZ_SECONDS:-60} s"
   -artifact_prefix="$fuzz/" "$found" fuzz/corpus 2>"$fuzz/fuzz.log" ||
   { tail -40 "$fuzz/fuzz.log"; echo "the fuzzer found a failing input, kept in $fuzz/"; exit 1; }
 
+# Every test, with every tool the tests need: a missing one fails the configure.
 build=build/test
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZIVOKA_STRICT=ON -DZIVOKA_SANITIZE=ON >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZIVOKA_STRICT=ON -DZIVOKA_SANITIZE=ON -DZIVOKA_ALL_TESTS=ON
 cmake --build "$build" -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"

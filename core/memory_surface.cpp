@@ -128,10 +128,14 @@ bool MemorySurface::click(Control control, int index)
 {
     if (!reachable(control, index))
         return false;
-    if (control == Control::Check2)
+    if (control == Control::Check2) {
         storeValue(control, index, value(control, index) != 0 ? 0 : 1);
-    else if (control == Control::Option1)
+    } else if (control == Control::Option1) {
+        // As on the window: the selected option stays selected and says nothing.
+        if (value(control, index) != 0)
+            return true;
         storeValue(control, index, 1);
+    }
     raiseEvent(control, index);
     return true;
 }

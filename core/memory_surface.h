@@ -52,7 +52,8 @@ public:
     // Whether the player can reach the control: it, and the panel it sits in, shown and enabled.
     bool reachable(Control control, int index = 0) const;
     // The player's click: refused (false) where the control cannot be reached.
-    // Check boxes toggle and option buttons select before their event.
+    // Check boxes toggle and option buttons select before their event; a
+    // click on the option already selected raises none.
     bool click(Control control, int index = 0);
     // The player drags the scroll bar.
     bool scrollTo(int value);

@@ -59,4 +59,19 @@ private:
     std::uint64_t reseedCount_ = 0;
 };
 
+// The same seed always gives the same examples: every example takes the
+// next stream of the seed.
+class SeededRandomSource : public RandomSource {
+public:
+    explicit SeededRandomSource(std::uint64_t seed) : seed_(seed) { engine_.seed(seed, 0); }
+    void reseed() override { engine_.seed(seed_, ++examples_); }
+    float next() override { return unitFloatFromBits(engine_()); }
+    std::uint64_t seed() const { return seed_; }
+
+private:
+    Pcg32 engine_;
+    std::uint64_t seed_;
+    std::uint64_t examples_ = 0;
+};
+
 }  // namespace zivoka

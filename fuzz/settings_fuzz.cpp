@@ -6,10 +6,10 @@
 #include "core/program.h"
 #include "app/start_program.h"
 #include "engine/apply_operation.h"
-#include "engine/board.h"
 #include "engine/example_generator.h"
 #include "engine/number_picking.h"
 #include "settings/settings_file.h"
+#include "support/invariants.h"
 #include "app/event_router.h"
 #include "app/navigation.h"
 
@@ -80,26 +80,10 @@ std::vector<unsigned char> readAll(const std::string& path)
 
 void checkBoard(const Program& program, const MemorySurface& surface)
 {
-    const Settings& s = program.settings;
-    check(s.numberCount >= kMinNumberCount && s.numberCount <= kMaxNumberCount, "numberCount in range");
-    check(s.mulDivEnabled <= 1 && s.rootPowEnabled <= 1 && s.rangeIndex < kRangeCount, "flags in range");
-    if (!surface.visible(Control::Frame1))
-        return;
-    int shown = 0;
-    for (int slot = 0; slot < kMaxNumberCount; ++slot) {
-        if (!surface.visible(Control::Command2, slot))
-            continue;
-        ++shown;
-        const float v = program.state.values[static_cast<std::size_t>(slot) + 1];
-        check(v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max(),
-              "board numbers fit 16 bits");
-    }
-    check(shown == program.state.remaining, "visible slots number the remaining numbers");
-    for (int k = 0; k < kOperationCount; ++k) {
-        const std::string preview = surface.caption(Control::Label14, k);
-        check(surface.enabled(Control::Command3, k) == (!preview.empty() && preview != "X"),
-              "an operation is enabled exactly when it is previewed");
-    }
+    const test::ControlView view{[&surface](Control c, int i) { return surface.visible(c, i); },
+                                 [&surface](Control c, int i) { return surface.enabled(c, i); }};
+    const std::string problem = test::disagreement(program, view);
+    check(problem.empty(), problem.c_str());
 }
 
 }  // namespace

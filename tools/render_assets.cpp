@@ -13,8 +13,16 @@
 #include <QApplication>
 #include <QDir>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+
+namespace {
+
+// The screenshot shows the same example on every build, so the build's outputs are the same bytes.
+constexpr std::uint64_t kScreenshotSeed = 2004;
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -35,7 +43,7 @@ int main(int argc, char* argv[])
     zivoka::ui::Form1 window;
 
     zivoka::ui::WindowSurface surface{window};
-    zivoka::Program program(surface, std::make_unique<zivoka::ClockRandomSource>());
+    zivoka::Program program(surface, std::make_unique<zivoka::SeededRandomSource>(kScreenshotSeed));
     program.settings = {6, 1, 1, 1};
     window.show();
     zivoka::newExample(program);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Start-up: the data directory, the settings read, the window on its intro screen.
 #include "app/start_program.h"
 
 #include "core/memory_surface.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The in-memory surface keeps what is set and clicks only what a player could reach.
 #include "core/memory_surface.h"
 #include "support/recording_events.h"
 

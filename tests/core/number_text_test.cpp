@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// How numbers are written.
 #include "core/number_text.h"
 
 #include <gtest/gtest.h>

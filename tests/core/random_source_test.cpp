@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The random sources: draws in [0, 1) and fresh seeds.
 #include "core/random_source.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Merging two numbers and the verdict on the last one.
 #include "engine/apply_operation.h"
 
 #include "core/texts.h"

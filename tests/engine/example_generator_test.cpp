@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Building examples: scripted draws, the chain rules, and generated examples.
 #include "engine/example_generator.h"
 
 #include "engine/chain_rules.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Picking A and B, moving B and cancelling.
 #include "engine/number_picking.h"
 
 #include "engine/board.h"
@@ -17,6 +18,11 @@ struct PickCase {
     const char* enabled;   // the six operation buttons
     const char* previews;
 };
+
+void PrintTo(const PickCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class Picking : public test::BoardFixture, public ::testing::WithParamInterface<PickCase> {};
 

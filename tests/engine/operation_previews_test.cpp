@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// What each operation would give, and which are offered.
 #include "engine/operation_previews.h"
 
 #include "support/board_fixture.h"

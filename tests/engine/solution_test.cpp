@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The solution on request, in words.
 #include "engine/solution.h"
 
 #include "core/memory_surface.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Reading and writing values.dat.
 #include "settings/settings_file.h"
 
 #include "support/printers.h"
@@ -23,6 +24,11 @@ struct LoadCase {
     Settings before;
     Settings expected;
 };
+
+void PrintTo(const LoadCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class LoadSettings : public ::testing::TestWithParam<LoadCase> {};
 

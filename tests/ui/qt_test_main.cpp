@@ -6,6 +6,21 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+QtMessageHandler platformHandler = nullptr;
+
+// The offscreen platform warns at every fixed-size window it shows; the
+// warning says nothing about the game and would drown a failure's output.
+void dropOffscreenNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    platformHandler(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -13,6 +28,7 @@ int main(int argc, char* argv[])
 #ifdef ZIVOKA_TEST_SCALE_FACTOR
     qputenv("QT_SCALE_FACTOR", ZIVOKA_TEST_SCALE_FACTOR);
 #endif
+    platformHandler = qInstallMessageHandler(dropOffscreenNoise);
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     zivoka::ui::setUpApplication(app);

@@ -5,6 +5,7 @@
 // must change only when the player saves.
 #include "app/start_program.h"
 #include "message_box_answerer.h"
+#include "support/invariants.h"
 #include "support/temp_dir.h"
 #include "ui/form1.h"
 #include "ui/window_surface.h"
@@ -104,39 +105,12 @@ protected:
     // Empty when the window and the game agree.
     std::string disagreement() const
     {
-        const Settings& s = program.settings;
-        if (s.numberCount < 3 || s.numberCount > 10 || s.mulDivEnabled > 1 || s.rootPowEnabled > 1 || s.rangeIndex > 2)
-            return "settings out of range";
         if (test::readBytes(dir.file("values.dat")) != saved)
             return "values.dat changed without a save";
-        if (surface.widget(Control::Frame1)->isHidden())
-            return {};
-        int shown = 0;
-        int marksA = 0;
-        int marksB = 0;
-        for (int slot = 0; slot < 10; ++slot) {
-            if (surface.widget(Control::Command2, slot)->isHidden())
-                continue;
-            ++shown;
-            const std::string mark = surface.caption(Control::Command2, slot);
-            marksA += mark == "A";
-            marksB += mark == "B";
-            if (mark != "A" && mark != "B" && mark != ">")
-                return "a shown slot without a mark";
-            const float v = program.state.values[static_cast<std::size_t>(slot) + 1];
-            if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
-                return "a board number beyond 16 bits";
-        }
-        if (shown != program.state.remaining)
-            return "shown slots differ from the numbers left";
-        if (marksA != (program.state.pickState >= PickState::APicked) || marksB != (program.state.pickState == PickState::BothPicked))
-            return "marks differ from the picks";
-        for (int k = 0; k < 6; ++k) {
-            const std::string preview = surface.caption(Control::Label14, k);
-            if (surface.widget(Control::Command3, k)->isEnabled() != (!preview.empty() && preview != "X"))
-                return "an operation enabled against its preview";
-        }
-        return {};
+        const test::ControlView view{
+            [this](Control c, int i) { return !surface.widget(c, i)->isHidden(); },
+            [this](Control c, int i) { return surface.widget(c, i)->isEnabled(); }};
+        return test::disagreement(program, view);
     }
 
     test::TempDir dir;

@@ -2,8 +2,11 @@
 // The same contract, held by the in-memory surface and by the real window.
 #include "core/memory_surface.h"
 #include "message_box_answerer.h"
+#include "support/recording_events.h"
 #include "ui/form1.h"
 #include "ui/window_surface.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,7 @@ namespace {
 class MemoryDriver {
 public:
     ControlSurface& surface() { return surface_; }
+    void click(Control c, int i) { surface_.click(c, i); }
     bool visible(Control c, int i) const { return surface_.visible(c, i); }
     bool enabled(Control c, int i) const { return surface_.enabled(c, i); }
     void answerNext(int answer) { surface_.scriptAnswers({answer}); }
@@ -26,6 +30,12 @@ private:
 class WindowDriver {
 public:
     ControlSurface& surface() { return surface_; }
+    void click(Control c, int i)
+    {
+        window_.show();
+        QWidget* w = surface_.widget(c, i);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
     bool visible(Control c, int i) const { return !surface_.widget(c, i)->isHidden(); }
     bool enabled(Control c, int i) const { return surface_.widget(c, i)->isEnabled(); }
     void answerNext(int answer)
@@ -107,6 +117,20 @@ TYPED_TEST(SurfaceContract, MessageBoxesReturnTheButtonPressed)
         this->driver.answerNext(c.answer);
         EXPECT_EQ(this->surface().messageBox("Вы уверены?", "Выход", c.style), c.answer) << c.style;
     }
+}
+
+TYPED_TEST(SurfaceContract, AClickOnTheSelectedOptionRaisesNoEvent)
+{
+    test::RecordingEvents recorded;
+    this->surface().setEventHandler(&recorded);
+    this->surface().setValue(Control::Option1, 1, 1);
+    recorded.events.clear();
+    this->driver.click(Control::Option1, 1);
+    EXPECT_TRUE(recorded.events.empty());
+    this->driver.click(Control::Option1, 2);
+    EXPECT_EQ(recorded.events, (test::RaisedEvents{{Control::Option1, 2}}));
+    EXPECT_EQ(this->surface().value(Control::Option1, 2), 1);
+    EXPECT_EQ(this->surface().value(Control::Option1, 1), 0);
 }
 
 TEST(WindowMessageBox, StylesGiveTheirIconsAndRussianButtons)
