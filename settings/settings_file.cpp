@@ -3,16 +3,18 @@
 #include "settings_file.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zivoka {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Record {
     std::uint8_t Settings::*field;
@@ -28,83 +30,148 @@ constexpr std::array<Record, 4> kRecords{{
     {&Settings::rangeIndex, 0, kRangeCount - 1},
 }};
 
-// The file has always been opened so that an absent one is created empty.
-// A name that already stands for anything, a dangling link included, is left
-// alone: following the link would create a file somewhere else.
-void createIfAbsent(const std::string& path)
-{
-    std::error_code error;
-    if (fs::symlink_status(path, error).type() != fs::file_type::not_found)
-        return;
-    std::ofstream create(path, std::ios::binary | std::ios::app);
-}
+// The bytes from the start of the file up to the last setting's.
+constexpr std::size_t kSettingsSpan = (kRecords.size() - 1) * kRecordSize + 1;
+using SettingsBytes = std::array<unsigned char, kSettingsSpan>;
 
-// Only a regular file holds settings; opening a directory, a device or a
-// pipe of that name would read nonsense or block.
-bool isRegularFile(const std::string& path)
-{
-    std::error_code error;
-    return fs::is_regular_file(path, error);
-}
-
-void readRecord(std::ifstream& file, int number, const Record& record, Settings& settings)
-{
-    file.clear();
-    file.seekg(static_cast<std::streamoff>(number) * kRecordSize);
-    const int byte = file.get();
-    if (byte == std::char_traits<char>::eof())
-        return;
-    const bool producible = byte >= record.lowest && byte <= record.highest;
-    settings.*record.field = producible ? static_cast<std::uint8_t>(byte) : Settings{}.*record.field;
-}
-
-void writeRecord(std::fstream& file, std::streamoff& size, int number, std::uint8_t byte)
-{
-    const std::streamoff offset = static_cast<std::streamoff>(number) * kRecordSize;
-    if (size < offset) {
-        file.seekp(size);
-        for (std::streamoff i = size; i < offset; ++i)
-            file.put('\0');
-        size = offset;
+// Closes the descriptor, and so drops its lock, however the call ends.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
     }
-    file.seekp(offset);
-    file.put(static_cast<char>(byte));
-    if (size < offset + 1)
-        size = offset + 1;
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&&) = delete;
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// Never blocks on a pipe or a device that stands at the path; a descriptor
+// of anything but a regular file is refused after the open.
+constexpr int kOpenFlags = O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+
+int openRetrying(const char* path, int flags, mode_t mode = 0)
+{
+    int fd;
+    do
+        fd = ::open(path, flags, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool isRegular(int fd)
+{
+    struct stat status {};
+    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// An absent file is created empty. O_EXCL with O_NOFOLLOW never creates
+// through a link, dangling or not, so the file appears only at the path.
+void createIfAbsent(const char* path)
+{
+    const int fd = openRetrying(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | kOpenFlags, 0666);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+// The file, opened once; every later read and write goes through this descriptor.
+Descriptor openSettingsFile(const std::string& path, int access)
+{
+    createIfAbsent(path.c_str());
+    Descriptor file(openRetrying(path.c_str(), access | kOpenFlags));
+    if (!file.valid() || !isRegular(file.get()))
+        return Descriptor(-1);
+    return file;
+}
+
+bool lock(int fd, int how)
+{
+    int result;
+    do
+        result = ::flock(fd, how);
+    while (result < 0 && errno == EINTR);
+    return result == 0;
+}
+
+// Up to span bytes from the start of the file; the rest of bytes stays zero.
+// The number read, or -1 on a failure.
+ssize_t readStart(int fd, SettingsBytes& bytes)
+{
+    bytes.fill(0);
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(got);
+}
+
+bool writeStart(int fd, const SettingsBytes& bytes)
+{
+    ssize_t n;
+    do
+        n = ::pwrite(fd, bytes.data(), bytes.size(), 0);
+    while (n < 0 && errno == EINTR);
+    return n == static_cast<ssize_t>(bytes.size());
+}
+
+std::size_t offsetOf(std::size_t record)
+{
+    return record * kRecordSize;
 }
 
 }  // namespace
 
 void loadSettings(const std::string& path, Settings& settings)
 {
-    createIfAbsent(path);
-    if (!isRegularFile(path))
+    // Reading follows a link to a regular file: reading changes nothing.
+    const Descriptor file = openSettingsFile(path, O_RDONLY);
+    if (!file.valid() || !lock(file.get(), LOCK_SH))
         return;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return;
-    for (int n = 0; n < static_cast<int>(kRecords.size()); ++n)
-        readRecord(file, n, kRecords[n], settings);
+    SettingsBytes bytes;
+    const ssize_t got = readStart(file.get(), bytes);
+    for (std::size_t n = 0; n < kRecords.size(); ++n) {
+        if (got <= static_cast<ssize_t>(offsetOf(n)))
+            continue;
+        const Record& record = kRecords[n];
+        const int byte = bytes[offsetOf(n)];
+        const bool producible = byte >= record.lowest && byte <= record.highest;
+        settings.*record.field = producible ? static_cast<std::uint8_t>(byte) : Settings{}.*record.field;
+    }
 }
 
 bool saveSettings(const std::string& path, const Settings& settings)
 {
-    createIfAbsent(path);
-    if (!isRegularFile(path))
+    // Writing never follows a link: a link planted at the path must not
+    // turn a save into a write to some other file of the player's.
+    const Descriptor file = openSettingsFile(path, O_RDWR | O_NOFOLLOW);
+    // The lock spans the whole read-modify-write, so of two games saving at
+    // once the last one wins whole.
+    if (!file.valid() || !lock(file.get(), LOCK_EX))
         return false;
-    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-    if (!file)
+    SettingsBytes bytes;
+    if (readStart(file.get(), bytes) < 0)
         return false;
-    file.seekg(0, std::ios::end);
-    std::streamoff size = file.tellg();
-    if (size < 0)
-        return false;
-    for (int n = 0; n < static_cast<int>(kRecords.size()); ++n)
-        writeRecord(file, size, n, settings.*kRecords[n].field);
-    file.flush();
-    const bool written = file.good();
-    file.close();
-    return written && !file.fail();
+    for (std::size_t n = 0; n < kRecords.size(); ++n)
+        bytes[offsetOf(n)] = settings.*kRecords[n].field;
+    // One positioned write of everything up to the last setting: a kill
+    // leaves either the old settings or the new ones, never a mix.
+    return writeStart(file.get(), bytes) && ::fsync(file.get()) == 0;
 }
 
 }  // namespace zivoka

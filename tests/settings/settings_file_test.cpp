@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include <sys/stat.h>
 #include <optional>
 
 namespace zivoka {
@@ -164,6 +166,95 @@ TEST(SettingsFileObstacles, AMissingDirectoryIsNotCreated)
     EXPECT_EQ(settings, kOther);
     EXPECT_FALSE(saveSettings(path, kDefaults));
     EXPECT_FALSE(std::filesystem::exists(dir.file("gone")));
+}
+
+// What a link at values.dat points to, and what loading and saving make of it.
+enum class LinkTarget { RegularFile, Device, Nothing };
+
+struct LinkCase {
+    const char* name;
+    LinkTarget target;
+    bool loads;  // whether loading reads the settings through it
+};
+
+void PrintTo(const LinkCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SettingsFileLinks : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(SettingsFileLinks, ASaveNeverWritesThroughALink)
+{
+    const LinkCase& c = GetParam();
+    test::TempDir dir;
+    const std::string path = dir.file("values.dat");
+    const Bytes original = recordBytes(600, {{0, 7}, {128, 0}, {256, 1}, {384, 2}}, 0x41);
+    std::string target = dir.file("someone-elses-file");
+    if (c.target == LinkTarget::RegularFile)
+        test::writeBytes(target, original);
+    else if (c.target == LinkTarget::Device)
+        target = "/dev/zero";
+    std::filesystem::create_symlink(target, path);
+
+    Settings settings = kOther;
+    loadSettings(path, settings);
+    const Settings expected = c.loads ? Settings{7, 0, 1, 2} : kOther;
+    EXPECT_EQ(settings, expected);
+    EXPECT_FALSE(saveSettings(path, {3, 1, 1, 0}));
+    EXPECT_TRUE(std::filesystem::is_symlink(path)) << "the link stays as it was";
+    if (c.target == LinkTarget::RegularFile) {
+        EXPECT_EQ(test::readBytes(target), original) << "the file it points to is untouched";
+    }
+    if (c.target == LinkTarget::Nothing) {
+        EXPECT_FALSE(std::filesystem::exists(target)) << "nothing is created where it points";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, SettingsFileLinks,
+    ::testing::Values(LinkCase{"to_a_regular_file", LinkTarget::RegularFile, true},
+                      LinkCase{"to_a_device", LinkTarget::Device, false},
+                      LinkCase{"dangling", LinkTarget::Nothing, false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(SettingsFileObstacles, APipeAtThePathNeitherBlocksNorTakesTheSettings)
+{
+    test::TempDir dir;
+    const std::string path = dir.file("values.dat");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    Settings settings = kOther;
+    loadSettings(path, settings);  // would hang in open() without O_NONBLOCK
+    EXPECT_EQ(settings, kOther);
+    EXPECT_FALSE(saveSettings(path, kDefaults));
+    struct stat status {};
+    ASSERT_EQ(::lstat(path.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+TEST(SettingsFileObstacles, ASaveKeepsTheFileItselfInAReadOnlyDirectory)
+{
+    test::TempDir dir;
+    const std::string path = dir.file("values.dat");
+    test::writeBytes(path, Bytes(10, 0x11));
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+
+    const bool saved = saveSettings(path, {4, 0, 0, 2});
+
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+    ASSERT_TRUE(saved) << "no temporary file is needed beside it";
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, not a replacement";
+    Bytes expected(385, 0);
+    std::fill(expected.begin(), expected.begin() + 10, 0x11);
+    expected[0] = 4;
+    expected[128] = 0;
+    expected[256] = 0;
+    expected[384] = 2;
+    EXPECT_EQ(test::readBytes(path), expected);
 }
 
 }  // namespace
