@@ -6,6 +6,7 @@
 //   x11_probe pixel ID X Y            prints "R G B"
 //   x11_probe click ID X Y            a left click through XTest
 //   x11_probe close ID                asks the window to close, as its close box does
+//   x11_probe where ID                prints "X Y WIDTH HEIGHT" of the window on the screen
 //   x11_probe painted TITLE SECONDS   returns once the window shows more than one colour
 //   x11_probe latency ID X Y PX PY    clicks at X Y, prints the milliseconds until pixel PX PY changes
 #include <X11/Xatom.h>
@@ -195,12 +196,25 @@ int close(Display* display, Window window)
     return 0;
 }
 
+int where(Display* display, Window window)
+{
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display, window, &a))
+        return 1;
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    std::printf("%d %d %d %d\n", x, y, a.width, a.height);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: x11_probe wait|shot|pixel|click|close ...\n");
+        std::fprintf(stderr, "usage: x11_probe wait|shot|pixel|click|close|where|painted|latency ...\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -223,6 +237,8 @@ int main(int argc, char* argv[])
     else if (command == "latency" && argc == 7)
         result = latency(display, std::strtoul(argv[2], nullptr, 10), std::atoi(argv[3]), std::atoi(argv[4]),
                          std::atoi(argv[5]), std::atoi(argv[6]));
+    else if (command == "where" && argc == 3)
+        result = where(display, std::strtoul(argv[2], nullptr, 10));
     else if (command == "close" && argc == 3)
         result = close(display, std::strtoul(argv[2], nullptr, 10));
     XCloseDisplay(display);

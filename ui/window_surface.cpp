@@ -8,6 +8,7 @@
 #include "message_box.h"
 #include "toolbar.h"
 #include "widgets.h"
+#include "window_placement.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -168,7 +169,7 @@ int WindowSurface::value(Control control, int index) const
 void WindowSurface::showWindow()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window_.move(screen->availableGeometry().center() - window_.rect().center());
+        window_.move(windowPosition(screen->availableGeometry(), window_.frameGeometry().size()));
     window_.show();
 }
 
