@@ -17,6 +17,9 @@ echo "Fuzzing values.dat and play for ${ZIVOKA_FUZZ_SECONDS:-60} s"
   -artifact_prefix="$fuzz/" "$found" fuzz/corpus 2>"$fuzz/fuzz.log" ||
   { tail -40 "$fuzz/fuzz.log"; echo "the fuzzer found a failing input, kept in $fuzz/"; exit 1; }
 
+# The Debian package as a distribution builds it, checked by lintian.
+./scripts/package.sh build/package
+
 # Every test, with every tool the tests need: a missing one fails the configure.
 build=build/test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZIVOKA_STRICT=ON -DZIVOKA_SANITIZE=ON -DZIVOKA_ALL_TESTS=ON

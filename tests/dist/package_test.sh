@@ -16,7 +16,7 @@ dpkg-deb --field "$deb" Package Version Depends
 dpkg-deb -x "$deb" "$scratch/root"
 
 id=org.example.Zivoka
-for file in usr/bin/zivoka usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+for file in usr/games/zivoka usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
             usr/share/icons/hicolor/16x16/apps/$id.png usr/share/icons/hicolor/24x24/apps/$id.png \
             usr/share/icons/hicolor/32x32/apps/$id.png usr/share/icons/hicolor/48x48/apps/$id.png \
             usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/zivoka/screenshot.png; do
@@ -27,7 +27,7 @@ file "$scratch/root/usr/share/icons/hicolor/48x48/apps/$id.png" | grep -q '48 x 
 
 mkdir "$scratch/run"
 status=0
-(cd "$scratch/run" && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 timeout 3 "$scratch/root/usr/bin/zivoka") || status=$?
+(cd "$scratch/run" && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 timeout 3 "$scratch/root/usr/games/zivoka") || status=$?
 [ "$status" = 124 ] || { echo "the packaged game did not keep running (status $status)"; exit 1; }
 [ -f "$scratch/run/values.dat" ] || { echo "the packaged game did not start in its directory"; exit 1; }
 echo "the packaged game starts"
