@@ -53,7 +53,8 @@ void check(bool holds, const char* what)
 
 // One directory for the whole run, removed when the fuzzer exits.
 struct WorkDir {
-    WorkDir() : path(std::filesystem::temp_directory_path() / ("zivoka-fuzz-" + std::to_string(::getpid())))
+    // In memory where the machine has it: every save waits for the disk.
+    WorkDir() : path(base() / ("zivoka-fuzz-" + std::to_string(::getpid())))
     {
         std::filesystem::create_directories(path);
     }
@@ -61,6 +62,12 @@ struct WorkDir {
     {
         std::error_code error;
         std::filesystem::remove_all(path, error);
+    }
+    static std::filesystem::path base()
+    {
+        std::error_code error;
+        return std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm")
+                                                                  : std::filesystem::temp_directory_path();
     }
     std::filesystem::path path;
 };
@@ -86,11 +93,73 @@ void checkBoard(const Program& program, const MemorySurface& surface)
     check(problem.empty(), problem.c_str());
 }
 
+// What the input's last byte makes of values.dat once the game has started:
+// the file as written, a directory in its place, no file, or a read-only file.
+enum class Obstacle { None, Directory, Missing, ReadOnly };
+
+Obstacle obstacleFor(const std::uint8_t* data, std::size_t size)
+{
+    return size == 0 ? Obstacle::None : static_cast<Obstacle>(data[size - 1] % 4);
+}
+
+void place(Obstacle obstacle, const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    switch (obstacle) {
+    case Obstacle::Directory:
+        fs::remove(path, error);
+        fs::create_directory(path, error);
+        break;
+    case Obstacle::Missing: fs::remove(path, error); break;
+    case Obstacle::ReadOnly: fs::permissions(path, fs::perms::owner_read, error); break;
+    case Obstacle::None: break;
+    }
+}
+
+void clear(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all, error);
+    std::filesystem::remove_all(path, error);
+}
+
+// The bytes a save must leave: the old ones with the four settings in their
+// records, zero-filled up to the last of them where the file was shorter.
+std::vector<unsigned char> savedOver(std::vector<unsigned char> bytes, const Settings& s)
+{
+    if (bytes.size() < 385)
+        bytes.resize(385, 0);
+    bytes[0] = s.numberCount;
+    bytes[128] = s.mulDivEnabled;
+    bytes[256] = s.rootPowEnabled;
+    bytes[384] = s.rangeIndex;
+    return bytes;
+}
+
+// A click on "Записать": the file holds exactly the settings afterwards, or,
+// where the save failed and said so, exactly what it held before.
+void saveAndCheck(Program& program, MemorySurface& surface, const std::string& path)
+{
+    const bool regular = std::filesystem::is_regular_file(path);
+    const std::vector<unsigned char> before = regular ? readAll(path) : std::vector<unsigned char>{};
+    const std::size_t messages = surface.messages().size();
+    if (!surface.click(Control::Command1))
+        return;
+    const bool failed = surface.messages().size() > messages;
+    check(failed == surface.enabled(Control::Command1), "the save button stays enabled exactly after a failure");
+    if (failed)
+        check(!regular || readAll(path) == before, "a failed save leaves the file as it was");
+    else
+        check(readAll(path) == savedOver(before, program.settings), "a save changes exactly the four settings");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string path = workDir() + "values.dat";
+    clear(path);
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -110,13 +179,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     hideAllPanels(surface);
     check(readAll(path) == before, "loading leaves the file as it was");
     checkBoard(program, surface);
+    place(obstacleFor(data, size), path);
 
     // Every later byte is one click of the player's, on whatever it names.
+    // The first byte's top bit answers every message box yes, the exit
+    // question included, which ends the game and this input.
     surface.scriptAnswers({});
-    surface.setDefaultAnswer(kAnswerNo);
+    surface.setDefaultAnswer(size > 0 && (data[0] & 0x80) != 0 ? kAnswerYes : kAnswerNo);
     newExample(program);
     checkBoard(program, surface);
-    for (std::size_t i = 0; i < size && i < 4096; ++i) {
+    for (std::size_t i = 0; i < size && i < 4096 && !surface.ended(); ++i) {
         const int choice = data[i];
         const int target = choice >> 3;
         switch (choice & 7) {
@@ -131,13 +203,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             switch (target % 4) {
             case 0: surface.click(Control::Check2, target / 4 % 2); break;
             case 1: surface.click(Control::Option1, target / 4 % 3); break;
-            case 2: surface.click(Control::Command1); break;
+            case 2: saveAndCheck(program, surface, path); break;
             default: surface.click(Control::Command4); break;
             }
             break;
         }
         checkBoard(program, surface);
-        check(!surface.ended(), "the exit question is answered no");
     }
+    clear(path);
     return 0;
 }
