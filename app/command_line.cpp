@@ -2,8 +2,6 @@
 // The game's command line.
 #include "command_line.h"
 
-#include <filesystem>
-#include <system_error>
 
 #ifndef ZIVOKA_VERSION
 #define ZIVOKA_VERSION "1.0"
@@ -14,11 +12,6 @@ namespace zivoka {
 namespace {
 
 constexpr const char* kConfigOption = "--config-dir";
-
-bool isAbsolutePath(const char* path)
-{
-    return path != nullptr && path[0] == '/';
-}
 
 }  // namespace
 
@@ -66,29 +59,6 @@ std::string versionText()
 std::string refusalText(const CommandLine& commandLine)
 {
     return "zivoka: неизвестный параметр «" + commandLine.refusal + "»\nПодробнее: zivoka --help\n";
-}
-
-std::string configDirectory(const char* xdgConfigHome, const char* home)
-{
-    if (isAbsolutePath(xdgConfigHome))
-        return std::string(xdgConfigHome) + "/zivoka";
-    if (isAbsolutePath(home))
-        return std::string(home) + "/.config/zivoka";
-    return {};
-}
-
-std::optional<std::string> enterConfigDirectory(const char* xdgConfigHome, const char* home)
-{
-    const std::string dir = configDirectory(xdgConfigHome, home);
-    if (dir.empty())
-        return "не задан ни XDG_CONFIG_HOME, ни HOME";
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (!error)
-        std::filesystem::current_path(dir, error);
-    if (error)
-        return dir + ": " + error.message();
-    return std::nullopt;
 }
 
 }  // namespace zivoka

@@ -2,7 +2,6 @@
 // The game's command line: where the settings live, help and version.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,14 +23,5 @@ std::string helpText();
 std::string versionText();
 // "zivoka: неизвестный параметр «-x»" and where to read more.
 std::string refusalText(const CommandLine& commandLine);
-
-// $XDG_CONFIG_HOME/zivoka/, else $HOME/.config/zivoka/; a relative
-// XDG_CONFIG_HOME is ignored, as the XDG rules say. Empty when neither gives a path.
-std::string configDirectory(const char* xdgConfigHome, const char* home);
-
-// Creates the configuration directory where missing and makes it the
-// current directory, so that start-up keeps values.dat there. The reason,
-// when it could not.
-std::optional<std::string> enterConfigDirectory(const char* xdgConfigHome, const char* home);
 
 }  // namespace zivoka

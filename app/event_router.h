@@ -12,8 +12,11 @@ class EventRouter : public ControlEvents {
 public:
     explicit EventRouter(Program& program) : program_(program) {}
     void controlEvent(Control control, int index) override;
+    void command(Command command) override;
 
 private:
+    void route(Control control, int index);
+
     Program& program_;
 };
 

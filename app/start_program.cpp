@@ -4,6 +4,7 @@
 
 #include "core/panels.h"
 #include "settings/settings_file.h"
+#include "settings/statistics_file.h"
 
 #include <filesystem>
 #include <system_error>
@@ -38,6 +39,7 @@ void startProgram(Program& program)
     program.dataDir = dataDirFrom(currentDirectory());
     program.settings = Settings{};
     loadSettings(program.settingsPath(), program.settings);
+    program.statistics = loadStatistics(program.stateDir);
     hideAllPanels(program.surface);
     program.surface.showWindow();
 }

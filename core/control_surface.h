@@ -3,6 +3,7 @@
 // properties the logic reads and writes, message boxes and the end of the program.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,12 +36,35 @@ inline constexpr int kAnswerOk = 1;
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
 
+// What the player can ask for beyond the controls: by keys and by the game
+// panel's context menu.
+enum class Command {
+    Undo,
+    Redo,
+    Hint,
+    CopyExample,
+    OpenExample,    // asks for a code
+    PasteExample,   // the code on the clipboard, else asks for one
+    ExampleOfTheDay,
+    Statistics,
+};
+
+// Undo, redo, the hint and the copy work on the example in play: like the
+// game panel's buttons, they reach the program only while it is shown.
+constexpr bool commandNeedsTheGamePanel(Command command)
+{
+    return command == Command::Undo || command == Command::Redo || command == Command::Hint ||
+           command == Command::CopyExample;
+}
+
 // Receives the controls' events: a click, a scroll-bar change, a toolbar
-// button (index 1..4), or the player asking the answer label for the solution.
+// button (index 1..4), or the player asking the answer label for the
+// solution; and the player's commands.
 class ControlEvents {
 public:
     virtual ~ControlEvents() = default;
     virtual void controlEvent(Control control, int index) = 0;
+    virtual void command(Command) {}
 };
 
 class ControlSurface {
@@ -62,6 +86,11 @@ public:
     virtual int messageBox(std::string_view text, std::string_view title, int style) = 0;
     virtual void endProgram() = 0;
 
+    // A modal question for one line of text; empty when the player cancels.
+    virtual std::optional<std::string> askText(std::string_view prompt, std::string_view title) = 0;
+    virtual void setClipboardText(std::string_view text) = 0;
+    virtual std::string clipboardText() const = 0;
+
     void setEventHandler(ControlEvents* handler) { handler_ = handler; }
 
 protected:
@@ -69,6 +98,12 @@ protected:
     {
         if (handler_ != nullptr)
             handler_->controlEvent(control, index);
+    }
+
+    void raiseCommand(Command command)
+    {
+        if (handler_ != nullptr)
+            handler_->command(command);
     }
 
 private:

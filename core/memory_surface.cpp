@@ -100,6 +100,21 @@ int MemorySurface::messageBox(std::string_view text, std::string_view title, int
     return answer;
 }
 
+std::optional<std::string> MemorySurface::askText(std::string_view prompt, std::string_view)
+{
+    questions_.emplace_back(prompt);
+    if (textAnswers_.empty())
+        return std::nullopt;
+    std::optional<std::string> answer = std::move(textAnswers_.front());
+    textAnswers_.pop_front();
+    return answer;
+}
+
+void MemorySurface::scriptTextAnswers(std::vector<std::optional<std::string>> answers)
+{
+    textAnswers_.assign(answers.begin(), answers.end());
+}
+
 bool MemorySurface::visible(Control control, int index) const
 {
     const Properties* p = find(control, index);
@@ -137,6 +152,14 @@ bool MemorySurface::click(Control control, int index)
         storeValue(control, index, 1);
     }
     raiseEvent(control, index);
+    return true;
+}
+
+bool MemorySurface::give(Command command)
+{
+    if (commandNeedsTheGamePanel(command) && !visible(Control::Frame1))
+        return false;
+    raiseCommand(command);
     return true;
 }
 

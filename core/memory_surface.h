@@ -30,6 +30,9 @@ public:
     void showWindow() override { ++windowShown_; }
     int messageBox(std::string_view text, std::string_view title, int style) override;
     void endProgram() override { ended_ = true; }
+    std::optional<std::string> askText(std::string_view prompt, std::string_view title) override;
+    void setClipboardText(std::string_view text) override { clipboard_.assign(text); }
+    std::string clipboardText() const override { return clipboard_; }
 
     // A control never written reads as visible and enabled, as a fresh window's do.
     bool visible(Control control, int index = 0) const;
@@ -45,6 +48,15 @@ public:
     void setDefaultAnswer(int answer) { defaultAnswer_ = answer; }
     const std::vector<ShownMessage>& messages() const { return messages_; }
     void clearMessages() { messages_.clear(); }
+
+    // Answers for the next text questions, in order; once used up, the player cancels.
+    void scriptTextAnswers(std::vector<std::optional<std::string>> answers);
+    // The prompts asked so far.
+    const std::vector<std::string>& questions() const { return questions_; }
+
+    // The player's key or menu command; false where it cannot be given now,
+    // as for a command of the game panel while the panel is hidden.
+    bool give(Command command);
 
     int windowShownCount() const { return windowShown_; }
     bool ended() const { return ended_; }
@@ -77,6 +89,9 @@ private:
     std::array<std::array<Properties, kElementCount>, kControlCount> controls_{};
     std::vector<ShownMessage> messages_;
     std::deque<int> answers_;
+    std::deque<std::optional<std::string>> textAnswers_;
+    std::vector<std::string> questions_;
+    std::string clipboard_;
     int defaultAnswer_ = kAnswerOk;
     int windowShown_ = 0;
     bool ended_ = false;

@@ -5,11 +5,14 @@
 
 #include "control_surface.h"
 #include "game_state.h"
+#include "progress.h"
 #include "random_source.h"
 #include "settings.h"
+#include "statistics.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace zivoka {
 
@@ -28,6 +31,19 @@ struct Program {
     GameState state;
     ExampleChain chain;   // how the current example was built
     std::string dataDir;  // ends with a path separator
+
+    Progress progress;
+    Statistics statistics;
+    // Where the statistics are kept; empty: nowhere, they last for the run.
+    std::string stateDir;
 };
+
+// Ends an example opened from a code: the player's own settings are the
+// game's settings again.
+inline void restorePlayerSettings(Program& program)
+{
+    if (program.progress.playerSettings)
+        program.settings = *std::exchange(program.progress.playerSettings, std::nullopt);
+}
 
 }  // namespace zivoka

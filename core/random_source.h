@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace zivoka {
 
@@ -13,7 +14,25 @@ public:
     virtual void reseed() = 0;
     // A uniform value r with 0 <= r < 1.
     virtual float next() = 0;
+
+    // The seed the current example was drawn from, where the source has one:
+    // with the settings it rebuilds the example on any machine.
+    virtual std::optional<std::uint64_t> exampleSeed() const { return std::nullopt; }
+    // The next reseed takes this example seed instead of a fresh one.
+    virtual void pinNextSeed(std::uint64_t) {}
 };
+
+// Example seeds are 40 bits: eight characters of an example code.
+inline constexpr std::uint64_t kExampleSeedMask = (std::uint64_t{1} << 40) - 1;
+
+// SplitMix64's finaliser: spreads nearby numbers over the whole 64 bits.
+constexpr std::uint64_t mixBits(std::uint64_t x)
+{
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
 
 // Builds a float in [0, 1) from the top 24 bits of a 32-bit draw: every such
 // value is exact in single precision, so rounding can never carry it up to 1.
@@ -49,27 +68,44 @@ private:
     std::uint64_t increment_ = 0xda3e39cb94b95bdbULL;
 };
 
-class ClockRandomSource : public RandomSource {
+// What both of the game's sources share: every example is drawn from a
+// 40-bit example seed, the same way everywhere, so a seed is an example.
+class ExampleSeededSource : public RandomSource {
 public:
     void reseed() override;
     float next() override { return unitFloatFromBits(engine_()); }
+    std::optional<std::uint64_t> exampleSeed() const override { return seed_; }
+    void pinNextSeed(std::uint64_t seed) override { pinned_ = seed & kExampleSeedMask; }
+
+protected:
+    // A fresh example seed, below 2^40.
+    virtual std::uint64_t freshSeed() = 0;
 
 private:
     Pcg32 engine_;
+    std::optional<std::uint64_t> seed_;
+    std::optional<std::uint64_t> pinned_;
+};
+
+// Fresh seeds from the clock.
+class ClockRandomSource : public ExampleSeededSource {
+protected:
+    std::uint64_t freshSeed() override;
+
+private:
     std::uint64_t reseedCount_ = 0;
 };
 
-// The same seed always gives the same examples: every example takes the
-// next stream of the seed.
-class SeededRandomSource : public RandomSource {
+// The same seed always gives the same run of examples.
+class SeededRandomSource : public ExampleSeededSource {
 public:
-    explicit SeededRandomSource(std::uint64_t seed) : seed_(seed) { engine_.seed(seed, 0); }
-    void reseed() override { engine_.seed(seed_, ++examples_); }
-    float next() override { return unitFloatFromBits(engine_()); }
+    explicit SeededRandomSource(std::uint64_t seed) : seed_(seed) {}
     std::uint64_t seed() const { return seed_; }
 
+protected:
+    std::uint64_t freshSeed() override { return mixBits(seed_ ^ mixBits(++examples_)) & kExampleSeedMask; }
+
 private:
-    Pcg32 engine_;
     std::uint64_t seed_;
     std::uint64_t examples_ = 0;
 };

@@ -2,6 +2,7 @@
 // Every text the game's logic shows the player, in one place.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 namespace zivoka::texts {
@@ -25,6 +26,54 @@ inline constexpr const char* kSolutionTitle = "Решение";
 inline constexpr const char* kPowerWords = " в степени ";    // "4 в степени 3"
 inline constexpr const char* kRootWords = "корень степени ";  // "корень степени 2 из 16"
 inline constexpr const char* kRootOfWords = " из ";
+
+// A hint: the next step from the board as it is, in the solution's words.
+inline constexpr const char* kHintTitle = "Подсказка";
+// %1 is the number picked first, %2 the second, %3 what the merge gives.
+inline constexpr const char* kHintSteps[] = {
+    "Сложите %1 и %2: получится %3.",
+    "Вычтите %2 из %1: получится %3.",
+    "Умножьте %1 на %2: получится %3.",
+    "Разделите %1 на %2: получится %3.",
+    "Возведите %1 в степень %2: получится %3.",
+    "Извлеките из %1 корень степени %2: получится %3.",
+};
+inline constexpr const char* kHintImpossible =
+    "Из этих чисел ответ уже не получить. Отмените ход (Ctrl+Z) или начните другой пример.";
+inline constexpr const char* kHintUnknown =
+    "Не знаю: быстро найти путь к ответу не удалось. Попробуйте сами или начните другой пример.";
+
+// Example codes.
+inline constexpr const char* kOpenTitle = "Открыть пример";
+inline constexpr const char* kOpenPrompt = "Код примера (например, Z5A1-7K3M9QXA-C):";
+inline constexpr const char* kBadCode =
+    "Это не код примера: «%1». Код — это буква Z, три знака настроек и девять знаков, например Z5A1-7K3M9QXA-C.";
+// "Зивока, пример Z5A1-…: числа 3, -4, 17, 5; ответ 13."
+inline constexpr const char* kCopyLine = "Зивока, пример %1: числа %2; ответ %3.";
+
+// Statistics.
+inline constexpr const char* kStatisticsTitle = "Статистика";
+inline constexpr const char* kNoStatistics = "Ещё ни один пример не закончен.";
+// "5 чисел: решено 3 из 4, ошибок 1, серия 2, лучшая серия 3"
+inline constexpr const char* kStatisticsLine = "%1 %2: решено %3 из %4, ошибок %5, серия %6, лучшая серия %7";
+
+// "числа" after 3 and 4, "чисел" after 5 to 10.
+inline const char* numbersWord(int count)
+{
+    return count >= 2 && count <= 4 ? "числа" : "чисел";
+}
+
+// The text with %1, %2 … replaced by the arguments in order.
+inline std::string fill(std::string text, std::initializer_list<std::string> arguments)
+{
+    int n = 0;
+    for (const std::string& argument : arguments) {
+        const std::string mark = "%" + std::to_string(++n);
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + argument.size()))
+            text.replace(at, mark.size(), argument);
+    }
+    return text;
+}
 
 // The settings panel's count: "Количество чисел (8):".
 inline std::string countText(int numberCount)

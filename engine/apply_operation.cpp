@@ -6,16 +6,18 @@
 #include "core/number_text.h"
 #include "core/texts.h"
 #include "example_generator.h"
+#include "move_history.h"
 #include "operation_previews.h"
 
 namespace zivoka {
 
 namespace {
 
-void hideSlot(ControlSurface& surface, int slot)
+void hideSlot(Program& program, int slot)
 {
-    surface.setVisible(Control::Command2, slot, false);
-    surface.setVisible(Control::Label10, slot, false);
+    program.progress.liveSlots[static_cast<std::size_t>(slot)] = false;
+    program.surface.setVisible(Control::Command2, slot, false);
+    program.surface.setVisible(Control::Label10, slot, false);
 }
 
 // The result always lands in the lower of the two slots; slotA names it afterwards.
@@ -23,9 +25,9 @@ int keepLowerSlot(Program& program)
 {
     GameState& state = program.state;
     if (state.slotA < state.slotB) {
-        hideSlot(program.surface, state.slotB);
+        hideSlot(program, state.slotB);
     } else {
-        hideSlot(program.surface, state.slotA);
+        hideSlot(program, state.slotA);
         state.slotA = state.slotB;
     }
     return state.slotA;
@@ -35,6 +37,7 @@ void judge(Program& program)
 {
     const GameState& state = program.state;
     const bool solved = state.values[static_cast<std::size_t>(state.slotA) + 1] == state.answer;
+    recordVerdict(program.statistics, program.settings.numberCount, solved);
     if (solved)
         program.surface.messageBox(texts::kVictory, texts::kVictoryTitle, kStyleExclamation);
     else
@@ -55,6 +58,7 @@ void applyOperation(Program& program, int k)
     if (!preview.offered)
         return;
 
+    recordMove(program, k);
     const int kept = keepLowerSlot(program);
     float& value = state.values[static_cast<std::size_t>(kept) + 1];
     value = static_cast<float>(preview.result);

@@ -6,6 +6,7 @@
 #include "chain_rules.h"
 #include "core/number_text.h"
 #include "core/panels.h"
+#include "move_history.h"
 
 #include <utility>
 
@@ -74,9 +75,19 @@ void shuffleValues(Program& program)
     }
 }
 
-}  // namespace
+// What the game keeps beside the board: the live slots, nothing to take
+// back, and the code that builds this example again.
+void startProgress(Program& program)
+{
+    Progress& progress = program.progress;
+    for (int slot = 0; slot < kMaxNumberCount; ++slot)
+        progress.liveSlots[static_cast<std::size_t>(slot)] = slot < program.settings.numberCount;
+    forgetMoves(program);
+    const auto seed = program.random->exampleSeed();
+    progress.code = seed ? std::optional<ExampleCode>(ExampleCode{program.settings, *seed}) : std::nullopt;
+}
 
-void newExample(Program& program)
+void buildExample(Program& program)
 {
     ControlSurface& surface = program.surface;
     GameState& state = program.state;
@@ -93,6 +104,24 @@ void newExample(Program& program)
     markAllFree(surface, count);
     state.remaining = static_cast<std::uint8_t>(count);
     state.pickState = PickState::NothingPicked;
+    startProgress(program);
+}
+
+}  // namespace
+
+void newExample(Program& program)
+{
+    restorePlayerSettings(program);
+    buildExample(program);
+}
+
+void openExample(Program& program, const ExampleCode& code)
+{
+    if (!program.progress.playerSettings)
+        program.progress.playerSettings = program.settings;
+    program.settings = code.settings;
+    program.random->pinNextSeed(code.seed);
+    buildExample(program);
 }
 
 }  // namespace zivoka

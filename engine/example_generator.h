@@ -10,4 +10,9 @@ namespace zivoka {
 // Discards the example in play and puts a new one on the game panel.
 void newExample(Program& program);
 
+// The example a code names, on the game panel: it plays by the code's
+// settings, and the player's own settings come back with the next example
+// or the settings panel; nothing is saved.
+void openExample(Program& program, const ExampleCode& code);
+
 }  // namespace zivoka

@@ -46,14 +46,14 @@ void moveB(Program& program, int slot)
     updatePreviews(program);
 }
 
+}  // namespace
+
 void cancelPicks(Program& program)
 {
     program.state.pickState = PickState::NothingPicked;
     clearOperationRow(program.surface);
     markAllFree(program.surface, program.settings.numberCount);
 }
-
-}  // namespace
 
 void pickNumber(Program& program, int slot)
 {

@@ -10,4 +10,7 @@ namespace zivoka {
 // number moves B there, a click on A or B cancels both picks.
 void pickNumber(Program& program, int slot);
 
+// Both picks dropped: every mark free, previews empty, operations disabled.
+void cancelPicks(Program& program);
+
 }  // namespace zivoka

@@ -28,6 +28,7 @@ std::uint8_t flagOf(const ControlSurface& surface, int box)
 void showSettingsPanel(Program& program)
 {
     ControlSurface& surface = program.surface;
+    restorePlayerSettings(program);
     showPanel(surface, Panel::Settings);
 
     // Setting a control may run its handler, which reads both check boxes

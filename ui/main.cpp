@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/event_router.h"
 #include "app/start_program.h"
+#include "app/user_directories.h"
 #include "application.h"
 #include "core/program.h"
 #include "core/random_source.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,7 @@ int main(int argc, char* argv[])
     zivoka::ui::Form1 window;
     zivoka::ui::WindowSurface surface(window);
     zivoka::Program program(surface, std::make_unique<zivoka::ClockRandomSource>());
+    program.stateDir = zivoka::stateDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
     zivoka::EventRouter router(program);
     surface.setEventHandler(&router);
     zivoka::ui::closeOnTerminationSignals(window);

@@ -4,13 +4,17 @@
 
 #include "accessibility.h"
 #include "form1.h"
+#include "game_menu.h"
 #include "keyboard.h"
 #include "message_box.h"
 #include "toolbar.h"
 #include "widgets.h"
+#include "window_texts.h"
 #include "window_placement.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QInputDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -41,6 +45,7 @@ WindowSurface::WindowSurface(Form1& window) : QObject(&window), window_(window)
     mapWidgets();
     connectEvents();
     installKeyboardPlay(*this);
+    installGameMenu(*this);
 }
 
 void WindowSurface::mapWidgets()
@@ -94,6 +99,13 @@ void WindowSurface::connectEvents()
     connect(w.toolbar, &Toolbar::buttonClicked, this, [this](int index) { raiseEvent(Control::Toolbar1, index); });
     w.answerLabel->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w.answerLabel, &QLabel::customContextMenuRequested, this, &WindowSurface::askForSolution);
+}
+
+void WindowSurface::giveCommand(Command command)
+{
+    if (commandNeedsTheGamePanel(command) && !window_.widgets().gamePanel->isVisible())
+        return;
+    raiseCommand(command);
 }
 
 void WindowSurface::askForSolution()
@@ -176,6 +188,30 @@ void WindowSurface::showWindow()
 int WindowSurface::messageBox(std::string_view text, std::string_view title, int style)
 {
     return showMessageBox(&window_, qs(text), qs(title), style);
+}
+
+std::optional<std::string> WindowSurface::askText(std::string_view prompt, std::string_view title)
+{
+    QInputDialog dialog(&window_);
+    dialog.setWindowTitle(qs(title));
+    dialog.setLabelText(qs(prompt));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setOkButtonText(texts::kOk);
+    dialog.setCancelButtonText(texts::kCancel);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue().toStdString();
+}
+
+void WindowSurface::setClipboardText(std::string_view text)
+{
+    QGuiApplication::clipboard()->setText(qs(text));
+}
+
+std::string WindowSurface::clipboardText() const
+{
+    return QGuiApplication::clipboard()->text().toStdString();
 }
 
 // The program is its one window: closing it ends the event loop, as the

@@ -32,6 +32,9 @@ public:
     void showWindow() override;
     int messageBox(std::string_view text, std::string_view title, int style) override;
     void endProgram() override;
+    std::optional<std::string> askText(std::string_view prompt, std::string_view title) override;
+    void setClipboardText(std::string_view text) override;
+    std::string clipboardText() const override;
 
     Form1& window() const { return window_; }
     // The widget behind a control element; null for an element it lacks.
@@ -40,6 +43,9 @@ public:
     // The player asks for the solution (right click on the answer, or F3);
     // only while the answer is in view.
     void askForSolution();
+    // A key or menu command. Those that work on the example in play reach
+    // the program only while the game panel is shown.
+    void giveCommand(Command command);
 
 private:
     void mapWidgets();

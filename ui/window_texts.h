@@ -69,6 +69,20 @@ inline const QString kCountScrollName = QStringLiteral("Количество ч�
 inline const QString kRangeName = QStringLiteral("Исходные числа от %1");
 inline const QString kSaveName = QStringLiteral("Записать настройки");
 
+// The game panel's context menu, in its order; each item names its keys.
+inline const QString kUndo = QStringLiteral("Отменить ход");
+inline const QString kRedo = QStringLiteral("Вернуть ход");
+inline const QString kHint = QStringLiteral("Подсказка");
+inline const QString kCopyExample = QStringLiteral("Скопировать пример");
+inline const QString kOpenExample = QStringLiteral("Открыть пример…");
+inline const QString kPasteExample = QStringLiteral("Вставить пример");
+inline const QString kExampleOfTheDay = QStringLiteral("Пример дня");
+inline const QString kStatistics = QStringLiteral("Статистика");
+inline const QString kGameMenuTip = QStringLiteral("Правый щелчок: отменить ход, подсказка, код примера, пример дня, статистика");
+
+// The text question's buttons.
+inline const QString kCancel = QStringLiteral("Отмена");
+
 // The message boxes' buttons.
 inline const QString kYes = QStringLiteral("Да");
 inline const QString kNo = QStringLiteral("Нет");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The command line's words, and where --config-dir keeps the settings.
 #include "app/command_line.h"
+#include "app/user_directories.h"
 
 #include "support/temp_dir.h"
 

@@ -47,5 +47,36 @@ TEST(ClockRandomSource, EveryDrawIsInTheUnitInterval)
     }
 }
 
+TEST(ExampleSeeds, APinnedSeedGivesTheSameDrawsOnEverySource)
+{
+    ClockRandomSource clock;
+    clock.reseed();
+    const std::uint64_t seed = *clock.exampleSeed();
+    EXPECT_LE(seed, kExampleSeedMask);
+    const auto drawn = firstDraws(clock, 16);
+
+    SeededRandomSource other(99);
+    other.reseed();
+    EXPECT_NE(firstDraws(other, 16), drawn);
+    other.pinNextSeed(seed);
+    other.reseed();
+    EXPECT_EQ(other.exampleSeed(), seed);
+    EXPECT_EQ(firstDraws(other, 16), drawn) << "the seed alone decides the example";
+    other.reseed();
+    EXPECT_NE(other.exampleSeed(), seed) << "a pin holds for one example only";
+}
+
+TEST(ExampleSeeds, ASeededSourceRepeatsItsRunOfSeeds)
+{
+    SeededRandomSource first(7);
+    SeededRandomSource second(7);
+    for (int example = 0; example < 5; ++example) {
+        first.reseed();
+        second.reseed();
+        EXPECT_EQ(first.exampleSeed(), second.exampleSeed());
+        EXPECT_EQ(firstDraws(first, 4), firstDraws(second, 4));
+    }
+}
+
 }  // namespace
 }  // namespace zivoka

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+// The player's commands.
+#include "commands.h"
+
+#include "core/example_code.h"
+#include "core/number_text.h"
+#include "core/texts.h"
+#include "engine/example_generator.h"
+#include "engine/hint.h"
+#include "engine/move_history.h"
+
+#include <ctime>
+
+namespace zivoka {
+
+namespace {
+
+// The board as it was dealt: before the first merge that can be taken back.
+const GameState& dealtBoard(const Program& program)
+{
+    return program.progress.undo.empty() ? program.state : program.progress.undo.front().before;
+}
+
+std::chrono::year_month_day localDate()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    return std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
+                                       std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+                                       std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+}
+
+void copyExample(Program& program)
+{
+    const std::string line = exampleLine(program);
+    if (!line.empty())
+        program.surface.setClipboardText(line);
+}
+
+void askForCode(Program& program)
+{
+    if (const auto text = program.surface.askText(texts::kOpenPrompt, texts::kOpenTitle))
+        openExampleFromText(program, *text);
+}
+
+// A code on the clipboard opens at once; anything else asks for one.
+void pasteExample(Program& program)
+{
+    const std::string clipboard = program.surface.clipboardText();
+    if (parseCode(clipboard))
+        openExampleFromText(program, clipboard);
+    else
+        askForCode(program);
+}
+
+// Where the clipboard holds a whole copied line, the code is the word that parses.
+std::optional<ExampleCode> findCode(const std::string& text)
+{
+    if (const auto code = parseCode(text))
+        return code;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of(" :;,\n", start);
+        const std::string word = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (const auto code = parseCode(word))
+            return code;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string exampleLine(const Program& program)
+{
+    if (program.chain.empty() || !program.progress.code)
+        return {};
+    const GameState& dealt = dealtBoard(program);
+    std::string numbers;
+    for (int slot = 0; slot < program.settings.numberCount; ++slot)
+        numbers += (slot ? ", " : "") + numberText(dealt.values[static_cast<std::size_t>(slot) + 1]);
+    return texts::fill(texts::kCopyLine, {codeText(*program.progress.code), numbers, numberText(dealt.answer)});
+}
+
+void openExampleFromText(Program& program, const std::string& text)
+{
+    if (const auto code = findCode(text))
+        openExample(program, *code);
+    else
+        program.surface.messageBox(texts::fill(texts::kBadCode, {text}), texts::kOpenTitle, kStyleExclamation);
+}
+
+void openExampleOfTheDay(Program& program, std::chrono::year_month_day date)
+{
+    const Settings own = program.progress.playerSettings.value_or(program.settings);
+    openExample(program, dayCode(static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                                 static_cast<unsigned>(date.day()), own));
+}
+
+std::string statisticsReport(const Statistics& statistics)
+{
+    std::string report;
+    for (int count = kMinNumberCount; count <= kMaxNumberCount; ++count) {
+        const CountStatistics& c = statistics.byCount[static_cast<std::size_t>(count)];
+        if (c.finished == 0)
+            continue;
+        if (!report.empty())
+            report += '\n';
+        report += texts::fill(texts::kStatisticsLine,
+                              {std::to_string(count), texts::numbersWord(count), std::to_string(c.victories),
+                               std::to_string(c.finished), std::to_string(c.errors), std::to_string(c.currentRun),
+                               std::to_string(c.bestRun)});
+    }
+    return report.empty() ? texts::kNoStatistics : report;
+}
+
+void giveCommand(Program& program, Command command)
+{
+    switch (command) {
+    case Command::Undo: undoMove(program); break;
+    case Command::Redo: redoMove(program); break;
+    case Command::Hint: showHint(program); break;
+    case Command::CopyExample: copyExample(program); break;
+    case Command::OpenExample: askForCode(program); break;
+    case Command::PasteExample: pasteExample(program); break;
+    case Command::ExampleOfTheDay: openExampleOfTheDay(program, localDate()); break;
+    case Command::Statistics:
+        program.surface.messageBox(statisticsReport(program.statistics), texts::kStatisticsTitle, kStyleInformation);
+        break;
+    }
+}
+
+}  // namespace zivoka

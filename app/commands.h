@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// The player's commands beyond the window's controls: undo and redo, a
+// hint, example codes, the example of the day and the statistics. Reached
+// by keys and by the game panel's context menu alike.
+#pragma once
+
+#include "core/control_surface.h"
+#include "core/program.h"
+
+#include <chrono>
+#include <string>
+
+namespace zivoka {
+
+void giveCommand(Program& program, Command command);
+
+// The line "Скопировать пример" puts on the clipboard: the numbers as dealt,
+// the answer and the code. Empty without an example or a code.
+std::string exampleLine(const Program& program);
+
+// Opens the example a text names, or says what is wrong with it and changes nothing.
+void openExampleFromText(Program& program, const std::string& text);
+
+// The example of the day for the player's own settings, on that date.
+void openExampleOfTheDay(Program& program, std::chrono::year_month_day date);
+
+// The record in words, a line for each count of numbers played.
+std::string statisticsReport(const Statistics& statistics);
+
+}  // namespace zivoka

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// What the game keeps of the example in play beyond its numbers: which
+// slots are still on the board, the merges that can be taken back or done
+// again, and the example's code.
+#pragma once
+
+#include "example_code.h"
+#include "game_state.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace zivoka {
+
+// One merge: the board before it, and the picks and operation that made it.
+struct Move {
+    GameState before;
+    std::int16_t slotA = 0;
+    std::int16_t slotB = 0;
+    int operation = 0;  // the operation button's index
+};
+
+struct Progress {
+    std::array<bool, kMaxNumberCount> liveSlots{};
+    std::vector<Move> undo;
+    std::vector<Move> redo;
+    // The example's code; none where the random source has no seeds to give.
+    std::optional<ExampleCode> code;
+    // The player's own settings while an example from a code is in play,
+    // which plays by the code's settings.
+    std::optional<Settings> playerSettings;
+};
+
+}  // namespace zivoka

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// Taking back a merge and doing it again.
+#include "move_history.h"
+
+#include "apply_operation.h"
+#include "board.h"
+#include "core/number_text.h"
+#include "number_picking.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zivoka {
+
+void recordMove(Program& program, int operation)
+{
+    const GameState& state = program.state;
+    program.progress.undo.push_back({state, state.slotA, state.slotB, operation});
+    program.progress.redo.clear();
+}
+
+void forgetMoves(Program& program)
+{
+    program.progress.undo.clear();
+    program.progress.redo.clear();
+}
+
+namespace {
+
+void showSlot(Program& program, int slot)
+{
+    program.progress.liveSlots[static_cast<std::size_t>(slot)] = true;
+    program.surface.setVisible(Control::Command2, slot, true);
+    program.surface.setVisible(Control::Label10, slot, true);
+    program.surface.setCaption(Control::Label10, slot, numberText(program.state.values[static_cast<std::size_t>(slot) + 1]));
+}
+
+}  // namespace
+
+bool undoMove(Program& program)
+{
+    if (program.chain.empty())
+        return false;
+    if (program.state.pickState != PickState::NothingPicked) {
+        cancelPicks(program);
+        return true;
+    }
+    if (program.progress.undo.empty())
+        return false;
+    const Move move = program.progress.undo.back();
+    program.progress.undo.pop_back();
+    program.progress.redo.push_back(move);
+    program.state = move.before;
+    program.state.pickState = PickState::NothingPicked;
+    showSlot(program, std::min(move.slotA, move.slotB));
+    showSlot(program, std::max(move.slotA, move.slotB));
+    clearOperationRow(program.surface);
+    markAllFree(program.surface, program.settings.numberCount);
+    return true;
+}
+
+bool redoMove(Program& program)
+{
+    if (program.progress.redo.empty())
+        return false;
+    if (program.state.pickState != PickState::NothingPicked)
+        cancelPicks(program);
+    std::vector<Move> rest = program.progress.redo;
+    const Move move = rest.back();
+    rest.pop_back();
+    pickNumber(program, move.slotA);
+    pickNumber(program, move.slotB);
+    applyOperation(program, move.operation);
+    // The merge itself forgets what could be done again; the rest still can.
+    program.progress.redo = std::move(rest);
+    return true;
+}
+
+}  // namespace zivoka
