@@ -155,6 +155,19 @@ bool MemorySurface::click(Control control, int index)
     return true;
 }
 
+std::vector<std::string> MemorySurface::controlLines() const
+{
+    std::vector<std::string> lines;
+    for (int c = 0; c < kControlCount; ++c)
+        for (int i = 0; i < kElementCount; ++i) {
+            const Properties& p = controls_[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)];
+            lines.push_back(std::to_string(c) + "/" + std::to_string(i) + " \"" + p.caption + "\" " +
+                            (p.visible ? "shown " : "hidden ") + (p.enabled ? "enabled " : "disabled ") +
+                            std::to_string(p.value));
+        }
+    return lines;
+}
+
 bool MemorySurface::give(Command command)
 {
     if (commandNeedsTheGamePanel(command) && !visible(Control::Frame1))

@@ -58,6 +58,10 @@ public:
     // as for a command of the game panel while the panel is hidden.
     bool give(Command command);
 
+    // Every control element's caption, visibility, enabled state and value,
+    // a line each: two surfaces that show the same have the same lines.
+    std::vector<std::string> controlLines() const;
+
     int windowShownCount() const { return windowShown_; }
     bool ended() const { return ended_; }
 

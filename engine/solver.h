@@ -26,9 +26,8 @@ struct SolverResult {
     std::uint64_t nodes = 0;        // boards looked at
 };
 
-// Enough for every board of ten numbers met in testing many times over;
-// a few tens of milliseconds at most.
-inline constexpr std::uint64_t kDefaultSolverBudget = 400000;
+// Boards looked at before the solver says it does not know: about 40 ms.
+inline constexpr std::uint64_t kDefaultSolverBudget = 40000;
 
 // The live numbers of the board (whole numbers within 16 bits), the settings
 // that decide which operations are offered, and the answer. Two numbers are
