@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// An event handler that only remembers which control events were raised.
+// An event handler that only remembers which control events and commands were raised.
 #pragma once
 
 #include "core/control_surface.h"
@@ -13,7 +13,9 @@ using RaisedEvents = std::vector<std::pair<Control, int>>;
 
 struct RecordingEvents : ControlEvents {
     void controlEvent(Control control, int index) override { events.emplace_back(control, index); }
+    void command(Command command) override { commands.push_back(command); }
     RaisedEvents events;
+    std::vector<Command> commands;
 };
 
 }  // namespace zivoka::test

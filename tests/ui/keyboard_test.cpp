@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QApplication>
+#include <QAction>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -68,6 +69,47 @@ TEST_F(WindowKeys, EachKeyClicksItsButton)
     };
     for (const auto& k : keys)
         EXPECT_EQ(press(k.key, k.modifiers), (Events{{k.control, k.index}})) << QTest::toString(QKeySequence(k.key));
+}
+
+TEST_F(WindowKeys, TheCommandsKeysAndTheGamePanelsMenuAreTheSameActions)
+{
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Command command;
+        const char* menuText;
+    } keys[] = {
+        {Qt::Key_Z, Qt::ControlModifier, Command::Undo, "Отменить ход\tCtrl+Z"},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, Command::Redo, "Вернуть ход\tCtrl+Shift+Z"},
+        {Qt::Key_Y, Qt::ControlModifier, Command::Redo, nullptr},
+        {Qt::Key_F4, {}, Command::Hint, "Подсказка\tF4"},
+        {Qt::Key_C, Qt::ControlModifier, Command::CopyExample, "Скопировать пример\tCtrl+C"},
+        {Qt::Key_O, Qt::ControlModifier, Command::OpenExample, "Открыть пример…\tCtrl+O"},
+        {Qt::Key_V, Qt::ControlModifier, Command::PasteExample, "Вставить пример\tCtrl+V"},
+        {Qt::Key_D, Qt::ControlModifier, Command::ExampleOfTheDay, "Пример дня\tCtrl+D"},
+        {Qt::Key_F6, {}, Command::Statistics, "Статистика\tF6"},
+    };
+    QStringList menu;
+    for (QAction* action : surface.widget(Control::Frame1)->actions())
+        if (!action->isSeparator())
+            menu << action->text() + QLatin1Char('\t') + action->shortcut().toString();
+    EXPECT_EQ(surface.widget(Control::Frame1)->contextMenuPolicy(), Qt::ActionsContextMenu);
+    for (const auto& k : keys) {
+        recorded.commands.clear();
+        QTest::keyClick(&window, k.key, k.modifiers);
+        EXPECT_EQ(recorded.commands, std::vector<Command>{k.command}) << QTest::toString(QKeySequence(k.key | k.modifiers));
+        if (k.menuText != nullptr) {
+            EXPECT_TRUE(menu.contains(QString::fromUtf8(k.menuText))) << k.menuText;
+        }
+    }
+
+    surface.setVisible(Control::Frame1, 0, false);
+    recorded.commands.clear();
+    for (const auto& k : keys)
+        QTest::keyClick(&window, k.key, k.modifiers);
+    EXPECT_EQ(recorded.commands, (std::vector<Command>{Command::OpenExample, Command::PasteExample,
+                                                        Command::ExampleOfTheDay, Command::Statistics}))
+        << "with the game panel hidden, only the commands that start an example or show the record";
 }
 
 TEST_F(WindowKeys, KeysDoNothingWhereTheButtonIsOutOfReach)

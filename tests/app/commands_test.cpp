@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+// The player's commands on a whole program: codes that rebuild an example on
+// another program, the example of the day, the statistics kept after a verdict.
+#include "app/commands.h"
+
+#include "app/event_router.h"
+#include "app/navigation.h"
+#include "app/start_program.h"
+#include "core/memory_surface.h"
+#include "core/texts.h"
+#include "settings/statistics_file.h"
+#include "support/printers.h"
+#include "support/replay.h"
+#include "support/seeded_random.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace zivoka {
+namespace {
+
+// A program in a fresh directory, with its statistics kept there too.
+struct Game {
+    explicit Game(std::uint64_t seed) : program{surface, std::make_unique<SeededRandomSource>(seed)}
+    {
+        surface.setEventHandler(&router);
+        program.stateDir = (dir.path() / "state").string();
+        test::CurrentDirectory here(dir.path());
+        startProgram(program);
+    }
+    std::vector<float> board() const
+    {
+        return {program.state.values.begin() + 1, program.state.values.begin() + 1 + program.settings.numberCount};
+    }
+
+    test::TempDir dir;
+    MemorySurface surface;
+    Program program;
+    EventRouter router{program};
+};
+
+TEST(ExampleCodes, ACopiedExampleOpensTheSameOnAnotherProgramForEverySetting)
+{
+    Game mine(1);
+    Game friends(2);
+    for (std::uint8_t count = 3; count <= 10; ++count)
+        for (std::uint8_t flags = 0; flags < 4; ++flags)
+            for (std::uint8_t range = 0; range < 3; ++range) {
+                mine.program.settings = {count, static_cast<std::uint8_t>(flags & 1), static_cast<std::uint8_t>(flags >> 1), range};
+                SCOPED_TRACE(testing::PrintToString(mine.program.settings));
+                ASSERT_TRUE(mine.surface.click(Control::Toolbar1, indexOf(ToolbarButton::Start)));
+                ASSERT_TRUE(mine.surface.give(Command::CopyExample));
+                const std::string line = mine.surface.clipboardText();
+                ASSERT_NE(line.find(codeText(*mine.program.progress.code)), std::string::npos) << line;
+                friends.surface.setClipboardText(line);
+                ASSERT_TRUE(friends.surface.give(Command::PasteExample));
+                EXPECT_EQ(friends.board(), mine.board());
+                EXPECT_EQ(friends.program.state.answer, mine.program.state.answer);
+                EXPECT_EQ(friends.program.settings, mine.program.settings) << "it plays by the code's settings";
+                EXPECT_TRUE(friends.surface.questions().empty()) << "a code on the clipboard opens at once";
+            }
+}
+
+TEST(ExampleCodes, TheCopiedLineNamesTheNumbersAsDealtAndTheAnswer)
+{
+    Game game(3);
+    game.surface.click(Control::Toolbar1, indexOf(ToolbarButton::Start));
+    const std::vector<float> dealt = game.board();
+    game.surface.click(Control::Command2, 0);
+    game.surface.click(Control::Command2, 1);
+    game.surface.click(Control::Command3, 0);
+    game.surface.give(Command::CopyExample);
+    std::string numbers;
+    for (float n : dealt)
+        numbers += (numbers.empty() ? "" : ", ") + std::to_string(static_cast<int>(n));
+    EXPECT_EQ(game.surface.clipboardText(),
+              "Зивока, пример " + codeText(*game.program.progress.code) + ": числа " + numbers + "; ответ " +
+                  std::to_string(static_cast<int>(game.program.state.answer)) + ".");
+}
+
+TEST(ExampleCodes, PlayingACodeNeitherChangesNorSavesThePlayersSettings)
+{
+    Game game(4);
+    const auto file = test::readBytes(game.dir.file("values.dat"));
+    const Settings own = game.program.settings;
+    openExampleFromText(game.program, codeText({{9, 1, 1, 2}, 77}));
+    EXPECT_EQ(game.program.state.remaining, 9);
+    game.surface.click(Control::Command4);  // "Другой пример!"
+    EXPECT_EQ(game.program.settings, own) << "the next example is the player's own again";
+    EXPECT_EQ(game.program.state.remaining, own.numberCount);
+    openExampleFromText(game.program, codeText({{9, 1, 1, 2}, 77}));
+    game.surface.click(Control::Toolbar1, indexOf(ToolbarButton::Settings));
+    EXPECT_EQ(game.surface.value(Control::HScroll1, 0), own.numberCount) << "the panel shows the player's settings";
+    EXPECT_EQ(test::readBytes(game.dir.file("values.dat")), file);
+}
+
+TEST(ExampleCodes, ATextThatIsNotACodeSaysSoAndChangesNothing)
+{
+    Game game(5);
+    game.surface.click(Control::Toolbar1, indexOf(ToolbarButton::Start));
+    const GameState state = game.program.state;
+    const Settings settings = game.program.settings;
+    const auto lines = game.surface.controlLines();
+    for (const char* text : {"", "Z5A1", "hello", "Z2111-00000000-0", "Z5O1-ZZZZZZZZ-Z"}) {
+        game.surface.clearMessages();
+        game.surface.scriptTextAnswers({std::string(text)});
+        ASSERT_TRUE(game.surface.give(Command::OpenExample));
+        ASSERT_EQ(game.surface.messages().size(), 1u) << text;
+        EXPECT_EQ(game.surface.messages()[0].title, texts::kOpenTitle);
+        EXPECT_NE(game.surface.messages()[0].text.find(text), std::string::npos);
+        EXPECT_EQ(game.program.state.values, state.values);
+        EXPECT_EQ(game.program.settings, settings);
+        EXPECT_EQ(game.surface.controlLines(), lines);
+    }
+    game.surface.clearMessages();
+    game.surface.give(Command::OpenExample);  // cancelled
+    EXPECT_TRUE(game.surface.messages().empty());
+    game.surface.setClipboardText("not a code");
+    game.surface.give(Command::PasteExample);
+    EXPECT_EQ(game.surface.questions().back(), texts::kOpenPrompt) << "without a code to paste, it asks";
+}
+
+TEST(ExampleOfTheDay, IsTheSameForEveryoneOnADate)
+{
+    Game one(6);
+    Game two(7);
+    const auto day = std::chrono::year{2026} / 12 / 22;
+    openExampleOfTheDay(one.program, day);
+    openExampleOfTheDay(two.program, day);
+    EXPECT_EQ(one.board(), two.board());
+    EXPECT_EQ(one.program.state.answer, two.program.state.answer);
+    openExampleOfTheDay(two.program, std::chrono::year{2026} / 12 / 23);
+    EXPECT_NE(one.board(), two.board());
+}
+
+TEST(Statistics, AVerdictIsRecordedAndKeptAtOnce)
+{
+    Game game(8);
+    game.program.settings.numberCount = 4;
+    game.surface.click(Control::Toolbar1, indexOf(ToolbarButton::Start));
+    const test::ReplayClicks clicks{[&](int slot) { return game.surface.click(Control::Command2, slot); },
+                                    [&](int k) { return game.surface.click(Control::Command3, k); }};
+    ASSERT_EQ(test::replayExample(game.program, clicks).problem, "");
+    EXPECT_EQ(game.program.statistics.byCount[4], (CountStatistics{1, 1, 0, 1, 1}));
+    EXPECT_EQ(loadStatistics(game.program.stateDir), game.program.statistics) << "kept on disk at once";
+    game.surface.clearMessages();
+    game.surface.give(Command::Statistics);
+    ASSERT_EQ(game.surface.messages().size(), 1u);
+    EXPECT_EQ(game.surface.messages()[0].text, "4 числа: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1");
+
+    Game next(9);
+    next.program.stateDir = game.program.stateDir;
+    test::CurrentDirectory here(next.dir.path());
+    startProgram(next.program);
+    EXPECT_EQ(next.program.statistics, game.program.statistics) << "read back at the next start";
+}
+
+TEST(Commands, ThoseOfTheGamePanelWaitForIt)
+{
+    Game game(10);
+    for (Command command : {Command::Undo, Command::Redo, Command::Hint, Command::CopyExample})
+        EXPECT_FALSE(game.surface.give(command));
+    EXPECT_TRUE(game.surface.give(Command::Statistics));
+    EXPECT_EQ(game.surface.messages().back().text, texts::kNoStatistics);
+    game.surface.scriptTextAnswers({});
+    EXPECT_TRUE(game.surface.give(Command::ExampleOfTheDay)) << "the example of the day starts from anywhere";
+    EXPECT_TRUE(game.surface.visible(Control::Frame1));
+}
+
+}  // namespace
+}  // namespace zivoka
