@@ -4,6 +4,8 @@
 #include "core/memory_surface.h"
 #include "engine/example_generator.h"
 #include "support/replay.h"
+#include "engine/hint.h"
+#include "engine/solver.h"
 
 #include "engine/apply_operation.h"
 #include "engine/number_picking.h"
@@ -51,6 +53,45 @@ void ReplayedExample(benchmark::State& state)
     }
 }
 BENCHMARK(ReplayedExample)->ArgNames({"numbers", "mulDiv", "rootPow"})->ArgsProduct({{3, 5, 10}, {1}, {1}});
+
+// The solver on the boards a player meets: fresh examples of every count with
+// every operation allowed. Each iteration is one board, so the time per
+// iteration is the median's neighbour; the spread is in the counters.
+void SolverOnGeneratedBoards(benchmark::State& state)
+{
+    MemorySurface surface;
+    Program program(surface, std::make_unique<SeededRandomSource>(20261222));
+    program.settings = {static_cast<std::uint8_t>(state.range(0)), 1, 1, 1};
+    const bool searchOnly = state.range(1) == 0;
+    std::int64_t unknown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        newExample(program);
+        state.ResumeTiming();
+        const SolverResult result =
+            searchOnly ? solve(liveNumbers(program), program.settings, program.state.answer) : solveBoard(program);
+        unknown += result.verdict != SolverResult::Verdict::Found;
+        benchmark::DoNotOptimize(result.steps.data());
+    }
+    state.counters["not_found_share"] = benchmark::Counter(static_cast<double>(unknown), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(SolverOnGeneratedBoards)
+    ->ArgNames({"numbers", "chain"})
+    ->ArgsProduct({{3, 4, 5, 6, 8, 10}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The worst case that could be built: ten numbers, every operation, an
+// answer beyond reach, so the search runs its whole budget and says it does not know.
+void SolverWorstCase(benchmark::State& state)
+{
+    const std::vector<float> numbers{97, -89, 83, -79, 73, -71, 67, -61, 59, -53};
+    const Settings settings{10, 1, 1, 2};
+    for (auto _ : state) {
+        const SolverResult result = solve(numbers, settings, 9973.5f);
+        benchmark::DoNotOptimize(result.verdict);
+    }
+}
+BENCHMARK(SolverWorstCase)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zivoka

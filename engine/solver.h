@@ -26,8 +26,9 @@ struct SolverResult {
     std::uint64_t nodes = 0;        // boards looked at
 };
 
-// Boards looked at before the solver says it does not know: about 40 ms.
-inline constexpr std::uint64_t kDefaultSolverBudget = 40000;
+// Boards looked at before the solver says it does not know: under 50 ms on
+// a desktop machine of 2026.
+inline constexpr std::uint64_t kDefaultSolverBudget = 300000;
 
 // The live numbers of the board (whole numbers within 16 bits), the settings
 // that decide which operations are offered, and the answer. Two numbers are

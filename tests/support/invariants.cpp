@@ -27,6 +27,9 @@ std::string slotDisagreement(const Program& program, const ControlView& view)
     int marksA = 0;
     int marksB = 0;
     for (int slot = 0; slot < kMaxNumberCount; ++slot) {
+        const bool live = program.progress.liveSlots[static_cast<std::size_t>(slot)];
+        if (view.shown(Control::Command2, slot) != live)
+            return "a slot shown against the slots the game counts live";
         if (!view.shown(Control::Command2, slot))
             continue;
         ++shown;

@@ -19,7 +19,7 @@ struct ControlView {
 
 // Empty when the settings are in range and the game panel, where shown,
 // agrees with the game: marks with the picks, shown slots with the numbers
-// left, board numbers within 16 bits, enabled operations with their previews.
+// left and the live slots, board numbers within 16 bits, enabled operations with their previews.
 // Otherwise what disagrees.
 std::string disagreement(const Program& program, const ControlView& view);
 

@@ -89,10 +89,15 @@ protected:
             return clickInReach(Control::Check2, below(2));
         if (roll < 91)
             return clickInReach(Control::Option1, below(3));
-        if (roll < 96) {
+        if (roll < 94) {
             if (!reachable(Control::HScroll1))
                 return false;
             QTest::keyClick(surface.widget(Control::HScroll1), below(2) ? Qt::Key_Right : Qt::Key_Left);
+            return true;
+        }
+        if (roll < 97) {
+            // Undo, or redo, from the keyboard: the board must stay whole either way.
+            QTest::keyClick(&window, Qt::Key_Z, below(3) == 0 ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
             return true;
         }
         if (!clickInReach(Control::Command1))
