@@ -7,16 +7,44 @@
 #include "widgets.h"
 #include "window_texts.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QVariant>
 
 namespace zivoka::ui {
 
 namespace {
+
+// The name a control has without an announcement, kept beside the name.
+constexpr const char* kPlainName = "zivokaPlainName";
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Sets the name and tells the screen reader that it changed: Qt 6.4 does not
+// on its own.
+void rename(QWidget* widget, const QString& text)
+{
+    if (widget->accessibleName() == text)
+        return;
+    widget->setAccessibleName(text);
+    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void name(QWidget* widget, const QString& text)
+{
+    widget->setProperty(kPlainName, text);
+    rename(widget, text);
+}
 
 QString markInWords(const QString& mark)
 {
@@ -29,20 +57,49 @@ QString markInWords(const QString& mark)
     return texts::kMarkNone;
 }
 
-void describeOperations(const WindowWidgets& widgets)
+// A number button speaks for its slot: which one, its number and its mark.
+void describeSlot(const WindowWidgets& widgets, int slot)
 {
-    for (const OperationInfo& info : kOperations) {
-        const auto k = static_cast<std::size_t>(indexOf(info.operation));
-        const QString name = QString::fromUtf8(info.name.data(), static_cast<qsizetype>(info.name.size()));
-        widgets.operationButtons[k]->setAccessibleName(name);
-        widgets.operationButtons[k]->setAccessibleDescription(texts::kOperationDescription.arg(name));
-        widgets.previewLabels[k]->setAccessibleName(texts::kPreviewName.arg(name.toLower()));
+    const auto s = static_cast<std::size_t>(slot);
+    const QString number = widgets.numberLabels[s]->text();
+    name(widgets.numberButtons[s],
+         texts::kSlotName.arg(slot + 1).arg(number, markInWords(widgets.numberButtons[s]->text())));
+    name(widgets.numberLabels[s], texts::kNumberValueName.arg(slot + 1).arg(number));
+}
+
+// A preview and its button say what pressing the button would give.
+void describeOperation(const WindowWidgets& widgets, int k)
+{
+    const auto K = static_cast<std::size_t>(k);
+    const QString operation = qs(kOperations[K].name);
+    const QString preview = widgets.previewLabels[K]->text();
+    if (preview.isEmpty()) {
+        name(widgets.previewLabels[K], operation);
+        name(widgets.operationButtons[K], operation);
+    } else if (preview == QLatin1String("X")) {
+        name(widgets.previewLabels[K], texts::kPreviewValueName.arg(operation, texts::kNotAllowed));
+        name(widgets.operationButtons[K], texts::kOperationRefusedName.arg(operation));
+    } else {
+        name(widgets.previewLabels[K], texts::kPreviewValueName.arg(operation, preview));
+        name(widgets.operationButtons[K], texts::kOperationGivesName.arg(operation, preview));
     }
+}
+
+// The new answer, said on the control the player is on.
+void announceAnswer(const WindowWidgets& widgets)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus->window() != widgets.gamePanel->window() || !widgets.gamePanel->isVisible())
+        return;
+    const QString plain = focus->property(kPlainName).isValid() ? focus->property(kPlainName).toString()
+                                                                 : focus->accessibleName();
+    focus->setProperty(kPlainName, plain);
+    rename(focus, texts::kNewExampleAnnouncement.arg(plain, widgets.answerLabel->text()));
 }
 
 void describeSettings(const WindowWidgets& widgets)
 {
-    widgets.countLabel->setAccessibleName(texts::kCountName);
+    name(widgets.countLabel, widgets.countLabel->text());
     widgets.countScrollBar->setAccessibleName(texts::kCountScrollName);
     for (QCheckBox* box : widgets.groupBoxes)
         box->setAccessibleName(box->text());
@@ -58,26 +115,43 @@ void describeForScreenReaders(const WindowWidgets& widgets)
     widgets.gamePanel->setAccessibleName(texts::kGameTitle);
     widgets.settingsPanel->setAccessibleName(texts::kSettingsTitle);
     widgets.helpPanel->setAccessibleName(texts::kHelpTitle);
-    for (int slot = 0; slot < kMaxNumberCount; ++slot) {
+    for (int slot = 0; slot < kMaxNumberCount; ++slot)
         describeSlot(widgets, slot);
-        widgets.numberLabels[static_cast<std::size_t>(slot)]->setAccessibleName(texts::kNumberName.arg(slot + 1));
+    for (const OperationInfo& info : kOperations) {
+        const auto k = static_cast<std::size_t>(indexOf(info.operation));
+        widgets.operationButtons[k]->setAccessibleDescription(texts::kOperationDescription.arg(qs(info.name)));
+        describeOperation(widgets, indexOf(info.operation));
     }
-    describeOperations(widgets);
-    widgets.answerLabel->setAccessibleName(texts::kAnswerName);
+    name(widgets.answerLabel, texts::kAnswerValueName.arg(widgets.answerLabel->text()));
     widgets.answerLabel->setAccessibleDescription(texts::kAnswerDescription);
-    widgets.anotherExampleButton->setAccessibleName(texts::kAnotherExampleName);
+    name(widgets.anotherExampleButton, texts::kAnotherExampleName);
     describeSettings(widgets);
     for (int i = 1; i <= Toolbar::kButtonCount; ++i) {
         QToolButton* button = widgets.toolbar->button(i);
-        button->setAccessibleName(button->text());
+        name(button, button->text());
     }
 }
 
-void describeSlot(const WindowWidgets& widgets, int slot)
+void describeCaption(const WindowWidgets& widgets, Control control, int index)
 {
-    const auto s = static_cast<std::size_t>(slot);
-    widgets.numberButtons[s]->setAccessibleName(
-        texts::kSlotName.arg(slot + 1).arg(widgets.numberLabels[s]->text(), markInWords(widgets.numberButtons[s]->text())));
+    switch (control) {
+    case Control::Command2:
+    case Control::Label10: describeSlot(widgets, index); break;
+    case Control::Label14: describeOperation(widgets, index); break;
+    case Control::Label11:
+        name(widgets.answerLabel, texts::kAnswerValueName.arg(widgets.answerLabel->text()));
+        announceAnswer(widgets);
+        break;
+    case Control::Label1: name(widgets.countLabel, widgets.countLabel->text()); break;
+    default: break;
+    }
+}
+
+void endAnnouncement(QWidget* widget)
+{
+    if (widget == nullptr || !widget->property(kPlainName).isValid())
+        return;
+    rename(widget, widget->property(kPlainName).toString());
 }
 
 }  // namespace zivoka::ui

@@ -12,6 +12,7 @@
 #include "window_texts.h"
 #include "window_placement.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QInputDialog>
@@ -96,6 +97,8 @@ void WindowSurface::connectEvents()
             if (selected)
                 raiseEvent(Control::Option1, j);
         });
+    // An announcement lasts while the player stays on the control.
+    connect(qApp, &QApplication::focusChanged, this, [](QWidget* old, QWidget*) { endAnnouncement(old); });
     connect(w.toolbar, &Toolbar::buttonClicked, this, [this](int index) { raiseEvent(Control::Toolbar1, index); });
     w.answerLabel->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w.answerLabel, &QLabel::customContextMenuRequested, this, &WindowSurface::askForSolution);
@@ -131,8 +134,8 @@ void WindowSurface::setCaption(Control control, int index, std::string_view text
         button->setText(qs(text));
     else if (auto* frame = qobject_cast<QGroupBox*>(w))
         frame->setTitle(qs(text));
-    if ((control == Control::Command2 || control == Control::Label10) && w != nullptr)
-        describeSlot(window_.widgets(), index);
+    if (w != nullptr)
+        describeCaption(window_.widgets(), control, index);
 }
 
 std::string WindowSurface::caption(Control control, int index) const
@@ -187,7 +190,34 @@ void WindowSurface::showWindow()
 
 int WindowSurface::messageBox(std::string_view text, std::string_view title, int style)
 {
-    return showMessageBox(&window_, qs(text), qs(title), style);
+    const int answer = showMessageBox(&window_, qs(text), qs(title), style);
+    keepKeyboardFocus();
+    return answer;
+}
+
+// After a box closes the keyboard must still reach the game, also where no
+// window manager gives the focus back: to the control that had it, or else
+// to the first one in reach.
+void WindowSurface::keepKeyboardFocus()
+{
+    if (!window_.isVisible())
+        return;
+    window_.activateWindow();
+    QWidget* focus = window_.focusWidget();
+    if (focus != nullptr && focus->isVisible() && focus->isEnabled()) {
+        focus->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const WindowWidgets& w = window_.widgets();
+    std::vector<QWidget*> candidates{w.anotherExampleButton};
+    candidates.insert(candidates.end(), w.numberButtons.begin(), w.numberButtons.end());
+    for (int i = 1; i <= Toolbar::kButtonCount; ++i)
+        candidates.push_back(w.toolbar->button(i));
+    for (QWidget* candidate : candidates)
+        if (candidate->isVisible() && candidate->isEnabled()) {
+            candidate->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 std::optional<std::string> WindowSurface::askText(std::string_view prompt, std::string_view title)
@@ -199,7 +229,9 @@ std::optional<std::string> WindowSurface::askText(std::string_view prompt, std::
     dialog.setOkButtonText(texts::kOk);
     dialog.setCancelButtonText(texts::kCancel);
     dialog.setWindowModality(Qt::ApplicationModal);
-    if (dialog.exec() != QDialog::Accepted)
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    keepKeyboardFocus();
+    if (!accepted)
         return std::nullopt;
     return dialog.textValue().toStdString();
 }

@@ -50,6 +50,7 @@ public:
 private:
     void mapWidgets();
     void connectEvents();
+    void keepKeyboardFocus();
 
     static constexpr std::size_t kControlCount = static_cast<std::size_t>(Control::Toolbar1) + 1;
     Form1& window_;

@@ -59,6 +59,14 @@ inline const QString kMarkB = QStringLiteral("выбрано вторым, B");
 inline const QString kMarkFree = QStringLiteral("свободно");
 inline const QString kMarkNone = QStringLiteral("пусто");
 inline const QString kNumberName = QStringLiteral("Число %1");
+inline const QString kNumberValueName = QStringLiteral("Число %1: %2");
+inline const QString kAnswerValueName = QStringLiteral("Ответ: %1");
+inline const QString kPreviewValueName = QStringLiteral("%1: %2");      // "Сложение: 9"
+inline const QString kOperationGivesName = QStringLiteral("%1, получится %2");  // "Сложение, получится 9"
+inline const QString kOperationRefusedName = QStringLiteral("%1, нельзя");
+inline const QString kNotAllowed = QStringLiteral("нельзя");
+// Said on the focused control when a new example is dealt: "Новый пример, ответ 35".
+inline const QString kNewExampleAnnouncement = QStringLiteral("%1. Новый пример, ответ %2");
 inline const QString kOperationDescription = QStringLiteral("Применить действие «%1» к числам A и B");
 inline const QString kPreviewName = QStringLiteral("Результат: %1");
 inline const QString kAnswerName = QStringLiteral("Ответ");

@@ -173,9 +173,12 @@ QString accessibleName(QWidget* w)
 TEST_F(WindowKeys, ScreenReadersHearWhatEachControlIs)
 {
     const char* operations[] = {"Сложение", "Вычитание", "Умножение", "Деление", "Степень", "Корень"};
-    for (int k = 0; k < 6; ++k)
+    for (int k = 0; k < 6; ++k) {
+        surface.setCaption(Control::Label14, k, "");  // no picks: nothing to preview
         EXPECT_EQ(accessibleName(surface.widget(Control::Command3, k)), operations[k]);
-    EXPECT_EQ(accessibleName(surface.widget(Control::Label11)), "Ответ");
+    }
+    surface.setCaption(Control::Label11, 0, "35");
+    EXPECT_EQ(accessibleName(surface.widget(Control::Label11)), "Ответ: 35");
     EXPECT_EQ(accessibleName(surface.widget(Control::Frame1)), "Игра");
 
     surface.setCaption(Control::Label10, 2, "17");
