@@ -228,7 +228,8 @@ private:
                     continue;
                 const std::int16_t v = board_.values[static_cast<std::size_t>(rest[k])];
                 const Operation operation = (signs >> k & 1u) != 0 ? Operation::Subtract : Operation::Add;
-                const OperationPreview& p = previewOf(previewOperations(running, v, settings_), operation);
+                const Previews previews = previewOperations(running, v, settings_);
+                const OperationPreview& p = previewOf(previews, operation);
                 if (!p.offered)
                     continue;
                 const auto result = static_cast<std::int16_t>(p.result);
