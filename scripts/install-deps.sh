@@ -11,7 +11,8 @@ packages=(
   xvfb xauth x11-utils libx11-dev libxtst-dev fonts-dejavu-extra
 )
 if [ "${ZIVOKA_WITH_TEST_TOOLS:-0}" = 1 ]; then
-  packages+=(libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file lintian weston)
+  packages+=(libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file lintian weston
+             dbus dbus-x11 at-spi2-core python3-pyatspi)
 fi
 
 missing=()

@@ -7,7 +7,6 @@
 #include "widgets.h"
 #include "window_texts.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -29,15 +28,11 @@ QString qs(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Sets the name and tells the screen reader that it changed: Qt 6.4 does not
-// on its own.
+// A new name; Qt tells a listening screen reader that it changed.
 void rename(QWidget* widget, const QString& text)
 {
-    if (widget->accessibleName() == text)
-        return;
-    widget->setAccessibleName(text);
-    QAccessibleEvent event(widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    if (widget->accessibleName() != text)
+        widget->setAccessibleName(text);
 }
 
 void name(QWidget* widget, const QString& text)
