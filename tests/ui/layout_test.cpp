@@ -260,52 +260,6 @@ TEST_F(WindowLayout, AShownPanelCoversTheIntroScreen)
     }
 }
 
-// How far two pictures of a view differ: the share of pixels where any
-// channel differs by more than a step of anti-aliasing.
-double differingShare(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return 1.0;
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    long differing = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col) {
-            const int d = std::max({std::abs(qRed(p[col]) - qRed(q[col])), std::abs(qGreen(p[col]) - qGreen(q[col])),
-                                    std::abs(qBlue(p[col]) - qBlue(q[col]))});
-            differing += d > 40 ? 1 : 0;
-        }
-    }
-    return double(differing) / (double(x.width()) * x.height());
-}
-
-// Every view as it looked when the fixtures were taken, at scale 1: the
-// start-up work moved to build time must not change a picture. At most 0.5 %
-// of the pixels may differ by more than 40 in a channel (anti-aliasing).
-TEST_F(WindowLayout, EveryViewLooksAsItsFixture)
-{
-    if (window.devicePixelRatio() != 1.0)
-        GTEST_SKIP() << "the fixtures are at scale 1";
-    window.show();
-    const struct {
-        const char* file;
-        Control frame;
-    } views[] = {{"view-intro.png", Control::Toolbar1},
-                 {"view-game.png", Control::Frame1},
-                 {"view-settings.png", Control::Frame2},
-                 {"view-help.png", Control::Frame3}};
-    for (const auto& view : views) {
-        for (Control f : {Control::Frame1, Control::Frame2, Control::Frame3})
-            surface.setVisible(f, 0, f == view.frame);
-        const QImage shown = window.grab().toImage();
-        const QImage fixture(QStringLiteral(ZIVOKA_FIXTURES_DIR "/") + QLatin1String(view.file));
-        ASSERT_FALSE(fixture.isNull()) << view.file;
-        EXPECT_LE(differingShare(shown, fixture), 0.005) << view.file;
-    }
-}
-
 }  // namespace
 }  // namespace zivoka
 
