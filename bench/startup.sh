@@ -11,9 +11,11 @@ probe=$build/tools/x11_probe
 game=$build/ui/zivoka
 baseline=$build/bench/baseline_window
 
-# Every run on one fresh X server of its own.
+# Every run on one fresh X server of its own, with a session bus as a
+# desktop has one: without it, the first Qt object that asks the bus
+# whether a screen reader listens waits for D-Bus to launch one (tens of ms).
 if [ -z "${ZIVOKA_IN_XVFB:-}" ]; then
-  exec env ZIVOKA_IN_XVFB=1 xvfb-run -a -s "-screen 0 800x600x24" "$0" "$build" "$runs"
+  exec env ZIVOKA_IN_XVFB=1 xvfb-run -a -s "-screen 0 800x600x24" dbus-run-session -- "$0" "$build" "$runs"
 fi
 unset QT_QPA_PLATFORM
 

@@ -5,6 +5,7 @@
 #include "fonts.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QSocketNotifier>
 #include <QStyle>
 #include <QStyleFactory>
@@ -91,11 +92,29 @@ void endSayingWhy()
     heldMessages.clear();
 }
 
+namespace {
+
+// Fusion, without the arrow of a toolbar too full for its buttons, which the
+// game's never is: that icon alone would have Qt load every image plugin,
+// and the SVG library with them, before the first frame.
+class GameStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
+            return {};
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
+}  // namespace
+
 void setUpApplication(QApplication& app)
 {
-    QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
-    QApplication::setStyle(fusion);
-    QApplication::setPalette(fusion->standardPalette());
+    auto* style = new GameStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
     installFontSubstitutes();
     QApplication::setFont(gameFont(kSmallPoints));
     app.setApplicationName(QStringLiteral("Зивока"));

@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <vector>
+
 namespace zivoka::ui {
 
 namespace {
@@ -53,27 +55,35 @@ void Form1::buildWindow(qreal dpr)
     setFixedSize(kClientSize);
     setFont(gameFont(kSmallPoints));
     setWindowIcon(cubeIcon(dpr));
-    paper_ = paperPixmap(dpr);
+    paper_ = shippedIntro(dpr);
+    introPrinted_ = !paper_.isNull();
+    if (!introPrinted_)
+        paper_ = paperPixmap(dpr);
 
     widgets_.toolbar = new Toolbar(dpr, this);
     widgets_.toolbar->setGeometry(kToolbarRect);
     widgets_.toolbar->setAutoFillBackground(true);
 }
 
+// Where the build printed the intro screen on the paper, its widgets stand
+// for the screen reader and paint nothing: no font, SVG or artwork is drawn
+// before the first frame.
 void Form1::buildIntro(qreal dpr)
 {
     const QFont bold = gameFont(kMediumPoints, Weight::Bold);
-    makeLine(this, QStringLiteral("Line4"), twipsPoint(120, 830), twipsPoint(5760, 830));
-    makePicture(this, QStringLiteral("Image2"), twipsRect(720, 840, 4230, 885),
-                svgPixmap(QStringLiteral(":/logo.svg"), twipsRect(720, 840, 4230, 885).size(), dpr));
-    makeLine(this, QStringLiteral("Line5"), twipsPoint(120, 1790), twipsPoint(5760, 1790));
-    makeLabel(this, QStringLiteral("Label15"), texts::kPresents, twipsRect(1680, 1800, 2415, 255), bold,
-              Qt::AlignHCenter | Qt::AlignTop);
-    makeLabel(this, QStringLiteral("Label4"), texts::kSeries, twipsRect(720, 2160, 4335, 255), bold,
-              Qt::AlignHCenter | Qt::AlignTop);
-    makePicture(this, QStringLiteral("Image3"), twipsRect(600, 2400, 4440, 1050), titleArtwork(dpr));
-    makeLabel(this, QStringLiteral("Label5"), texts::kCopyright, twipsRect(480, 3600, 4815, 255), bold,
-              Qt::AlignHCenter | Qt::AlignTop);
+    const QRect logo = twipsRect(720, 840, 4230, 885);
+    const QRect title = twipsRect(600, 2400, 4440, 1050);
+    std::vector<QWidget*> intro;
+    intro.push_back(makeLine(this, QStringLiteral("Line4"), twipsPoint(120, 830), twipsPoint(5760, 830)));
+    intro.push_back(makePicture(this, QStringLiteral("Image2"), logo, svgPixmap(QStringLiteral(":/logo.svg"), logo.size(), dpr)));
+    intro.push_back(makeLine(this, QStringLiteral("Line5"), twipsPoint(120, 1790), twipsPoint(5760, 1790)));
+    intro.push_back(makeLabel(this, QStringLiteral("Label15"), texts::kPresents, twipsRect(1680, 1800, 2415, 255),
+                              bold, Qt::AlignHCenter | Qt::AlignTop));
+    intro.push_back(makeLabel(this, QStringLiteral("Label4"), texts::kSeries, twipsRect(720, 2160, 4335, 255), bold,
+                              Qt::AlignHCenter | Qt::AlignTop));
+    intro.push_back(makePicture(this, QStringLiteral("Image3"), title, titleArtwork(dpr)));
+    intro.push_back(makeLabel(this, QStringLiteral("Label5"), texts::kCopyright, twipsRect(480, 3600, 4815, 255), bold,
+                              Qt::AlignHCenter | Qt::AlignTop));
     QLabel* mail = makeLabel(this, QStringLiteral("Label6"), texts::kMail, twipsRect(1560, 4440, 3375, 255), bold);
     QLabel* web = makeLabel(this, QStringLiteral("Label7"), texts::kSite, twipsRect(1560, 4800, 3375, 255), bold);
     for (QLabel* label : {mail, web}) {
@@ -82,6 +92,12 @@ void Form1::buildIntro(qreal dpr)
         // paper; the highlight colour itself keeps them readable.
         palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
         label->setPalette(palette);
+        intro.push_back(label);
+    }
+    if (introPrinted_) {
+        auto* printed = new PrintedOnPaper(this);
+        for (QWidget* widget : intro)
+            printed->print(widget);
     }
 }
 

@@ -66,6 +66,8 @@ private:
     void buildHelpPanel(qreal dpr);
 
     QPixmap paper_;
+    // The intro screen as the build drew it, where it drew one for this scale.
+    bool introPrinted_ = false;
     WindowWidgets widgets_;
     bool ended_ = false;
 };

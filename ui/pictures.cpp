@@ -7,7 +7,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
+#include <QImageReader>
+#include <QResource>
+
+#include <array>
+#include <cstring>
 
 #include <cmath>
 #include <cstdint>
@@ -91,12 +95,94 @@ QPainterPath titlePath(QRectF box)
 
 }  // namespace
 
+QString shippedName(const QString& resource, QSize logicalSize, qreal dpr)
+{
+    return QStringLiteral("%1-%2x%3@%4x.argb")
+        .arg(resource.section(QLatin1Char('/'), -1))
+        .arg(logicalSize.width())
+        .arg(logicalSize.height())
+        .arg(dpr);
+}
+
+QString shippedIntroName(qreal dpr)
+{
+    return QStringLiteral("intro@%1x.argb").arg(dpr);
+}
+
+bool writeShipped(const QImage& picture, const QString& path)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const std::array<quint32, 2> size{static_cast<quint32>(image.width()), static_cast<quint32>(image.height())};
+    bool written = file.write(reinterpret_cast<const char*>(size.data()), sizeof size) == sizeof size;
+    for (int row = 0; row < image.height() && written; ++row) {
+        const auto bytes = static_cast<qint64>(image.width()) * 4;
+        written = file.write(reinterpret_cast<const char*>(image.constScanLine(row)), bytes) == bytes;
+    }
+    return written;
+}
+
+const std::vector<ShippedPicture>& shippedPictures()
+{
+    static const std::vector<ShippedPicture> pictures{
+        {":/logo.svg", QSize(282, 59)},       {":/puzzled.svg", QSize(57, 137)},   {":/help.svg", QSize(24, 24)},
+        {":/op_add.svg", QSize(48, 48)},      {":/op_subtract.svg", QSize(48, 48)}, {":/op_multiply.svg", QSize(48, 48)},
+        {":/op_divide.svg", QSize(48, 48)},   {":/op_power.svg", QSize(48, 48)},   {":/op_root.svg", QSize(48, 48)},
+        {":/start.svg", QSize(24, 24)},       {":/settings.svg", QSize(24, 24)},   {":/exit.svg", QSize(24, 24)},
+        {":/cube.svg", QSize(16, 16)},        {":/cube.svg", QSize(24, 24)},       {":/cube.svg", QSize(32, 32)},
+        {":/cube_stones.svg", QSize(48, 48)},
+    };
+    return pictures;
+}
+
+// A picture the build drew, from the resources linked into the game: its
+// pixels as they are, read in place. Reading a PNG would have Qt load every
+// image plugin it has, the SVG library among them, before the first frame.
+QPixmap shipped(const QString& name)
+{
+    const QResource resource(QStringLiteral(":/shipped/") + name);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() < 8)
+        return {};
+    std::array<quint32, 2> size{};
+    std::memcpy(size.data(), resource.data(), sizeof size);
+    const qint64 bytes = static_cast<qint64>(size[0]) * size[1] * 4;
+    if (size[0] == 0 || size[1] == 0 || resource.size() != 8 + bytes)
+        return {};
+    const QImage image(resource.data() + 8, static_cast<int>(size[0]), static_cast<int>(size[1]),
+                       static_cast<qsizetype>(size[0]) * 4, QImage::Format_ARGB32_Premultiplied);
+    return QPixmap::fromImage(image);
+}
+
+QPixmap drawSvg(const QString& resource, QSize logicalSize, qreal dpr)
+{
+    // Qt's SVG image plugin is loaded only here, when a picture is wanted at
+    // a scale the build did not draw it for.
+    QImageReader reader(resource, "svg");
+    reader.setScaledSize(logicalSize * dpr);
+    QImage image = reader.read();
+    if (image.isNull())
+        return transparentPixmap(logicalSize, dpr);
+    image.setDevicePixelRatio(dpr);
+    return QPixmap::fromImage(image);
+}
+
 QPixmap svgPixmap(const QString& resource, QSize logicalSize, qreal dpr)
 {
-    QPixmap pixmap = transparentPixmap(logicalSize, dpr);
-    QSvgRenderer renderer(resource);
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), logicalSize));
+    QPixmap pixmap = shipped(shippedName(resource, logicalSize, dpr));
+    if (pixmap.isNull())
+        return drawSvg(resource, logicalSize, dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    return pixmap;
+}
+
+QPixmap shippedIntro(qreal dpr)
+{
+    QPixmap pixmap = shipped(shippedIntroName(dpr));
+    if (!pixmap.isNull())
+        pixmap.setDevicePixelRatio(dpr);
     return pixmap;
 }
 
@@ -124,7 +210,21 @@ QPixmap paperPixmap(qreal dpr)
     return pixmap;
 }
 
+QString shippedTitleName(qreal dpr)
+{
+    return QStringLiteral("title@%1x.argb").arg(dpr);
+}
+
 QPixmap titleArtwork(qreal dpr)
+{
+    if (QPixmap shippedTitle = shipped(shippedTitleName(dpr)); !shippedTitle.isNull()) {
+        shippedTitle.setDevicePixelRatio(dpr);
+        return shippedTitle;
+    }
+    return drawTitleArtwork(dpr);
+}
+
+QPixmap drawTitleArtwork(qreal dpr)
 {
     constexpr double kShadowOffset = 3.0;
     const QRectF box(2, 2, kTitleSize.width() - 4 - kShadowOffset, kTitleSize.height() - 4 - kShadowOffset);

@@ -2,6 +2,7 @@
 // Builders for the window's widgets.
 #include "widgets.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -67,6 +68,11 @@ void Panel::paintEvent(QPaintEvent* event)
 {
     QPainter(this).fillRect(rect(), palette().window());
     QGroupBox::paintEvent(event);
+}
+
+bool PrintedOnPaper::eventFilter(QObject* watched, QEvent* event)
+{
+    return event->type() == QEvent::Paint || QObject::eventFilter(watched, event);
 }
 
 Panel* makePanel(QWidget* parent, const QString& name, const QString& title, QRect geometry, const QFont& font)

@@ -50,6 +50,17 @@ private:
     std::function<void()> decorate_;
 };
 
+// Widgets whose look the build printed on the paper beneath them: they keep
+// their place, text and screen-reader names, but paint nothing of their own.
+class PrintedOnPaper : public QObject {
+public:
+    using QObject::QObject;
+    void print(QWidget* widget) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 Panel* makePanel(QWidget* parent, const QString& name, const QString& title, QRect geometry, const QFont& font);
 
 }  // namespace zivoka::ui

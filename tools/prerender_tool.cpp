@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// Build-time helper: draws ahead what never changes, at one of the scales
+// the game ships pictures for, so that the game decodes no SVG and draws no
+// text before its first frame: the intro screen on its paper, and every SVG
+// picture the window shows at the size it shows it.
+//   QT_SCALE_FACTOR=S prerender_tool OUTPUT_DIR S     draws everything at scale S
+//   prerender_tool OUTPUT_DIR qrc                     lists what was drawn as a resource file
+#include "app/start_program.h"
+#include "core/program.h"
+#include "ui/application.h"
+#include "ui/form1.h"
+#include "ui/pictures.h"
+#include "ui/toolbar.h"
+#include "ui/window_surface.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+using namespace zivoka;
+
+bool writeResourceList(const QDir& out)
+{
+    QFile qrc(out.filePath(QStringLiteral("shipped.qrc")));
+    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QTextStream text(&qrc);
+    text << "<RCC>\n  <qresource prefix=\"/shipped\">\n";
+    for (const QString& name : out.entryList({QStringLiteral("*.argb")}, QDir::Files, QDir::Name))
+        text << "    <file>" << name << "</file>\n";
+    text << "  </qresource>\n</RCC>\n";
+    return text.status() == QTextStream::Ok;
+}
+
+bool drawIntro(const QDir& out, qreal dpr)
+{
+    ui::Form1 window;
+    ui::WindowSurface surface(window);
+    hideAllPanels(surface);
+    window.widgets().toolbar->hide();
+    window.show();
+    return ui::writeShipped(window.grab().toImage(), out.filePath(ui::shippedIntroName(dpr)));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: prerender_tool OUTPUT_DIR SCALE|qrc\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::setUpApplication(app);
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (QString::fromLatin1(argv[2]) == QLatin1String("qrc"))
+        return writeResourceList(out) ? 0 : 1;
+
+    const qreal dpr = QString::fromLatin1(argv[2]).toDouble();
+    if (qAbs(app.devicePixelRatio() - dpr) > 0.01) {
+        std::fprintf(stderr, "prerender_tool: run with QT_SCALE_FACTOR=%s\n", argv[2]);
+        return 2;
+    }
+    bool written = drawIntro(out, dpr) &&
+                   ui::writeShipped(ui::drawTitleArtwork(dpr).toImage(), out.filePath(ui::shippedTitleName(dpr)));
+    for (const ui::ShippedPicture& picture : ui::shippedPictures()) {
+        const QString resource = QString::fromLatin1(picture.resource);
+        written &= ui::writeShipped(ui::drawSvg(resource, picture.size, dpr).toImage(),
+                                    out.filePath(ui::shippedName(resource, picture.size, dpr)));
+    }
+    return written ? 0 : 1;
+}
