@@ -56,19 +56,30 @@ run_pair() {
 run_pair "plain X"
 XDG_CURRENT_DESKTOP=GNOME run_pair "XDG_CURRENT_DESKTOP=GNOME"
 
-# First click on "Старт": until the answer label turns black.
-dir=$(mktemp -d)
-(cd "$dir" && exec "$game") &
-pid=$!
-id=$("$probe" painted "Зивока 1.0" 20)
-sleep 0.3
-: >/tmp/zivoka-click.$$
-for _ in $(seq "$runs"); do
-  "$probe" latency "$id" 26 20 286 110 >>/tmp/zivoka-click.$$
-  "$probe" click "$id" 147 20   # "Справка", so the next "Старт" changes the pixel again
-  sleep 0.2
-done
-kill "$pid"; wait "$pid" 2>/dev/null || true
-rm -rf "$dir"
-echo "first click on Старт to changed pixels: median $(median </tmp/zivoka-click.$$) ms"
-rm -f /tmp/zivoka-click.$$
+# Clicks on "Старт": the first one after start-up apart from the later ones,
+# each watched until the window is still, with how many pictures it showed
+# on the way (1: the response arrived whole, in one frame).
+click_response() {
+  local dir; dir=$(mktemp -d)
+  (cd "$dir" && exec "$game") &
+  local pid=$!
+  local id; id=$("$probe" painted "Зивока 1.0" 20)
+  sleep 0.3
+  "$probe" response "$id" 26 20 >>/tmp/zivoka-first.$$
+  for _ in $(seq 4); do
+    "$probe" click "$id" 147 20   # "Справка", so that "Старт" changes the window again
+    sleep 0.3
+    "$probe" response "$id" 26 20 >>/tmp/zivoka-later.$$
+  done
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  rm -rf "$dir"
+}
+: >/tmp/zivoka-first.$$; : >/tmp/zivoka-later.$$
+for _ in $(seq "$runs"); do click_response; done
+report() {
+  echo "$1: first change $(cut -d' ' -f1 "$2" | median) ms, complete $(cut -d' ' -f2 "$2" | median) ms" \
+       "(slowest $(cut -d' ' -f2 "$2" | sort -n | tail -1) ms), pictures on the way: most $(cut -d' ' -f3 "$2" | sort -n | tail -1)"
+}
+report "first click on Старт after start-up" /tmp/zivoka-first.$$
+report "later clicks on Старт" /tmp/zivoka-later.$$
+rm -f /tmp/zivoka-first.$$ /tmp/zivoka-later.$$

@@ -7,6 +7,10 @@
 //   x11_probe click ID X Y            a left click through XTest
 //   x11_probe close ID                asks the window to close, as its close box does
 //   x11_probe where ID                prints "X Y WIDTH HEIGHT" of the window on the screen
+//   x11_probe response ID X Y         clicks at X Y and watches the window below the toolbar until
+//                                     it has not changed for 250 ms; prints "FIRST LAST FRAMES": the
+//                                     milliseconds to the first and to the last change, and how
+//                                     many pictures it showed (1: the response arrived whole)
 //   x11_probe painted TITLE SECONDS   returns once the window shows more than one colour
 //   x11_probe latency ID X Y PX PY    clicks at X Y, prints the milliseconds until pixel PX PY changes
 #include <X11/Xatom.h>
@@ -20,6 +24,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -182,6 +187,48 @@ int latency(Display* display, Window window, int x, int y, int px, int py)
     return 1;
 }
 
+// The window's pixels below the toolbar (where a pressed button shows), as the server holds them.
+constexpr int kToolbarHeight = 50;
+
+std::vector<char> snapshot(Display* display, Window window)
+{
+    XWindowAttributes a;
+    XGetWindowAttributes(display, window, &a);
+    std::vector<char> bytes;
+    XImage* image = XGetImage(display, window, 0, kToolbarHeight, a.width, a.height - kToolbarHeight, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return bytes;
+    bytes.assign(image->data, image->data + static_cast<std::size_t>(image->bytes_per_line) * image->height);
+    XDestroyImage(image);
+    return bytes;
+}
+
+int response(Display* display, Window window, int x, int y)
+{
+    using Clock = std::chrono::steady_clock;
+    std::vector<char> last = snapshot(display, window);
+    const auto start = Clock::now();
+    click(display, window, x, y);
+    double first = -1;
+    double latest = -1;
+    int frames = 0;
+    auto quietSince = Clock::now();
+    while (Clock::now() - quietSince < std::chrono::milliseconds(250) && Clock::now() - start < std::chrono::seconds(5)) {
+        std::vector<char> now = snapshot(display, window);
+        if (now != last) {
+            const double at = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (first < 0)
+                first = at;
+            latest = at;
+            ++frames;
+            last = std::move(now);
+            quietSince = Clock::now();
+        }
+    }
+    std::printf("%.3f %.3f %d\n", first, latest, frames);
+    return first < 0 ? 1 : 0;
+}
+
 int close(Display* display, Window window)
 {
     XEvent event{};
@@ -214,7 +261,7 @@ int where(Display* display, Window window)
 int main(int argc, char* argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: x11_probe wait|shot|pixel|click|close|where|painted|latency ...\n");
+        std::fprintf(stderr, "usage: x11_probe wait|shot|pixel|click|close|where|painted|latency|response ...\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -237,6 +284,8 @@ int main(int argc, char* argv[])
     else if (command == "latency" && argc == 7)
         result = latency(display, std::strtoul(argv[2], nullptr, 10), std::atoi(argv[3]), std::atoi(argv[4]),
                          std::atoi(argv[5]), std::atoi(argv[6]));
+    else if (command == "response" && argc == 5)
+        result = response(display, std::strtoul(argv[2], nullptr, 10), std::atoi(argv[3]), std::atoi(argv[4]));
     else if (command == "where" && argc == 3)
         result = where(display, std::strtoul(argv[2], nullptr, 10));
     else if (command == "close" && argc == 3)

@@ -18,7 +18,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 
+#include <utility>
 #include <vector>
 
 namespace zivoka::ui {
@@ -224,6 +226,18 @@ void Form1::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, paper_);
+    // The first frame is up: the game panel is made ready in the idle time
+    // after it, so the player's first click pays for none of it.
+    if (!std::exchange(painted_, true))
+        QTimer::singleShot(0, this, &Form1::prepareHiddenPanels);
+}
+
+// The game panel is the one "Старт" opens; the others are small and cost
+// their first showing little, so their memory is not spent ahead.
+void Form1::prepareHiddenPanels()
+{
+    if (widgets_.gamePanel->isHidden())
+        widgets_.gamePanel->prepare();
 }
 
 void Form1::closeEvent(QCloseEvent* event)

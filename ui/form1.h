@@ -64,10 +64,12 @@ private:
     void buildOperationColumn();
     void buildSettingsPanel();
     void buildHelpPanel(qreal dpr);
+    void prepareHiddenPanels();  // in the idle time after the first frame
 
     QPixmap paper_;
     // The intro screen as the build drew it, where it drew one for this scale.
     bool introPrinted_ = false;
+    bool painted_ = false;
     WindowWidgets widgets_;
     bool ended_ = false;
 };

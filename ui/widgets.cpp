@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 
 #include <utility>
 
@@ -62,6 +63,16 @@ void Panel::showEvent(QShowEvent* event)
     if (decorate_)
         std::exchange(decorate_, nullptr)();
     QGroupBox::showEvent(event);
+}
+
+void Panel::prepare()
+{
+    if (decorate_)
+        std::exchange(decorate_, nullptr)();
+    ensurePolished();
+    QPixmap sink(size() * devicePixelRatioF());
+    sink.setDevicePixelRatio(devicePixelRatioF());
+    render(&sink);
 }
 
 void Panel::paintEvent(QPaintEvent* event)

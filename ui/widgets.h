@@ -41,6 +41,9 @@ public:
     using QGroupBox::QGroupBox;
 
     void decorateWhenShown(std::function<void()> decorate) { decorate_ = std::move(decorate); }
+    // Draws the panel once out of sight, pictures, fonts and all, so that
+    // showing it later costs no more than painting it.
+    void prepare();
 
 protected:
     void showEvent(QShowEvent* event) override;

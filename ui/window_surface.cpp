@@ -152,8 +152,15 @@ std::string WindowSurface::caption(Control control, int index) const
 
 void WindowSurface::setVisible(Control control, int index, bool visible)
 {
-    if (QWidget* w = widget(control, index))
-        w->setVisible(visible);
+    QWidget* w = widget(control, index);
+    if (w == nullptr)
+        return;
+    w->setVisible(visible);
+    // A panel that comes or goes repaints the whole window: Qt then hands the
+    // display one rectangle, which it shows in one step, instead of the
+    // panel's many small ones, between which a frame would show it half drawn.
+    if (control == Control::Frame1 || control == Control::Frame2 || control == Control::Frame3)
+        window_.update();
 }
 
 void WindowSurface::setEnabled(Control control, int index, bool enabled)
