@@ -16,10 +16,13 @@ exec dbus-run-session -- bash -c '
   set -euo pipefail
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$1/bus.log" 2>&1 &
   bus=$!
+  /usr/bin/python3 "$3/atspi_play.py" "$1/listening" &
+  player=$!
+  for _ in $(seq 200); do [ -e "$1/listening" ] && break; sleep 0.05; done
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$2" 2>"$1/game.log" &
   game=$!
   status=0
-  /usr/bin/python3 "$3/atspi_play.py" || status=$?
+  wait "$player" || status=$?
   kill -TERM "$game" 2>/dev/null; wait "$game" 2>/dev/null || true
   kill "$bus" 2>/dev/null; wait "$bus" 2>/dev/null || true
   [ "$status" = 0 ] || cat "$1/game.log"

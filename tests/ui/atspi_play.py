@@ -30,14 +30,17 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def wait_for(what, find):
-    while time.monotonic() < DEADLINE:
+def wait_for(what, find, seconds=None):
+    until = DEADLINE if seconds is None else min(DEADLINE, time.monotonic() + seconds)
+    while time.monotonic() < until:
         pump()
         found = find()
         if found:
             return found
         time.sleep(0.05)
-    fail("never appeared: " + what)
+    if seconds is None:
+        fail("never appeared: " + what)
+    return None
 
 
 def game():
@@ -114,16 +117,29 @@ def free_slots(app):
 
 
 def main():
+    # Listening before the game starts: the game asks the registry at its
+    # start which events anyone listens for.
     pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+    pump()
+    if len(sys.argv) > 1:
+        open(sys.argv[1], "w").close()
     app = wait_for("the game on the bus", game)
+    # The game learns of a new listener through the registry, a moment after
+    # it registers: a new example is asked for until its answer is heard.
     press(wait_for("the Start button", lambda: control(app, "Старт")))
-    answer_label = wait_for("the answer", lambda: control(app, r"Ответ: -?\d+"))
+    for attempt in range(5):
+        answer_label = wait_for("the answer", lambda: control(app, r"Ответ: -?\d+"))
+        if wait_for("the new answer announced as a name change",
+                    lambda: any(name == answer_label.name for name in heard), seconds=3):
+            break
+        heard.clear()
+        press(wait_for("another example", lambda: control(app, "Другой пример")))
+    else:
+        fail("a new answer was never announced as a name change")
     answer = int(answer_label.name.split(": ")[1])
     slots = wait_for("the numbers", lambda: free_slots(app))
     numbers = [value for value, nodes in slots.items() for _ in nodes]
     print("heard the numbers", numbers, "and the answer", answer)
-    wait_for("the new answer announced as a name change",
-             lambda: any(name == answer_label.name for name in heard))
     path = solve(numbers, answer, set())
     if path is None:
         fail("no way to the answer from what the bus says")
