@@ -49,6 +49,19 @@ Board merged(const Board& board, int i, int j, std::int16_t result)
     return next;
 }
 
+// Every merge of A and B the board offers, with what it gives, through the
+// board's own previews.
+template <class Take>
+void forEachOfferedMerge(std::int16_t a, std::int16_t b, const Settings& settings, Take take)
+{
+    const Previews previews = previewOperations(a, b, settings);
+    for (const OperationInfo& info : kOperations) {
+        const OperationPreview& p = previewOf(previews, info.operation);
+        if (p.offered)
+            take(info.operation, static_cast<std::int16_t>(p.result));
+    }
+}
+
 // Equal numbers give the same merges: of each value only its first place is
 // tried, leaving out the other pick's place.
 bool firstPlaceOfValue(const Board& board, int k, int other)
@@ -114,16 +127,10 @@ private:
             for (int j = 0; j < board.size; ++j) {
                 if (i == j || !firstPlaceOfValue(board, i, j) || !firstPlaceOfValue(board, j, i))
                     continue;
-                const std::int16_t a = board.values[static_cast<std::size_t>(i)];
-                const std::int16_t b = board.values[static_cast<std::size_t>(j)];
-                const Previews previews = previewOperations(a, b, settings_);
-                for (const OperationInfo& info : kOperations) {
-                    const OperationPreview& p = previewOf(previews, info.operation);
-                    if (!p.offered)
-                        continue;
-                    const auto result = static_cast<std::int16_t>(p.result);
-                    all.push_back({i, j, info.operation, result, std::abs(result - target)});
-                }
+                forEachOfferedMerge(board.values[static_cast<std::size_t>(i)], board.values[static_cast<std::size_t>(j)],
+                                    settings_, [&](Operation operation, std::int16_t result) {
+                                        all.push_back({i, j, operation, result, std::abs(result - target)});
+                                    });
             }
         }
         std::stable_sort(all.begin(), all.end(),
@@ -265,16 +272,10 @@ private:
                 continue;
             const std::int16_t v = board_.values[static_cast<std::size_t>(j)];
             // The running number may be picked first or second.
-            for (const auto& [a, b] : {std::pair{running, v}, std::pair{v, running}}) {
-                const Previews previews = previewOperations(a, b, settings_);
-                for (const OperationInfo& info : kOperations) {
-                    const OperationPreview& p = previewOf(previews, info.operation);
-                    if (!p.offered)
-                        continue;
-                    const auto result = static_cast<std::int16_t>(p.result);
-                    all.push_back({j, a, b, info.operation, result, std::abs(result - target)});
-                }
-            }
+            for (const auto& [a, b] : {std::pair{running, v}, std::pair{v, running}})
+                forEachOfferedMerge(a, b, settings_, [&, a = a, b = b](Operation operation, std::int16_t result) {
+                    all.push_back({j, a, b, operation, result, std::abs(result - target)});
+                });
         }
         std::stable_sort(all.begin(), all.end(), [](const Link& x, const Link& y) { return x.distance < y.distance; });
         return all;

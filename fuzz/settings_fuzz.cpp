@@ -10,6 +10,7 @@
 #include "engine/number_picking.h"
 #include "settings/settings_file.h"
 #include "support/invariants.h"
+#include "support/settings_bytes.h"
 #include "app/event_router.h"
 #include "app/navigation.h"
 
@@ -124,19 +125,6 @@ void clear(const std::string& path)
     std::filesystem::remove_all(path, error);
 }
 
-// The bytes a save must leave: the old ones with the four settings in their
-// records, zero-filled up to the last of them where the file was shorter.
-std::vector<unsigned char> savedOver(std::vector<unsigned char> bytes, const Settings& s)
-{
-    if (bytes.size() < 385)
-        bytes.resize(385, 0);
-    bytes[0] = s.numberCount;
-    bytes[128] = s.mulDivEnabled;
-    bytes[256] = s.rootPowEnabled;
-    bytes[384] = s.rangeIndex;
-    return bytes;
-}
-
 // A click on "Записать": the file holds exactly the settings afterwards, or,
 // where the save failed and said so, exactly what it held before.
 void saveAndCheck(Program& program, MemorySurface& surface, const std::string& path)
@@ -151,7 +139,7 @@ void saveAndCheck(Program& program, MemorySurface& surface, const std::string& p
     if (failed)
         check(!regular || readAll(path) == before, "a failed save leaves the file as it was");
     else
-        check(readAll(path) == savedOver(before, program.settings), "a save changes exactly the four settings");
+        check(readAll(path) == test::savedOver(before, program.settings), "a save changes exactly the four settings");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "settings/settings_file.h"
 
 #include "support/printers.h"
+#include "support/settings_bytes.h"
 #include "support/seeded_random.h"
 #include "support/temp_dir.h"
 
@@ -25,18 +26,6 @@ using Bytes = std::vector<unsigned char>;
 
 constexpr Settings kA{3, 0, 0, 0};
 constexpr Settings kB{10, 1, 1, 2};
-
-// The file after a save of settings over the initial bytes.
-Bytes savedOver(Bytes initial, const Settings& s)
-{
-    if (initial.size() < 385)
-        initial.resize(385, 0);
-    initial[0] = s.numberCount;
-    initial[128] = s.mulDivEnabled;
-    initial[256] = s.rootPowEnabled;
-    initial[384] = s.rangeIndex;
-    return initial;
-}
 
 // A game that saves the two settings in turn until it is killed.
 pid_t startSaving(const std::string& path, const Settings& first, const Settings& second)
@@ -71,8 +60,8 @@ TEST(SettingsFileStress, AKilledSaveLeavesTheOldSettingsOrTheNewWhole)
     const std::string path = dir.file("values.dat");
     const Start starts[] = {{"empty", {}}, {"long", Bytes(700, 0x5C)}};
     for (const Start& start : starts) {
-        const Bytes a = savedOver(start.bytes, kA);
-        const Bytes b = savedOver(start.bytes, kB);
+        const Bytes a = test::savedOver(start.bytes, kA);
+        const Bytes b = test::savedOver(start.bytes, kB);
         int torn = 0;
         for (int round = 0; round < 250; ++round) {
             test::writeBytes(path, start.bytes);
@@ -110,7 +99,7 @@ TEST(SettingsFileStress, OfTwoGamesSavingAtOnceTheLastSaveWinsWhole)
     kill(second);
     EXPECT_EQ(mixed, 0) << "loads that saw a mix of the two games' settings";
     const Bytes after = test::readBytes(path);
-    EXPECT_TRUE(after == savedOver({}, kA) || after == savedOver({}, kB));
+    EXPECT_TRUE(after == test::savedOver({}, kA) || after == test::savedOver({}, kB));
 }
 
 }  // namespace

@@ -285,19 +285,23 @@ double shareOf(const QImage& image, QRect area, Test test)
     return all > 0 ? double(passed) / all : 0.0;
 }
 
+// The four views, each by the frame in front (the toolbar for the intro screen).
+struct View {
+    const char* file;
+    Control frame;
+};
+const View kViews[] = {{"view-intro.png", Control::Toolbar1},
+                       {"view-game.png", Control::Frame1},
+                       {"view-settings.png", Control::Frame2},
+                       {"view-help.png", Control::Frame3}};
+
 // Renders each view as the player sees it, keeps the pictures beside the
 // tests for a person to look at, and checks a few pixels that only a working
 // picture gives.
 TEST_F(WindowLayout, EachViewRendersItsPictures)
 {
     window.show();
-    const struct {
-        const char* file;
-        Control frame;
-    } views[] = {{"view-intro.png", Control::Toolbar1},
-                 {"view-game.png", Control::Frame1},
-                 {"view-settings.png", Control::Frame2},
-                 {"view-help.png", Control::Frame3}};
+    const auto& views = kViews;
     for (const auto& view : views) {
         for (Control f : {Control::Frame1, Control::Frame2, Control::Frame3})
             surface.setVisible(f, 0, f == view.frame);
@@ -350,13 +354,7 @@ TEST_F(WindowLayout, EveryViewLooksAsItsFixture)
     if (window.devicePixelRatio() != 1.0)
         GTEST_SKIP() << "the fixtures are at scale 1";
     window.show();
-    const struct {
-        const char* file;
-        Control frame;
-    } views[] = {{"view-intro.png", Control::Toolbar1},
-                 {"view-game.png", Control::Frame1},
-                 {"view-settings.png", Control::Frame2},
-                 {"view-help.png", Control::Frame3}};
+    const auto& views = kViews;
     for (const auto& view : views) {
         for (Control f : {Control::Frame1, Control::Frame2, Control::Frame3})
             surface.setVisible(f, 0, f == view.frame);
