@@ -10,4 +10,9 @@ namespace zivoka {
 // Other values (never shown in ordinary play) in the shortest form that reads back exactly.
 std::string numberText(double value);
 
+// The shortest text that reads back as the value, in the form std::to_chars
+// gives it (fixed or scientific, whichever is shorter), built from printf and
+// strtod alone, for libraries that lack a floating-point to_chars.
+std::string shortestText(double value);
+
 }  // namespace zivoka
