@@ -22,12 +22,16 @@ void markAllFree(ControlSurface& surface, int count)
         surface.setCaption(Control::Command2, n - 1, kFreeMark);
 }
 
-std::int16_t operandOf(const GameState& state, int slot)
+std::int16_t operandOf(float value)
 {
     constexpr double lowest = std::numeric_limits<std::int16_t>::min();
     constexpr double highest = std::numeric_limits<std::int16_t>::max();
-    const double nearest = std::nearbyint(static_cast<double>(state.values[static_cast<std::size_t>(slot) + 1]));
-    return static_cast<std::int16_t>(std::clamp(nearest, lowest, highest));
+    return static_cast<std::int16_t>(std::clamp(std::nearbyint(static_cast<double>(value)), lowest, highest));
+}
+
+std::int16_t operandOf(const GameState& state, int slot)
+{
+    return operandOf(state.values[static_cast<std::size_t>(slot) + 1]);
 }
 
 }  // namespace zivoka

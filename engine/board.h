@@ -20,5 +20,6 @@ void markAllFree(ControlSurface& surface, int count);
 // A slot's number as a 16-bit operand, rounded to the nearest whole number,
 // ties to even. Board numbers always fit; anything else is held at the nearer bound.
 std::int16_t operandOf(const GameState& state, int slot);
+std::int16_t operandOf(float value);
 
 }  // namespace zivoka

@@ -2,6 +2,7 @@
 // The solver: a depth-first search over the multisets of live numbers.
 #include "solver.h"
 
+#include "board.h"
 #include "operation_previews.h"
 
 #include <algorithm>
@@ -298,12 +299,6 @@ private:
     std::vector<SolverStep> steps_;
     std::unordered_set<std::uint64_t> dead_;
 };
-
-// A board number as the operand the board would take: the nearest whole number.
-std::int16_t operandOf(float value)
-{
-    return static_cast<std::int16_t>(std::clamp(std::nearbyint(static_cast<double>(value)), -32768.0, 32767.0));
-}
 
 }  // namespace
 

@@ -23,11 +23,6 @@ namespace {
 // The name a control has without an announcement, kept beside the name.
 constexpr const char* kPlainName = "zivokaPlainName";
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A new name; Qt tells a listening screen reader that it changed.
 void rename(QWidget* widget, const QString& text)
 {
@@ -66,7 +61,7 @@ void describeSlot(const WindowWidgets& widgets, int slot)
 void describeOperation(const WindowWidgets& widgets, int k)
 {
     const auto K = static_cast<std::size_t>(k);
-    const QString operation = qs(kOperations[K].name);
+    const QString operation = toQString(kOperations[K].name);
     const QString preview = widgets.previewLabels[K]->text();
     if (preview.isEmpty()) {
         name(widgets.previewLabels[K], operation);
@@ -114,7 +109,7 @@ void describeForScreenReaders(const WindowWidgets& widgets)
         describeSlot(widgets, slot);
     for (const OperationInfo& info : kOperations) {
         const auto k = static_cast<std::size_t>(indexOf(info.operation));
-        widgets.operationButtons[k]->setAccessibleDescription(texts::kOperationDescription.arg(qs(info.name)));
+        widgets.operationButtons[k]->setAccessibleDescription(texts::kOperationDescription.arg(toQString(info.name)));
         describeOperation(widgets, indexOf(info.operation));
     }
     name(widgets.answerLabel, texts::kAnswerValueName.arg(widgets.answerLabel->text()));

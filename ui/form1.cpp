@@ -125,7 +125,7 @@ void Form1::buildGamePanel(qreal dpr)
     panel->decorateWhenShown([this, picture2, figure, dpr] {
         for (const OperationInfo& info : kOperations)
             widgets_.operationButtons[static_cast<std::size_t>(indexOf(info.operation))]->setIcon(
-                svgIcon(QString::fromUtf8(info.picture.data(), static_cast<qsizetype>(info.picture.size())),
+                svgIcon(toQString(info.picture),
                         kOperationIconSize, dpr));
         picture2->setPixmap(svgPixmap(QStringLiteral(":/puzzled.svg"), figure.size(), dpr));
     });

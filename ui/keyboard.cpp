@@ -5,6 +5,7 @@
 #include "app/navigation.h"
 #include "form1.h"
 #include "window_surface.h"
+#include "widgets.h"
 #include "window_texts.h"
 
 #include <QAbstractButton>
@@ -14,11 +15,6 @@
 namespace zivoka::ui {
 
 namespace {
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void clickWhenReachable(QWidget* widget)
 {
@@ -48,12 +44,12 @@ void bindNumberKeys(WindowSurface& surface)
 void bindOperationKeys(WindowSurface& surface)
 {
     for (const OperationInfo& info : kOperations) {
-        const QString key = qs(info.key);
+        const QString key = toQString(info.key);
         QWidget* button = surface.widget(Control::Command3, indexOf(info.operation));
         bind(surface.window(), QKeySequence(key), button);
         if (info.onKeypad)
             bind(surface.window(), QKeySequence(QStringLiteral("Num+") + key), button);
-        button->setToolTip(texts::kOperationTip.arg(qs(info.name), key.toLower()));
+        button->setToolTip(texts::kOperationTip.arg(toQString(info.name), key.toLower()));
     }
 }
 

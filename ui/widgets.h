@@ -6,11 +6,18 @@
 #include <QPixmap>
 
 #include <functional>
+#include <string_view>
 
 class QFrame;
 class QLabel;
 
 namespace zivoka::ui {
+
+// A text of the logic's (UTF-8) as Qt holds it.
+inline QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 template <class W>
 W* place(QWidget* parent, const QString& name, QRect geometry, const QFont& font)

@@ -28,11 +28,6 @@ namespace zivoka::ui {
 
 namespace {
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 template <class W, std::size_t N>
 std::vector<QWidget*> elements(const std::array<W*, N>& array)
 {
@@ -129,11 +124,11 @@ void WindowSurface::setCaption(Control control, int index, std::string_view text
 {
     QWidget* w = widget(control, index);
     if (auto* label = qobject_cast<QLabel*>(w))
-        label->setText(qs(text));
+        label->setText(toQString(text));
     else if (auto* button = qobject_cast<QAbstractButton*>(w))
-        button->setText(qs(text));
+        button->setText(toQString(text));
     else if (auto* frame = qobject_cast<QGroupBox*>(w))
-        frame->setTitle(qs(text));
+        frame->setTitle(toQString(text));
     if (w != nullptr)
         describeCaption(window_.widgets(), control, index);
 }
@@ -197,7 +192,7 @@ void WindowSurface::showWindow()
 
 int WindowSurface::messageBox(std::string_view text, std::string_view title, int style)
 {
-    const int answer = showMessageBox(&window_, qs(text), qs(title), style);
+    const int answer = showMessageBox(&window_, toQString(text), toQString(title), style);
     keepKeyboardFocus();
     return answer;
 }
@@ -230,8 +225,8 @@ void WindowSurface::keepKeyboardFocus()
 std::optional<std::string> WindowSurface::askText(std::string_view prompt, std::string_view title)
 {
     QInputDialog dialog(&window_);
-    dialog.setWindowTitle(qs(title));
-    dialog.setLabelText(qs(prompt));
+    dialog.setWindowTitle(toQString(title));
+    dialog.setLabelText(toQString(prompt));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setOkButtonText(texts::kOk);
     dialog.setCancelButtonText(texts::kCancel);
@@ -245,7 +240,7 @@ std::optional<std::string> WindowSurface::askText(std::string_view prompt, std::
 
 void WindowSurface::setClipboardText(std::string_view text)
 {
-    QGuiApplication::clipboard()->setText(qs(text));
+    QGuiApplication::clipboard()->setText(toQString(text));
 }
 
 std::string WindowSurface::clipboardText() const
