@@ -2,13 +2,14 @@
 // The program's navigation: the toolbar, the help panel and the exit question.
 #pragma once
 
+#include "core/layout.h"
 #include "core/program.h"
 
 namespace zivoka {
 
 // The toolbar's buttons, numbered from 1 as the toolbar numbers them.
 enum class ToolbarButton : int { Start = 1, Settings = 2, Help = 3, Exit = 4 };
-inline constexpr int kToolbarButtonCount = 4;
+inline constexpr int kToolbarButtonCount = layout::kToolbarButtonCount;
 
 constexpr int indexOf(ToolbarButton button)
 {

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -102,9 +103,9 @@ void describeSettings(const WindowWidgets& widgets)
 
 void describeForScreenReaders(const WindowWidgets& widgets)
 {
-    widgets.gamePanel->setAccessibleName(texts::kGameTitle);
-    widgets.settingsPanel->setAccessibleName(texts::kSettingsTitle);
-    widgets.helpPanel->setAccessibleName(texts::kHelpTitle);
+    for (QGroupBox* panel : {static_cast<QGroupBox*>(widgets.gamePanel), static_cast<QGroupBox*>(widgets.settingsPanel),
+                             static_cast<QGroupBox*>(widgets.helpPanel)})
+        panel->setAccessibleName(panel->title());
     for (int slot = 0; slot < kMaxNumberCount; ++slot)
         describeSlot(widgets, slot);
     for (const OperationInfo& info : kOperations) {

@@ -116,7 +116,7 @@ void setUpApplication(QApplication& app)
     QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());
     installFontSubstitutes();
-    QApplication::setFont(gameFont(kSmallPoints));
+    QApplication::setFont(gameFont(layout::Font::Small));
     app.setApplicationName(QStringLiteral("Зивока"));
 }
 

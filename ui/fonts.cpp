@@ -2,29 +2,28 @@
 // The window's font.
 #include "fonts.h"
 
+#include "widgets.h"
+
 #include <QStringList>
 
 namespace zivoka::ui {
 
-namespace {
-
-const QString kFamily = QStringLiteral("MS Sans Serif");
-
-}  // namespace
-
 void installFontSubstitutes()
 {
-    QFont::insertSubstitutions(kFamily, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-                                         QStringLiteral("Sans Serif")});
+    QStringList substitutes;
+    for (std::string_view family : layout::kFontSubstitutes)
+        substitutes << toQString(family);
+    QFont::insertSubstitutions(toQString(layout::kFontFamily), substitutes);
 }
 
-QFont gameFont(double points, Weight weight, bool underline)
+QFont gameFont(layout::Font font)
 {
-    QFont font(kFamily);
-    font.setPointSizeF(points);
-    font.setBold(weight == Weight::Bold);
-    font.setUnderline(underline);
-    return font;
+    const layout::FontStyle& style = layout::styleOf(font);
+    QFont qfont(toQString(layout::kFontFamily));
+    qfont.setPointSizeF(style.points);
+    qfont.setBold(style.bold);
+    qfont.setUnderline(style.underline);
+    return qfont;
 }
 
 }  // namespace zivoka::ui

@@ -10,8 +10,8 @@
 #include "widgets.h"
 #include "window_texts.h"
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
@@ -27,13 +27,74 @@ namespace zivoka::ui {
 
 namespace {
 
-constexpr QSize kClientSize{pixels(5865), pixels(6480)};
-constexpr QRect kToolbarRect = twipsRect(0, 0, 5865, 750);
+constexpr QSize kClientSize{layout::pixels(layout::kClientWidth), layout::pixels(layout::kClientHeight)};
 
-constexpr std::array<int, kOperationCount> kPreviewTops{840, 1440, 2040, 2640, 3360, 4200};
-constexpr std::array<int, kOperationCount> kOperationTops{720, 1320, 1920, 2520, 3120, 3960};
-constexpr std::array<int, kOperationCount> kOperationHeights{495, 495, 495, 495, 735, 735};
-constexpr std::array<int, kRangeCount> kRangeLefts{120, 1200, 2400};
+Qt::Alignment alignmentOf(layout::Align align)
+{
+    switch (align) {
+    case layout::Align::TopLeft: return Qt::AlignLeft | Qt::AlignTop;
+    case layout::Align::TopCenter: return Qt::AlignHCenter | Qt::AlignTop;
+    case layout::Align::CenterLeft: return Qt::AlignLeft | Qt::AlignVCenter;
+    case layout::Align::Center: break;
+    }
+    return Qt::AlignCenter;
+}
+
+QColor colourOf(layout::Colour colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+QString resourceOf(std::string_view picture)
+{
+    return QStringLiteral(":/") + toQString(picture);
+}
+
+// A widget of the layout with its name, place, font and first caption.
+template <class W>
+W* placeControl(QWidget* parent, const layout::Place& where)
+{
+    auto* widget = ui::place<W>(parent, toQString(where.name), twipsRect(where.rect), gameFont(where.font));
+    if constexpr (requires { widget->setText(QString()); }) {
+        if (!where.text.empty())
+            widget->setText(toQString(where.text));
+    }
+    return widget;
+}
+
+QLabel* makeInkedLabel(QWidget* parent, const layout::Place& place)
+{
+    QLabel* label = makeLabel(parent, toQString(place.name), toQString(place.text), twipsRect(place.rect),
+                              gameFont(place.font), alignmentOf(place.align));
+    label->setWordWrap(place.wraps);
+    if (place.ink == layout::Ink::Link) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colourOf(layout::kLinkText));
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+QLabel* makeDisplay(QWidget* parent, const layout::Place& place)
+{
+    QLabel* label = makeInkedLabel(parent, place);
+    paintDisplay(label, colourOf(place.ink == layout::Ink::Answer ? layout::kAnswerFigures : layout::kNumberFigures));
+    return label;
+}
+
+QScrollBar* makeCountScrollBar(QWidget* parent, const layout::Place& place)
+{
+    auto* scroll = placeControl<QScrollBar>(parent, place);
+    scroll->setOrientation(Qt::Horizontal);
+    // Scroll bars invert their keys for scrolling a view; this one sets a
+    // count, so the right arrow key means more.
+    scroll->setInvertedControls(false);
+    scroll->setRange(kMinNumberCount, kMaxNumberCount);
+    scroll->setSingleStep(1);
+    scroll->setPageStep(1);
+    scroll->setValue(kMinNumberCount);
+    return scroll;
+}
 
 }  // namespace
 
@@ -41,10 +102,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     const qreal dpr = qApp->devicePixelRatio();
     buildWindow(dpr);
-    buildIntro(dpr);
-    buildGamePanel(dpr);
-    buildSettingsPanel();
-    buildHelpPanel(dpr);
+    for (const layout::Place& place : layout::kPlaces)
+        built_.insert(toQString(place.name), buildControl(place, dpr));
+    findRoles();
+    settleStartingStates(dpr);
     describeForScreenReaders(widgets_);
 }
 
@@ -55,171 +116,123 @@ void Form1::buildWindow(qreal dpr)
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setFixedSize(kClientSize);
-    setFont(gameFont(kSmallPoints));
+    setFont(gameFont(layout::Font::Small));
     setWindowIcon(cubeIcon(dpr));
     paper_ = shippedIntro(dpr);
     introPrinted_ = !paper_.isNull();
     if (!introPrinted_)
         paper_ = paperPixmap(dpr);
-
-    widgets_.toolbar = new Toolbar(dpr, this);
-    widgets_.toolbar->setGeometry(kToolbarRect);
-    widgets_.toolbar->setAutoFillBackground(true);
+    if (introPrinted_)
+        printed_ = new PrintedOnPaper(this);
 }
 
-// Where the build printed the intro screen on the paper, its widgets stand
-// for the screen reader and paint nothing: no font, SVG or artwork is drawn
-// before the first frame.
-void Form1::buildIntro(qreal dpr)
+// One widget of the layout, in the panel the layout puts it in. Where the
+// build printed the intro screen on the paper, its widgets stand for the
+// screen reader and paint nothing: no font, SVG or artwork is drawn before
+// the first frame.
+QWidget* Form1::buildControl(const layout::Place& place, qreal dpr)
 {
-    const QFont bold = gameFont(kMediumPoints, Weight::Bold);
-    const QRect logo = twipsRect(720, 840, 4230, 885);
-    const QRect title = twipsRect(600, 2400, 4440, 1050);
-    std::vector<QWidget*> intro;
-    intro.push_back(makeLine(this, QStringLiteral("Line4"), twipsPoint(120, 830), twipsPoint(5760, 830)));
-    intro.push_back(makePicture(this, QStringLiteral("Image2"), logo, svgPixmap(QStringLiteral(":/logo.svg"), logo.size(), dpr)));
-    intro.push_back(makeLine(this, QStringLiteral("Line5"), twipsPoint(120, 1790), twipsPoint(5760, 1790)));
-    intro.push_back(makeLabel(this, QStringLiteral("Label15"), texts::kPresents, twipsRect(1680, 1800, 2415, 255),
-                              bold, Qt::AlignHCenter | Qt::AlignTop));
-    intro.push_back(makeLabel(this, QStringLiteral("Label4"), texts::kSeries, twipsRect(720, 2160, 4335, 255), bold,
-                              Qt::AlignHCenter | Qt::AlignTop));
-    intro.push_back(makePicture(this, QStringLiteral("Image3"), title, titleArtwork(dpr)));
-    intro.push_back(makeLabel(this, QStringLiteral("Label5"), texts::kCopyright, twipsRect(480, 3600, 4815, 255), bold,
-                              Qt::AlignHCenter | Qt::AlignTop));
-    QLabel* mail = makeLabel(this, QStringLiteral("Label6"), texts::kMail, twipsRect(1560, 4440, 3375, 255), bold);
-    QLabel* web = makeLabel(this, QStringLiteral("Label7"), texts::kSite, twipsRect(1560, 4800, 3375, 255), bold);
-    for (QLabel* label : {mail, web}) {
-        QPalette palette = label->palette();
-        // In the highlight-text colour, white, they could not be read on the
-        // paper; the highlight colour itself keeps them readable.
-        palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
-        label->setPalette(palette);
-        intro.push_back(label);
+    QWidget* parent = place.parent.empty() ? this : built_.value(toQString(place.parent));
+    QWidget* widget = makeControl(parent, place, dpr);
+    if (place.intro && printed_ != nullptr)
+        printed_->print(widget);
+    return widget;
+}
+
+QWidget* Form1::makeControl(QWidget* parent, const layout::Place& place, qreal dpr)
+{
+    const QString name = toQString(place.name);
+    const QRect rect = twipsRect(place.rect);
+    switch (place.kind) {
+    case layout::Kind::Toolbar: {
+        auto* toolbar = new Toolbar(dpr, parent);
+        toolbar->setGeometry(rect);
+        toolbar->setAutoFillBackground(true);
+        return toolbar;
     }
-    if (introPrinted_) {
-        auto* printed = new PrintedOnPaper(this);
-        for (QWidget* widget : intro)
-            printed->print(widget);
+    case layout::Kind::Panel: return makePanel(parent, name, toQString(place.text), rect, gameFont(place.font));
+    case layout::Kind::Label: return makeInkedLabel(parent, place);
+    case layout::Kind::Display: return makeDisplay(parent, place);
+    case layout::Kind::Picture: return makePicture(parent, name, rect, introPicture(place, rect.size(), dpr));
+    case layout::Kind::Line:
+        return makeLine(parent, name, rect.topLeft(),
+                        twipsPoint(place.rect.left + place.rect.width, place.rect.top));
+    case layout::Kind::Button: {
+        auto* button = placeControl<QPushButton>(parent, place);
+        if (!place.picture.empty())
+            button->setIconSize(kOperationIconSize);
+        return button;
     }
+    case layout::Kind::CheckBox: return placeControl<QCheckBox>(parent, place);
+    case layout::Kind::OptionButton: return placeControl<QRadioButton>(parent, place);
+    case layout::Kind::ScrollBar: return makeCountScrollBar(parent, place);
+    }
+    return nullptr;
 }
 
-void Form1::buildGamePanel(qreal dpr)
+// The intro's pictures are there from the start; the panels' are drawn when
+// a panel is first shown.
+QPixmap Form1::introPicture(const layout::Place& place, QSize size, qreal dpr)
 {
-    const QFont medium = gameFont(kMediumPoints);
-    Panel* panel = makePanel(this, QStringLiteral("Frame1"), texts::kGameTitle, twipsRect(120, 840, 5655, 5535),
-                             gameFont(kMediumPoints, Weight::Bold));
-    widgets_.gamePanel = panel;
-    makeLabel(panel, QStringLiteral("Label12"), texts::kNumbersCaption, twipsRect(120, 360, 2055, 255), medium);
-    buildNumberColumn();
-    buildOperationColumn();
-    makeLabel(panel, QStringLiteral("Label13"), texts::kAnswerCaption, twipsRect(4080, 360, 855, 255), medium);
-    widgets_.answerLabel = makeLabel(panel, QStringLiteral("Label11"), QStringLiteral("999"),
-                                     twipsRect(4080, 720, 1455, 375), gameFont(kLargePoints, Weight::Bold));
-    paintDisplay(widgets_.answerLabel, QColor(0, 255, 0));
-    widgets_.anotherExampleButton = place<QPushButton>(panel, QStringLiteral("Command4"),
-                                                       twipsRect(1800, 5040, 1935, 375),
-                                                       gameFont(kMediumPoints, Weight::Bold));
-    widgets_.anotherExampleButton->setText(texts::kAnotherExample);
-    const QRect figure = twipsRect(4680, 3360, 855, 2055);
-    QLabel* picture2 = makePicture(panel, QStringLiteral("Picture2"), figure, QPixmap());
-    panel->decorateWhenShown([this, picture2, figure, dpr] {
-        for (const OperationInfo& info : kOperations)
-            widgets_.operationButtons[static_cast<std::size_t>(indexOf(info.operation))]->setIcon(
-                svgIcon(toQString(info.picture),
-                        kOperationIconSize, dpr));
-        picture2->setPixmap(svgPixmap(QStringLiteral(":/puzzled.svg"), figure.size(), dpr));
-    });
+    if (!place.intro)
+        return QPixmap();
+    if (place.picture == "title")
+        return titleArtwork(dpr);
+    return svgPixmap(resourceOf(place.picture), size, dpr);
 }
 
-void Form1::buildNumberColumn()
+void Form1::findRoles()
 {
+    widgets_.toolbar = role<Toolbar>("Toolbar1");
+    widgets_.gamePanel = role<Panel>("Frame1");
+    widgets_.settingsPanel = role<Panel>("Frame2");
+    widgets_.helpPanel = role<Panel>("Frame3");
     for (int i = 0; i < kMaxNumberCount; ++i) {
-        const int top = 720 + 480 * i;
-        auto* button = place<QPushButton>(widgets_.gamePanel, indexed("Command2", i), twipsRect(120, top, 375, 375),
-                                          gameFont(kSmallPoints, Weight::Bold));
-        button->setText(QStringLiteral("-"));
-        widgets_.numberButtons[static_cast<std::size_t>(i)] = button;
-        QLabel* label = makeLabel(widgets_.gamePanel, indexed("Label10", i), QStringLiteral("100000"),
-                                  twipsRect(480, top, 1095, 375), gameFont(kMediumPoints, Weight::Bold));
-        paintDisplay(label, QColor(255, 255, 128));
-        widgets_.numberLabels[static_cast<std::size_t>(i)] = label;
+        widgets_.numberButtons[static_cast<std::size_t>(i)] = role<QPushButton>("Command2", i);
+        widgets_.numberLabels[static_cast<std::size_t>(i)] = role<QLabel>("Label10", i);
     }
-}
-
-void Form1::buildOperationColumn()
-{
     for (int k = 0; k < kOperationCount; ++k) {
-        const auto K = static_cast<std::size_t>(k);
-        auto* button = place<QPushButton>(widgets_.gamePanel, indexed("Command3", k),
-                                          twipsRect(1800, kOperationTops[K], 855, kOperationHeights[K]),
-                                          gameFont(kMediumPoints));
-        button->setIconSize(kOperationIconSize);
-        widgets_.operationButtons[K] = button;
-        widgets_.previewLabels[K] = makeLabel(widgets_.gamePanel, indexed("Label14", k), QStringLiteral("0"),
-                                              twipsRect(2760, kPreviewTops[K], 1095, 375),
-                                              gameFont(kLargePoints, Weight::Bold, true),
-                                              Qt::AlignLeft | Qt::AlignVCenter);
+        widgets_.operationButtons[static_cast<std::size_t>(k)] = role<QPushButton>("Command3", k);
+        widgets_.previewLabels[static_cast<std::size_t>(k)] = role<QLabel>("Label14", k);
     }
+    widgets_.answerLabel = role<QLabel>("Label11");
+    widgets_.anotherExampleButton = role<QPushButton>("Command4");
+    widgets_.saveButton = role<QPushButton>("Command1");
+    widgets_.countScrollBar = role<QScrollBar>("HScroll1");
+    widgets_.countLabel = role<QLabel>("Label1");
+    for (std::size_t i = 0; i < widgets_.groupBoxes.size(); ++i)
+        widgets_.groupBoxes[i] = role<QCheckBox>("Check2", static_cast<int>(i));
+    for (std::size_t j = 0; j < widgets_.rangeOptions.size(); ++j)
+        widgets_.rangeOptions[j] = role<QRadioButton>("Option1", static_cast<int>(j));
 }
 
-void Form1::buildSettingsPanel()
+void Form1::settleStartingStates(qreal dpr)
 {
-    const QFont font = gameFont(kSmallPoints);
-    Panel* panel = makePanel(this, QStringLiteral("Frame2"), texts::kSettingsTitle, twipsRect(360, 1800, 5055, 3735),
-                             gameFont(kSmallPoints, Weight::Bold));
-    widgets_.settingsPanel = panel;
-    widgets_.countLabel = makeLabel(panel, QStringLiteral("Label1"), QStringLiteral("Количество чисел (0):"),
-                                    twipsRect(120, 360, 2055, 255), font);
-    auto* scroll = place<QScrollBar>(panel, QStringLiteral("HScroll1"), twipsRect(2280, 360, 1815, 255), font);
-    scroll->setOrientation(Qt::Horizontal);
-    // Scroll bars invert their keys for scrolling a view; this one sets a
-    // count, so the right arrow key means more.
-    scroll->setInvertedControls(false);
-    scroll->setRange(kMinNumberCount, kMaxNumberCount);
-    scroll->setSingleStep(1);
-    scroll->setPageStep(1);
-    scroll->setValue(kMinNumberCount);
-    widgets_.countScrollBar = scroll;
-    makeLine(panel, QStringLiteral("Line1"), twipsPoint(120, 720), twipsPoint(4080, 720));
-    makeLabel(panel, QStringLiteral("Label2"), texts::kActionsCaption, twipsRect(120, 840, 1455, 255), font);
-    auto* check1 = place<QCheckBox>(panel, QStringLiteral("Check1"), twipsRect(120, 1080, 2655, 255), font);
-    check1->setText(texts::kAddSubtract);
+    // Addition and subtraction are always allowed: their box is shown checked and cannot be changed.
+    auto* check1 = role<QCheckBox>("Check1");
     check1->setChecked(true);
     check1->setEnabled(false);
-    for (std::size_t i = 0; i < widgets_.groupBoxes.size(); ++i) {
-        auto* box = place<QCheckBox>(panel, indexed("Check2", static_cast<int>(i)),
-                                     twipsRect(120, 1440 + 360 * static_cast<int>(i), 2655, 255), font);
-        box->setText(texts::kGroups[i]);
-        widgets_.groupBoxes[i] = box;
-    }
-    makeLine(panel, QStringLiteral("Line2"), twipsPoint(120, 2160), twipsPoint(4080, 2160));
-    makeLabel(panel, QStringLiteral("Label3"), texts::kNumbersCaption, twipsRect(120, 2280, 2055, 255), font);
-    for (std::size_t j = 0; j < widgets_.rangeOptions.size(); ++j) {
-        auto* option = place<QRadioButton>(panel, indexed("Option1", static_cast<int>(j)),
-                                           twipsRect(kRangeLefts[j], 2640, 1095, 255), font);
-        option->setText(texts::kRanges[j]);
-        widgets_.rangeOptions[j] = option;
-    }
     widgets_.rangeOptions[0]->setChecked(true);
-    makeLine(panel, QStringLiteral("Line3"), twipsPoint(120, 3000), twipsPoint(4080, 3000));
-    widgets_.saveButton = place<QPushButton>(panel, QStringLiteral("Command1"), twipsRect(1440, 3240, 1215, 375), font);
-    widgets_.saveButton->setText(texts::kSave);
+    decoratePanelWhenShown(widgets_.gamePanel, dpr);
+    decoratePanelWhenShown(widgets_.helpPanel, dpr);
 }
 
-void Form1::buildHelpPanel(qreal dpr)
+// Every picture of a panel, drawn on its first showing.
+void Form1::decoratePanelWhenShown(Panel* panel, qreal dpr)
 {
-    const QFont font = gameFont(kSmallPoints);
-    Panel* panel = makePanel(this, QStringLiteral("Frame3"), texts::kHelpTitle, twipsRect(360, 1800, 5055, 2535),
-                             gameFont(kSmallPoints, Weight::Bold));
-    widgets_.helpPanel = panel;
-    makeLabel(panel, QStringLiteral("Label8"), texts::kHelpLine1, twipsRect(240, 360, 4455, 255), font,
-              Qt::AlignHCenter | Qt::AlignTop);
-    QLabel* label9 = makeLabel(panel, QStringLiteral("Label9"), texts::kHelpLine2, twipsRect(240, 720, 4455, 375), font);
-    label9->setWordWrap(true);
-    const QRect icon = twipsRect(2160, 1200, 360, 360);
-    QLabel* image1 = makePicture(panel, QStringLiteral("Image1"), icon, QPixmap());
-    panel->decorateWhenShown(
-        [image1, icon, dpr] { image1->setPixmap(svgPixmap(QStringLiteral(":/help.svg"), icon.size(), dpr)); });
+    std::vector<std::pair<const layout::Place*, QWidget*>> pictured;
+    for (const layout::Place& place : layout::kPlaces)
+        if (!place.picture.empty() && toQString(place.parent) == panel->objectName())
+            pictured.emplace_back(&place, built_.value(toQString(place.name)));
+    panel->decorateWhenShown([pictured, dpr] {
+        for (const auto& [place, widget] : pictured) {
+            const QString resource = resourceOf(place->picture);
+            if (auto* button = qobject_cast<QPushButton*>(widget))
+                button->setIcon(svgIcon(resource, button->iconSize(), dpr));
+            else if (auto* label = qobject_cast<QLabel*>(widget))
+                label->setPixmap(svgPixmap(resource, label->size(), dpr));
+        }
+    });
 }
 
 void Form1::paintEvent(QPaintEvent*)

@@ -3,9 +3,11 @@
 // and the game, settings and help panels, and paints the paper beneath them.
 #pragma once
 
+#include "core/layout.h"
 #include "core/operation.h"
 #include "core/settings.h"
 
+#include <QHash>
 #include <QPixmap>
 #include <QWidget>
 
@@ -21,6 +23,7 @@ class QScrollBar;
 namespace zivoka::ui {
 
 class Panel;
+class PrintedOnPaper;
 class Toolbar;
 
 // The widgets the game's logic reaches, by their role on the window.
@@ -58,14 +61,22 @@ protected:
 
 private:
     void buildWindow(qreal dpr);
-    void buildIntro(qreal dpr);
-    void buildGamePanel(qreal dpr);
-    void buildNumberColumn();
-    void buildOperationColumn();
-    void buildSettingsPanel();
-    void buildHelpPanel(qreal dpr);
+    QWidget* buildControl(const layout::Place& place, qreal dpr);
+    QWidget* makeControl(QWidget* parent, const layout::Place& place, qreal dpr);
+    static QPixmap introPicture(const layout::Place& place, QSize size, qreal dpr);
+    void findRoles();
+    void settleStartingStates(qreal dpr);
+    void decoratePanelWhenShown(Panel* panel, qreal dpr);
+    template <class W>
+    W* role(std::string_view name, int index = -1) const
+    {
+        const std::string full = layout::controlName(name, index);
+        return dynamic_cast<W*>(built_.value(QString::fromUtf8(full.data(), static_cast<qsizetype>(full.size()))));
+    }
     void prepareHiddenPanels();  // in the idle time after the first frame
 
+    QHash<QString, QWidget*> built_;  // every widget of the layout, by its name
+    PrintedOnPaper* printed_ = nullptr;
     QPixmap paper_;
     // The intro screen as the build drew it, where it drew one for this scale.
     bool introPrinted_ = false;

@@ -4,20 +4,12 @@
 
 #include "fonts.h"
 #include "pictures.h"
-#include "window_texts.h"
+#include "widgets.h"
 
 #include <QAction>
 #include <QToolButton>
 
 namespace zivoka::ui {
-
-namespace {
-
-// The image list of the toolbar, in button order.
-constexpr std::array<const char*, Toolbar::kButtonCount> kIcons{":/start.svg", ":/settings.svg", ":/help.svg",
-                                                                ":/exit.svg"};
-
-}  // namespace
 
 Toolbar::Toolbar(qreal dpr, QWidget* parent) : QToolBar(parent)
 {
@@ -26,11 +18,12 @@ Toolbar::Toolbar(qreal dpr, QWidget* parent) : QToolBar(parent)
     setFloatable(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setIconSize(kToolbarIconSize);
-    setFont(gameFont(kSmallPoints));
+    setFont(gameFont(layout::Font::Small));
     for (int i = 0; i < kButtonCount; ++i) {
         const auto n = static_cast<std::size_t>(i);
-        QAction* action = addAction(svgIcon(QString::fromLatin1(kIcons[n]), kToolbarIconSize, dpr),
-                                    texts::kToolbarCaptions[n]);
+        const layout::ToolbarButton& face = layout::kToolbarButtons[n];
+        QAction* action = addAction(svgIcon(QStringLiteral(":/") + toQString(face.picture), kToolbarIconSize, dpr),
+                                    toQString(face.caption));
         auto* tool = qobject_cast<QToolButton*>(widgetForAction(action));
         tool->setObjectName(QStringLiteral("Toolbar1_%1").arg(i + 1));
         buttons_[static_cast<std::size_t>(i)] = tool;

@@ -11,37 +11,6 @@ namespace zivoka::ui::texts {
 
 inline const QString kWindowTitle = QStringLiteral("Зивока 1.0");
 
-// The intro screen.
-inline const QString kPresents = QStringLiteral("Представляет:");
-inline const QString kSeries = QStringLiteral("Серия «Числовые головоломки»");
-inline const QString kCopyright = QStringLiteral("© 2004, разработчики Зивоки");
-inline const QString kMail = QStringLiteral("Почта: zivoka@example.org");
-inline const QString kSite = QStringLiteral("Сайт: www.example.org");
-
-// The game panel.
-inline const QString kGameTitle = QStringLiteral("Игра");
-inline const QString kNumbersCaption = QStringLiteral("Исходные числа:");
-inline const QString kAnswerCaption = QStringLiteral("Ответ:");
-inline const QString kAnotherExample = QStringLiteral("Другой пример!");
-
-// The settings panel.
-inline const QString kSettingsTitle = QStringLiteral("Настройки");
-inline const QString kActionsCaption = QStringLiteral("Действия:");
-inline const QString kAddSubtract = QStringLiteral("Сложение и вычитание");
-inline const std::array<QString, 2> kGroups{QStringLiteral("Умножение и деление"), QStringLiteral("Корень и степень")};
-inline const std::array<QString, 3> kRanges{QStringLiteral("-10...10"), QStringLiteral("-50...50"),
-                                            QStringLiteral("-100...100")};
-inline const QString kSave = QStringLiteral("Записать");
-
-// The help panel.
-inline const QString kHelpTitle = QStringLiteral("Справка");
-inline const QString kHelpLine1 = QStringLiteral("У Вас есть ответ и числа, из которых он получился.");
-inline const QString kHelpLine2 = QStringLiteral("Используя математические действия составьте пример.");
-
-// The toolbar's captions, in button order.
-inline const std::array<QString, 4> kToolbarCaptions{QStringLiteral("Старт"), QStringLiteral("Настройки"),
-                                                     QStringLiteral("Справка"), QStringLiteral("Выход")};
-
 // Tooltips that name each key.
 inline const QString kNumberTip = QStringLiteral("Число в ячейке %1 (клавиша %2)");
 inline const QString kOperationTip = QStringLiteral("%1 (клавиша %2)");

@@ -81,6 +81,37 @@ TEST_F(WindowLayout, EveryControlStandsWhereTheLayoutPutsIt)
         EXPECT_EQ(child(QStringLiteral("Command2_%1").arg(i))->y(), pixels(720 + 480 * i));
 }
 
+// The browser page is written from the same table: the window must stand
+// exactly where the table says, so that the two editions stand alike.
+TEST_F(WindowLayout, EveryPlaceOfTheLayoutTableIsTheWidgetThere)
+{
+    for (const layout::Place& place : layout::kPlaces) {
+        const QString name = QString::fromUtf8(place.name.data(), static_cast<qsizetype>(place.name.size()));
+        QWidget* w = child(name);
+        if (w == nullptr)
+            continue;
+        const QString parent = place.parent.empty() ? QStringLiteral("Form1")
+                                                    : QString::fromUtf8(place.parent.data(),
+                                                                        static_cast<qsizetype>(place.parent.size()));
+        EXPECT_EQ(w->parentWidget()->objectName(), parent) << place.name;
+        const QRect expected = place.kind == layout::Kind::Line
+                                   ? QRect(pixels(place.rect.left), pixels(place.rect.top),
+                                           pixels(place.rect.left + place.rect.width) - pixels(place.rect.left) + 1, 1)
+                                   : ui::twipsRect(place.rect);
+        EXPECT_EQ(w->geometry(), expected) << place.name;
+        EXPECT_DOUBLE_EQ(w->font().pointSizeF(), layout::styleOf(place.font).points) << place.name;
+        EXPECT_EQ(w->font().bold(), layout::styleOf(place.font).bold) << place.name;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            text = button->text();
+        else if (auto* box = qobject_cast<QGroupBox*>(w))
+            text = box->title();
+        EXPECT_EQ(text.toStdString(), std::string(place.text)) << place.name;
+    }
+}
+
 TEST_F(WindowLayout, LinesRunBetweenTheirEnds)
 {
     const Placement lines[] = {{"Line4", 120, 830, 5760, 830}, {"Line5", 120, 1790, 5760, 1790},

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: MIT
+// The window's layout as data: every control's place and size in twips, its
+// font, its first caption, its picture and its colours. The desktop window
+// builds its widgets from this table and the browser page is written from it
+// at build time, so both editions stand alike and a change is made once.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zivoka::layout {
+
+inline constexpr int kTwipsPerPixel = 15;  // 1440 twips to the inch at 96 dots per inch
+
+// The one conversion used for every position and size: to the nearest pixel, halves up.
+constexpr int pixels(int twips)
+{
+    return (twips * 2 + kTwipsPerPixel) / (2 * kTwipsPerPixel);
+}
+
+inline constexpr int kClientWidth = 5865;   // twips
+inline constexpr int kClientHeight = 6480;
+
+enum class Kind {
+    Toolbar,
+    Panel,      // a framed group with a title; its controls are placed inside it
+    Label,
+    Display,    // a label drawn as a calculator's display: coloured figures on black
+    Picture,
+    Line,       // horizontal, one pixel, black; its height is 0
+    Button,
+    CheckBox,
+    OptionButton,
+    ScrollBar,  // horizontal
+};
+
+enum class Font { Small, SmallBold, Medium, MediumBold, LargeBold, LargeBoldUnderlined };
+
+struct FontStyle {
+    double points;
+    bool bold;
+    bool underline;
+};
+
+inline constexpr std::array<FontStyle, 6> kFonts{{
+    {8.25, false, false},
+    {8.25, true, false},
+    {9.75, false, false},
+    {9.75, true, false},
+    {12.0, true, false},
+    {12.0, true, true},
+}};
+
+constexpr const FontStyle& styleOf(Font font)
+{
+    return kFonts[static_cast<std::size_t>(font)];
+}
+
+// The family the layout was made for, then metric-compatible stand-ins with
+// Cyrillic, narrowest first so that no caption is cut off.
+inline constexpr std::string_view kFontFamily = "MS Sans Serif";
+inline constexpr std::array<std::string_view, 3> kFontSubstitutes{"Liberation Sans", "DejaVu Sans", "Sans Serif"};
+
+enum class Align { TopLeft, TopCenter, CenterLeft, Center };
+
+struct Colour {
+    unsigned char red, green, blue;
+};
+
+// Which colours a control wears beyond the window's own.
+enum class Ink {
+    Plain,
+    Answer,  // green figures on the display
+    Number,  // light yellow figures on the display
+    Link,    // the intro's addresses, in the highlight colour
+};
+
+inline constexpr Colour kDisplayBackground{0, 0, 0};
+inline constexpr Colour kAnswerFigures{0, 255, 0};
+inline constexpr Colour kNumberFigures{255, 255, 128};
+inline constexpr Colour kLinkText{48, 140, 198};
+
+struct Rect {
+    int left, top, width, height;  // twips, from the parent's top left
+};
+
+// Pictures and lines draw no text; they carry the font of what holds them.
+struct Place {
+    std::string_view name;     // the control's name, "Command2_3" for element 3 of an array
+    std::string_view parent;   // the panel it sits in; empty: the window
+    Kind kind;
+    Rect rect;
+    Font font;
+    std::string_view text;     // the caption or title it starts with
+    std::string_view picture;  // an asset's file name, or empty
+    Align align;
+    Ink ink;
+    bool wraps;                // a label whose text breaks into lines
+    bool intro;                // part of the intro screen, under the panels
+};
+
+// The window's controls, parents before their children.
+inline constexpr std::array<Place, 67> kPlaces{{
+    {"Toolbar1", "", Kind::Toolbar, {0, 0, 5865, 750}, Font::Small, "", "", Align::TopLeft, Ink::Plain, false, false},
+
+    // The intro screen.
+    {"Line4", "", Kind::Line, {120, 830, 5640, 0}, Font::Small, "", "", Align::TopLeft, Ink::Plain, false, true},
+    {"Image2", "", Kind::Picture, {720, 840, 4230, 885}, Font::Small, "", "logo.svg", Align::Center, Ink::Plain, false, true},
+    {"Line5", "", Kind::Line, {120, 1790, 5640, 0}, Font::Small, "", "", Align::TopLeft, Ink::Plain, false, true},
+    {"Label15", "", Kind::Label, {1680, 1800, 2415, 255}, Font::MediumBold, "Представляет:", "", Align::TopCenter, Ink::Plain, false, true},
+    {"Label4", "", Kind::Label, {720, 2160, 4335, 255}, Font::MediumBold, "Серия «Числовые головоломки»", "", Align::TopCenter, Ink::Plain, false, true},
+    {"Image3", "", Kind::Picture, {600, 2400, 4440, 1050}, Font::Small, "", "title", Align::Center, Ink::Plain, false, true},
+    {"Label5", "", Kind::Label, {480, 3600, 4815, 255}, Font::MediumBold, "© 2004, разработчики Зивоки", "", Align::TopCenter, Ink::Plain, false, true},
+    {"Label6", "", Kind::Label, {1560, 4440, 3375, 255}, Font::MediumBold, "Почта: zivoka@example.org", "", Align::TopLeft, Ink::Link, false, true},
+    {"Label7", "", Kind::Label, {1560, 4800, 3375, 255}, Font::MediumBold, "Сайт: www.example.org", "", Align::TopLeft, Ink::Link, false, true},
+
+    // The game panel.
+    {"Frame1", "", Kind::Panel, {120, 840, 5655, 5535}, Font::MediumBold, "Игра", "", Align::TopLeft, Ink::Plain, false, false},
+    {"Label12", "Frame1", Kind::Label, {120, 360, 2055, 255}, Font::Medium, "Исходные числа:", "", Align::TopLeft, Ink::Plain, false, false},
+    {"Command2_0", "Frame1", Kind::Button, {120, 720, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
+    {"Label10_0", "Frame1", Kind::Display, {480, 720, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
+    {"Command2_1", "Frame1", Kind::Button, {120, 1200, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
+    {"Label10_1", "Frame1", Kind::Display, {480, 1200, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
+    {"Command2_2", "Frame1", Kind::Button, {120, 1680, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
+    {"Label10_2", "Frame1", Kind::Display, {480, 1680, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
+    {"Command2_3", "Frame1", Kind::Button, {120, 2160, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
+    {"Label10_3", "Frame1", Kind::Display, {480, 2160, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
+    {"Command2_4", "Frame1", Kind::Button, {120, 2640, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
+    {"Label10_4", "Frame1", Kind::Display, {480, 2640, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
+    {"Command2_5", "Frame1", Kind::Button, {120, 3120, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
+    {"Label10_5", "Frame1", Kind::Display, {480, 3120, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
+    {"Command2_6", "Frame1", Kind::Button, {120, 3600, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
+    {"Label10_6", "Frame1", Kind::Display, {480, 3600, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
+    {"Command2_7", "Frame1", Kind::Button, {120, 4080, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
+    {"Label10_7", "Frame1", Kind::Display, {480, 4080, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
+    {"Command2_8", "Frame1", Kind::Button, {120, 4560, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
+    {"Label10_8", "Frame1", Kind::Display, {480, 4560, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
+    {"Command2_9", "Frame1", Kind::Button, {120, 5040, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
+    {"Label10_9", "Frame1", Kind::Display, {480, 5040, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
+    {"Command3_0", "Frame1", Kind::Button, {1800, 720, 855, 495}, Font::Medium, "", "op_add.svg", Align::Center, Ink::Plain, false, false},
+    {"Label14_0", "Frame1", Kind::Label, {2760, 840, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
+    {"Command3_1", "Frame1", Kind::Button, {1800, 1320, 855, 495}, Font::Medium, "", "op_subtract.svg", Align::Center, Ink::Plain, false, false},
+    {"Label14_1", "Frame1", Kind::Label, {2760, 1440, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
+    {"Command3_2", "Frame1", Kind::Button, {1800, 1920, 855, 495}, Font::Medium, "", "op_multiply.svg", Align::Center, Ink::Plain, false, false},
+    {"Label14_2", "Frame1", Kind::Label, {2760, 2040, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
+    {"Command3_3", "Frame1", Kind::Button, {1800, 2520, 855, 495}, Font::Medium, "", "op_divide.svg", Align::Center, Ink::Plain, false, false},
+    {"Label14_3", "Frame1", Kind::Label, {2760, 2640, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
+    {"Command3_4", "Frame1", Kind::Button, {1800, 3120, 855, 735}, Font::Medium, "", "op_power.svg", Align::Center, Ink::Plain, false, false},
+    {"Label14_4", "Frame1", Kind::Label, {2760, 3360, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
+    {"Command3_5", "Frame1", Kind::Button, {1800, 3960, 855, 735}, Font::Medium, "", "op_root.svg", Align::Center, Ink::Plain, false, false},
+    {"Label14_5", "Frame1", Kind::Label, {2760, 4200, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
+    {"Label13", "Frame1", Kind::Label, {4080, 360, 855, 255}, Font::Medium, "Ответ:", "", Align::TopLeft, Ink::Plain, false, false},
+    {"Label11", "Frame1", Kind::Display, {4080, 720, 1455, 375}, Font::LargeBold, "999", "", Align::Center, Ink::Answer, false, false},
+    {"Command4", "Frame1", Kind::Button, {1800, 5040, 1935, 375}, Font::MediumBold, "Другой пример!", "", Align::Center, Ink::Plain, false, false},
+    {"Picture2", "Frame1", Kind::Picture, {4680, 3360, 855, 2055}, Font::MediumBold, "", "puzzled.svg", Align::Center, Ink::Plain, false, false},
+
+    // The settings panel.
+    {"Frame2", "", Kind::Panel, {360, 1800, 5055, 3735}, Font::SmallBold, "Настройки", "", Align::TopLeft, Ink::Plain, false, false},
+    {"Label1", "Frame2", Kind::Label, {120, 360, 2055, 255}, Font::Small, "Количество чисел (0):", "", Align::TopLeft, Ink::Plain, false, false},
+    {"HScroll1", "Frame2", Kind::ScrollBar, {2280, 360, 1815, 255}, Font::Small, "", "", Align::TopLeft, Ink::Plain, false, false},
+    {"Line1", "Frame2", Kind::Line, {120, 720, 3960, 0}, Font::SmallBold, "", "", Align::TopLeft, Ink::Plain, false, false},
+    {"Label2", "Frame2", Kind::Label, {120, 840, 1455, 255}, Font::Small, "Действия:", "", Align::TopLeft, Ink::Plain, false, false},
+    {"Check1", "Frame2", Kind::CheckBox, {120, 1080, 2655, 255}, Font::Small, "Сложение и вычитание", "", Align::TopLeft, Ink::Plain, false, false},
+    {"Check2_0", "Frame2", Kind::CheckBox, {120, 1440, 2655, 255}, Font::Small, "Умножение и деление", "", Align::TopLeft, Ink::Plain, false, false},
+    {"Check2_1", "Frame2", Kind::CheckBox, {120, 1800, 2655, 255}, Font::Small, "Корень и степень", "", Align::TopLeft, Ink::Plain, false, false},
+    {"Line2", "Frame2", Kind::Line, {120, 2160, 3960, 0}, Font::SmallBold, "", "", Align::TopLeft, Ink::Plain, false, false},
+    {"Label3", "Frame2", Kind::Label, {120, 2280, 2055, 255}, Font::Small, "Исходные числа:", "", Align::TopLeft, Ink::Plain, false, false},
+    {"Option1_0", "Frame2", Kind::OptionButton, {120, 2640, 1095, 255}, Font::Small, "-10...10", "", Align::TopLeft, Ink::Plain, false, false},
+    {"Option1_1", "Frame2", Kind::OptionButton, {1200, 2640, 1095, 255}, Font::Small, "-50...50", "", Align::TopLeft, Ink::Plain, false, false},
+    {"Option1_2", "Frame2", Kind::OptionButton, {2400, 2640, 1095, 255}, Font::Small, "-100...100", "", Align::TopLeft, Ink::Plain, false, false},
+    {"Line3", "Frame2", Kind::Line, {120, 3000, 3960, 0}, Font::SmallBold, "", "", Align::TopLeft, Ink::Plain, false, false},
+    {"Command1", "Frame2", Kind::Button, {1440, 3240, 1215, 375}, Font::Small, "Записать", "", Align::Center, Ink::Plain, false, false},
+
+    // The help panel.
+    {"Frame3", "", Kind::Panel, {360, 1800, 5055, 2535}, Font::SmallBold, "Справка", "", Align::TopLeft, Ink::Plain, false, false},
+    {"Label8", "Frame3", Kind::Label, {240, 360, 4455, 255}, Font::Small, "У Вас есть ответ и числа, из которых он получился.", "", Align::TopCenter, Ink::Plain, false, false},
+    {"Label9", "Frame3", Kind::Label, {240, 720, 4455, 375}, Font::Small, "Используя математические действия составьте пример.", "", Align::TopLeft, Ink::Plain, true, false},
+    {"Image1", "Frame3", Kind::Picture, {2160, 1200, 360, 360}, Font::SmallBold, "", "help.svg", Align::Center, Ink::Plain, false, false},
+}};
+
+// The toolbar's buttons, in order: their pictures and captions.
+struct ToolbarButton {
+    std::string_view picture;
+    std::string_view caption;
+};
+inline constexpr int kToolbarButtonCount = 4;
+inline constexpr std::array<ToolbarButton, kToolbarButtonCount> kToolbarButtons{{
+    {"start.svg", "Старт"},
+    {"settings.svg", "Настройки"},
+    {"help.svg", "Справка"},
+    {"exit.svg", "Выход"},
+}};
+inline constexpr int kToolbarIconPixels = 24;
+inline constexpr int kOperationIconPixels = 48;
+
+// The place of the named control; empty where the layout has none.
+std::optional<Place> placeOf(std::string_view name);
+
+// A control's name as the layout spells it: "Label11", or "Command2_3" for element 3 of an array.
+std::string controlName(std::string_view base, int index);
+
+}  // namespace zivoka::layout
