@@ -2,6 +2,8 @@
 // The player's commands on the window.
 #include "game_menu.h"
 
+#include "core/keys.h"
+
 #include "form1.h"
 #include "widgets.h"
 #include "window_surface.h"
@@ -17,22 +19,29 @@ namespace {
 struct MenuItem {
     Command command;
     const QString* text;
-    QList<QKeySequence> keys;
     bool separatorBefore;
 };
 
-QList<MenuItem> menuItems()
+const MenuItem kMenuItems[] = {
+    {Command::Undo, &texts::kUndo, false},
+    {Command::Redo, &texts::kRedo, false},
+    {Command::Hint, &texts::kHint, true},
+    {Command::CopyExample, &texts::kCopyExample, true},
+    {Command::OpenExample, &texts::kOpenExample, false},
+    {Command::PasteExample, &texts::kPasteExample, false},
+    {Command::ExampleOfTheDay, &texts::kExampleOfTheDay, false},
+    {Command::Statistics, &texts::kStatistics, true},
+};
+
+QList<QKeySequence> keysOf(Command command)
 {
-    return {
-        {Command::Undo, &texts::kUndo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}, false},
-        {Command::Redo, &texts::kRedo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, false},
-        {Command::Hint, &texts::kHint, {QKeySequence(Qt::Key_F4)}, true},
-        {Command::CopyExample, &texts::kCopyExample, {QKeySequence(Qt::CTRL | Qt::Key_C)}, true},
-        {Command::OpenExample, &texts::kOpenExample, {QKeySequence(Qt::CTRL | Qt::Key_O)}, false},
-        {Command::PasteExample, &texts::kPasteExample, {QKeySequence(Qt::CTRL | Qt::Key_V)}, false},
-        {Command::ExampleOfTheDay, &texts::kExampleOfTheDay, {QKeySequence(Qt::CTRL | Qt::Key_D)}, false},
-        {Command::Statistics, &texts::kStatistics, {QKeySequence(Qt::Key_F6)}, true},
-    };
+    QList<QKeySequence> sequences;
+    for (const keys::CommandKeys& entry : keys::kCommands)
+        if (entry.command == command)
+            for (std::string_view key : entry.keys)
+                if (!key.empty())
+                    sequences.append(QKeySequence(toQString(key), QKeySequence::PortableText));
+    return sequences;
 }
 
 }  // namespace
@@ -42,14 +51,14 @@ QList<QAction*> installGameMenu(WindowSurface& surface)
     Form1& window = surface.window();
     QWidget* panel = window.widgets().gamePanel;
     QList<QAction*> actions;
-    for (const MenuItem& item : menuItems()) {
+    for (const MenuItem& item : kMenuItems) {
         if (item.separatorBefore) {
             auto* separator = new QAction(panel);
             separator->setSeparator(true);
             panel->addAction(separator);
         }
         auto* action = new QAction(*item.text, &window);
-        action->setShortcuts(item.keys);
+        action->setShortcuts(keysOf(item.command));
         action->setShortcutContext(Qt::WindowShortcut);
         action->setShortcutVisibleInContextMenu(true);
         const Command command = item.command;

@@ -3,6 +3,7 @@
 #include "keyboard.h"
 
 #include "app/navigation.h"
+#include "core/keys.h"
 #include "form1.h"
 #include "window_surface.h"
 #include "widgets.h"
@@ -33,7 +34,7 @@ void bind(QWidget& window, const QKeySequence& keys, QWidget* target)
 void bindNumberKeys(WindowSurface& surface)
 {
     for (int slot = 0; slot < kMaxNumberCount; ++slot) {
-        const QString key = QString::number((slot + 1) % 10);
+        const QString key = QString(QChar::fromLatin1(keys::slotKey(slot)));
         QWidget* button = surface.widget(Control::Command2, slot);
         bind(surface.window(), QKeySequence(key), button);
         bind(surface.window(), QKeySequence(QStringLiteral("Num+") + key), button);
@@ -55,15 +56,15 @@ void bindOperationKeys(WindowSurface& surface)
 
 void bindToolbarKeys(WindowSurface& surface)
 {
-    bind(surface.window(), QKeySequence(Qt::Key_F2), surface.widget(Control::Toolbar1, indexOf(ToolbarButton::Start)));
-    bind(surface.window(), QKeySequence(Qt::Key_F1), surface.widget(Control::Toolbar1, indexOf(ToolbarButton::Help)));
+    bind(surface.window(), QKeySequence(toQString(keys::kStart)), surface.widget(Control::Toolbar1, indexOf(ToolbarButton::Start)));
+    bind(surface.window(), QKeySequence(toQString(keys::kHelp)), surface.widget(Control::Toolbar1, indexOf(ToolbarButton::Help)));
     for (int i = 1; i <= kToolbarButtonCount; ++i)
         surface.widget(Control::Toolbar1, i)->setToolTip(texts::kToolbarTips[static_cast<std::size_t>(i - 1)]);
 }
 
 void bindSolutionKey(WindowSurface& surface)
 {
-    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F3), &surface.window());
+    auto* shortcut = new QShortcut(QKeySequence(toQString(keys::kSolution)), &surface.window());
     QObject::connect(shortcut, &QShortcut::activated, &surface, &WindowSurface::askForSolution);
     surface.widget(Control::Label11)->setToolTip(texts::kAnswerTip);
 }

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// The keys of play, named as the desktop names them ("Ctrl+Shift+Z", "F4"):
+// the desktop window binds them and the browser page is written with them.
+#pragma once
+
+#include "control_surface.h"
+
+#include <array>
+#include <string_view>
+
+namespace zivoka::keys {
+
+// The slots' keys: "1" to "9", then "0" for the tenth.
+constexpr char slotKey(int slot)
+{
+    return static_cast<char>('0' + (slot + 1) % 10);
+}
+
+inline constexpr std::string_view kStart = "F2";     // the toolbar's "Старт"
+inline constexpr std::string_view kHelp = "F1";      // the toolbar's "Справка"
+inline constexpr std::string_view kSolution = "F3";  // the solution, as a right click on the answer asks it
+
+struct CommandKeys {
+    Command command;
+    std::array<std::string_view, 2> keys;  // the second may be empty
+};
+
+inline constexpr std::array<CommandKeys, 8> kCommands{{
+    {Command::Undo, {"Ctrl+Z", ""}},
+    {Command::Redo, {"Ctrl+Shift+Z", "Ctrl+Y"}},
+    {Command::Hint, {"F4", ""}},
+    {Command::CopyExample, {"Ctrl+C", ""}},
+    {Command::OpenExample, {"Ctrl+O", ""}},
+    {Command::PasteExample, {"Ctrl+V", ""}},
+    {Command::ExampleOfTheDay, {"Ctrl+D", ""}},
+    {Command::Statistics, {"F6", ""}},
+}};
+
+}  // namespace zivoka::keys
