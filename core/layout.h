@@ -180,6 +180,18 @@ inline constexpr std::array<Place, 67> kPlaces{{
     {"Image1", "Frame3", Kind::Picture, {2160, 1200, 360, 360}, Font::SmallBold, "", "help.svg", Align::Center, Ink::Plain, false, false},
 }};
 
+// Controls that do not start unchecked and enabled. Addition and subtraction
+// are always allowed: their box is shown checked and cannot be changed.
+struct StartingState {
+    std::string_view name;
+    bool checked;
+    bool enabled;
+};
+inline constexpr std::array<StartingState, 2> kStartingStates{{
+    {"Check1", true, false},
+    {"Option1_0", true, true},
+}};
+
 // The toolbar's buttons, in order: their pictures and captions.
 struct ToolbarButton {
     std::string_view picture;
@@ -194,6 +206,12 @@ inline constexpr std::array<ToolbarButton, kToolbarButtonCount> kToolbarButtons{
 }};
 inline constexpr int kToolbarIconPixels = 24;
 inline constexpr int kOperationIconPixels = 48;
+
+// The name of each control the logic addresses, in the order of the Control enumeration.
+inline constexpr std::array<std::string_view, 15> kControlNames{
+    "Frame1", "Frame2", "Frame3", "Command2", "Label10", "Command3", "Label14", "Label11",
+    "Command4", "Command1", "HScroll1", "Check2", "Option1", "Label1", "Toolbar1",
+};
 
 // The place of the named control; empty where the layout has none.
 std::optional<Place> placeOf(std::string_view name);

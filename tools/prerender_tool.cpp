@@ -3,7 +3,7 @@
 // the game ships pictures for, so that the game decodes no SVG and draws no
 // text before its first frame: the intro screen on its paper, and every SVG
 // picture the window shows at the size it shows it.
-//   QT_SCALE_FACTOR=S prerender_tool OUTPUT_DIR S     draws everything at scale S
+//   QT_SCALE_FACTOR=S prerender_tool OUTPUT_DIR S     draws everything at scale S (and intro-S.png)
 //   prerender_tool OUTPUT_DIR qrc                     lists what was drawn as a resource file
 #include "app/start_program.h"
 #include "core/program.h"
@@ -37,6 +37,7 @@ bool writeResourceList(const QDir& out)
     return text.status() == QTextStream::Ok;
 }
 
+// The intro screen, for the window and, as a PNG, for the browser page.
 bool drawIntro(const QDir& out, qreal dpr)
 {
     ui::Form1 window;
@@ -44,7 +45,9 @@ bool drawIntro(const QDir& out, qreal dpr)
     hideAllPanels(surface);
     window.widgets().toolbar->hide();
     window.show();
-    return ui::writeShipped(window.grab().toImage(), out.filePath(ui::shippedIntroName(dpr)));
+    const QImage intro = window.grab().toImage();
+    return ui::writeShipped(intro, out.filePath(ui::shippedIntroName(dpr))) &&
+           intro.save(out.filePath(QStringLiteral("intro-%1.png").arg(qRound(dpr))));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "widgets.h"
 #include "window_texts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -208,11 +209,11 @@ void Form1::findRoles()
 
 void Form1::settleStartingStates(qreal dpr)
 {
-    // Addition and subtraction are always allowed: their box is shown checked and cannot be changed.
-    auto* check1 = role<QCheckBox>("Check1");
-    check1->setChecked(true);
-    check1->setEnabled(false);
-    widgets_.rangeOptions[0]->setChecked(true);
+    for (const layout::StartingState& state : layout::kStartingStates) {
+        auto* button = role<QAbstractButton>(state.name);
+        button->setChecked(state.checked);
+        button->setEnabled(state.enabled);
+    }
     decoratePanelWhenShown(widgets_.gamePanel, dpr);
     decoratePanelWhenShown(widgets_.helpPanel, dpr);
 }

@@ -3,6 +3,8 @@
 // tooltips, screen-reader names and the message boxes' buttons.
 #pragma once
 
+#include "core/texts.h"
+
 #include <QString>
 
 #include <array>
@@ -57,12 +59,10 @@ inline const QString kExampleOfTheDay = QStringLiteral("Пример дня");
 inline const QString kStatistics = QStringLiteral("Статистика");
 inline const QString kGameMenuTip = QStringLiteral("Правый щелчок: отменить ход, подсказка, код примера, пример дня, статистика");
 
-// The text question's buttons.
-inline const QString kCancel = QStringLiteral("Отмена");
-
-// The message boxes' buttons.
-inline const QString kYes = QStringLiteral("Да");
-inline const QString kNo = QStringLiteral("Нет");
-inline const QString kOk = QStringLiteral("ОК");
+// The message boxes' buttons and the text question's, as the logic names them.
+inline const QString kYes = QString::fromUtf8(zivoka::texts::kYes);
+inline const QString kNo = QString::fromUtf8(zivoka::texts::kNo);
+inline const QString kOk = QString::fromUtf8(zivoka::texts::kOk);
+inline const QString kCancel = QString::fromUtf8(zivoka::texts::kCancel);
 
 }  // namespace zivoka::ui::texts

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The layout table both editions are built from: every name once, every
 // panel before its controls, every control inside what holds it.
+#include "core/control_surface.h"
 #include "core/layout.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,18 @@ TEST(LayoutTable, ControlArraysHaveEveryElementTheLogicAddresses)
         EXPECT_FALSE(layout::placeOf(layout::controlName(array.base, array.count))) << array.base;
     }
     EXPECT_EQ(layout::controlName("Label11", -1), "Label11");
+}
+
+TEST(LayoutTable, EveryControlOfTheLogicHasItsNameInTheLayout)
+{
+    static_assert(layout::kControlNames.size() == static_cast<std::size_t>(Control::Toolbar1) + 1);
+    for (std::string_view name : layout::kControlNames) {
+        const bool whole = layout::placeOf(name).has_value();
+        const bool array = layout::placeOf(layout::controlName(name, 0)).has_value();
+        EXPECT_TRUE(whole || array) << name;
+    }
+    EXPECT_EQ(layout::kControlNames[static_cast<std::size_t>(Control::Label11)], "Label11");
+    EXPECT_EQ(layout::kControlNames[static_cast<std::size_t>(Control::Option1)], "Option1");
 }
 
 TEST(LayoutTable, PixelsRoundHalvesUp)

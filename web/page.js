@@ -1,0 +1,314 @@
+// SPDX-License-Identifier: MIT
+// The page's side of the web control surface: it shows what the game sets,
+// hands the player's clicks and keys to the game one at a time, and keeps
+// the game's folder in the browser's storage. No rule of the game is here.
+"use strict";
+
+(function () {
+  const data = window.zivokaData;
+  const byId = (id) => document.getElementById(id);
+  let game = 0;        // the running game, as the module knows it
+  let ended = false;
+  let clipboard = "";
+  let modalOpen = false;
+  const queue = [];    // the player's input, handled strictly in order
+  let busy = false;
+  let storageDir = null;
+  let stored = "";     // the folder's files as last written to the browser's storage
+
+  function input(element) {
+    return element.tagName === "INPUT" ? element : element.querySelector("input");
+  }
+
+  function setCaption(id, text) {
+    const element = byId(id);
+    if (!element) return;
+    if (element.classList.contains("panel")) element.querySelector(".title").textContent = text;
+    else if (element.classList.contains("check")) element.querySelector("span").textContent = text;
+    else if (!element.querySelector("img")) element.textContent = text;
+  }
+
+  function setVisible(id, visible) {
+    const element = byId(id);
+    if (element) element.hidden = !visible;
+  }
+
+  function setEnabled(id, enabled) {
+    const element = byId(id);
+    if (!element) return;
+    const control = "disabled" in element ? element : input(element);
+    if (control) control.disabled = !enabled;
+    element.classList.toggle("disabled", !enabled);
+  }
+
+  function setValue(id, value) {
+    const element = byId(id);
+    const control = element && input(element);
+    if (!control) return;
+    if (control.type === "range") control.value = String(value);
+    else control.checked = value === 1;
+  }
+
+  function value(id) {
+    const element = byId(id);
+    const control = element && input(element);
+    if (!control) return 0;
+    if (control.type === "range") return Number(control.value);
+    return control.checked ? 1 : 0;
+  }
+
+  // Shown, and in a shown panel: what a player can see and reach.
+  function visible(id) {
+    for (let element = byId(id); element && element.id !== "window"; element = element.parentElement)
+      if (element.hidden) return 0;
+    return byId(id) ? 1 : 0;
+  }
+
+  function reachable(element) {
+    const control = "disabled" in element ? element : input(element);
+    return visible(element.id) && !(control && control.disabled);
+  }
+
+  function newString(text) {
+    const size = lengthBytesUTF8(text) + 1;
+    const pointer = _malloc(size);
+    stringToUTF8(text, pointer, size);
+    return pointer;
+  }
+
+  // A box over the page that keeps every other control out of reach until
+  // it is answered; the promise gives the button pressed.
+  function modal(build) {
+    modalOpen = true;
+    const before = document.activeElement;
+    const shade = document.createElement("div");
+    shade.id = "modal";
+    const box = document.createElement("div");
+    box.className = "box";
+    box.setAttribute("role", "alertdialog");
+    box.setAttribute("aria-modal", "true");
+    shade.appendChild(box);
+    return new Promise((resolve) => {
+      const close = (answer) => {
+        shade.remove();
+        modalOpen = false;
+        if (before && before.isConnected && reachable(before)) before.focus();
+        else byId("window").focus();
+        resolve(answer);
+      };
+      build(box, close);
+      document.body.appendChild(shade);
+      (box.querySelector(".entry") || box.querySelector("button")).focus();
+    });
+  }
+
+  function caption(box, title) {
+    const bar = document.createElement("div");
+    bar.className = "caption";
+    bar.id = "modal-title";
+    bar.textContent = title;
+    box.setAttribute("aria-labelledby", bar.id);
+    box.appendChild(bar);
+  }
+
+  function buttons(box, list) {
+    const row = document.createElement("div");
+    row.className = "buttons";
+    for (const [text, act] of list) {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.textContent = text;
+      button.addEventListener("click", act);
+      row.appendChild(button);
+    }
+    box.appendChild(row);
+    return row;
+  }
+
+  const YES = 6, NO = 7, OK = 1;
+  const ICONS = { 16: ["critical", "×"], 32: ["question", "?"], 48: ["exclamation", "!"], 64: ["information", "i"] };
+
+  function messageBox(text, title, style) {
+    return modal((box, close) => {
+      caption(box, title);
+      const body = document.createElement("div");
+      body.className = "body";
+      const [kind, sign] = ICONS[style & 0x70] || ICONS[64];
+      const icon = document.createElement("div");
+      icon.className = "icon " + kind;
+      icon.setAttribute("aria-hidden", "true");
+      icon.textContent = sign;
+      const words = document.createElement("div");
+      words.className = "text";
+      words.id = "modal-text";
+      words.textContent = text;
+      box.setAttribute("aria-describedby", words.id);
+      body.append(icon, words);
+      box.appendChild(body);
+      const yesNo = (style & 0x0f) === 4;
+      const escape = yesNo ? NO : OK;
+      buttons(box, yesNo ? [[data.buttons.yes, () => close(YES)], [data.buttons.no, () => close(NO)]]
+                         : [[data.buttons.ok, () => close(OK)]]);
+      box.addEventListener("keydown", (event) => {
+        if (event.key === "Escape") { event.preventDefault(); close(escape); }
+      });
+    });
+  }
+
+  function askText(prompt, title) {
+    return modal((box, close) => {
+      caption(box, title);
+      const words = document.createElement("div");
+      words.className = "body";
+      words.textContent = prompt;
+      const entry = document.createElement("input");
+      entry.className = "entry";
+      entry.type = "text";
+      entry.setAttribute("aria-label", prompt);
+      box.append(words, entry);
+      buttons(box, [[data.buttons.ok, () => close(entry.value)], [data.buttons.cancel, () => close(null)]]);
+      box.addEventListener("keydown", (event) => {
+        if (event.key === "Enter") { event.preventDefault(); close(entry.value); }
+        if (event.key === "Escape") { event.preventDefault(); close(null); }
+      });
+    });
+  }
+
+  function setClipboard(text) {
+    clipboard = text;
+    if (navigator.clipboard) navigator.clipboard.writeText(text).catch(() => {});
+  }
+
+  // The folder's files, to know when a save must reach the browser's storage.
+  function snapshot() {
+    if (!storageDir) return "";
+    try {
+      return FS.readdir(storageDir).filter((name) => name !== "." && name !== "..")
+        .map((name) => {
+          try { return name + ":" + FS.readFile(storageDir + "/" + name).join(","); } catch (error) { return name; }
+        }).join(";");
+    } catch (error) { return ""; }
+  }
+
+  function syncStorage(populate) {
+    return new Promise((resolve, reject) => FS.syncfs(populate, (error) => (error ? reject(error) : resolve())));
+  }
+
+  // The game's folder in IndexedDB; where the browser refuses storage the
+  // game gets a folder it cannot write, and says so when it saves.
+  async function mountStorage(storage, noStorage) {
+    try {
+      if (!window.indexedDB) throw new Error("no storage");
+      FS.mkdir(storage);
+      FS.mount(IDBFS, {}, storage);
+      await syncStorage(true);
+      storageDir = storage;
+      stored = snapshot();
+      return 1;
+    } catch (error) {
+      try { FS.unmount(storage); } catch (ignored) { /* never mounted */ }
+      FS.mkdir(noStorage, 0o555);
+      return 0;
+    }
+  }
+
+  async function keepSaves() {
+    const now = snapshot();
+    if (now === stored) return;
+    stored = now;
+    try { await syncStorage(false); } catch (error) { console.warn("Зивока: the browser did not keep the save", error); }
+  }
+
+  async function drain() {
+    if (busy) return;
+    busy = true;
+    while (queue.length && !ended) {
+      const [name, args] = queue.shift();
+      await Module.ccall(name, null, ["number", name === "zivoka_press" ? "string" : "number"], [game, ...args],
+                         { async: true });
+      await keepSaves();
+    }
+    busy = false;
+  }
+
+  function send(name, arg) {
+    if (!game || ended) return;
+    queue.push([name, [arg]]);
+    drain();
+  }
+
+  function press(id) { send("zivoka_press", id); }
+
+  function keyName(event) {
+    let name = event.key.length === 1 ? event.key.toUpperCase() : event.key;
+    if (event.shiftKey && event.key.length > 1) name = "Shift+" + name;
+    if (event.shiftKey && (event.ctrlKey || event.metaKey) && event.key.length === 1) name = "Shift+" + name;
+    if (event.ctrlKey || event.metaKey) name = "Ctrl+" + name;
+    return name;
+  }
+
+  function pressIfReachable(id) {
+    const element = byId(id);
+    if (element && reachable(element)) press(id);
+  }
+
+  // The keys of play, as the desktop game binds them.
+  function onKey(event) {
+    if (modalOpen || ended || !game) return;
+    const name = keyName(event);
+    const plain = !event.ctrlKey && !event.metaKey && !event.altKey;
+    if (plain && /^[0-9]$/.test(event.key)) {
+      const slot = (Number(event.key) + 9) % 10;
+      pressIfReachable("Command2_" + slot);
+    } else if (plain && data.keys.operations.some((key) => key.toUpperCase() === name)) {
+      pressIfReachable("Command3_" + data.keys.operations.findIndex((key) => key.toUpperCase() === name));
+    } else if (name === data.keys.start) {
+      pressIfReachable("Toolbar1_1");
+    } else if (name === data.keys.help) {
+      pressIfReachable("Toolbar1_3");
+    } else if (name === data.keys.solution) {
+      if (visible("Label11")) press("Label11");
+    } else {
+      const command = data.keys.commands.find((entry) => entry.slice(1).some((key) => key === name.replace("Shift+Ctrl", "Ctrl+Shift")));
+      if (!command) return;
+      if (name === "Ctrl+V") return;  // the paste event below brings the text with it
+      send("zivoka_command", command[0]);
+    }
+    event.preventDefault();
+  }
+
+  function listen() {
+    for (const element of document.querySelectorAll("#window button")) {
+      element.addEventListener("click", () => press(element.id));
+    }
+    for (const element of document.querySelectorAll("#window .check input")) {
+      element.addEventListener(element.type === "radio" ? "change" : "click", () => press(element.parentElement.id));
+    }
+    byId("HScroll1").addEventListener("input", () => press("HScroll1"));
+    byId("Label11").addEventListener("contextmenu", (event) => { event.preventDefault(); press("Label11"); });
+    document.addEventListener("keydown", onKey);
+    document.addEventListener("paste", (event) => {
+      if (modalOpen || ended) return;
+      clipboard = event.clipboardData ? event.clipboardData.getData("text") : clipboard;
+      event.preventDefault();
+      const command = data.keys.commands.find((entry) => entry.includes("Ctrl+V"));
+      if (command) send("zivoka_command", command[0]);
+    });
+  }
+
+  // "Выход" answered "Да": a page cannot close itself, so the game leaves
+  // the paper with a word on how to play again.
+  function end() {
+    ended = true;
+    for (const element of byId("window").children) if (element.id !== "ended") element.hidden = true;
+    byId("ended").hidden = false;
+    document.title = "Зивока 1.0";
+  }
+
+  window.zivokaPage = {
+    setCaption, setVisible, setEnabled, setValue, value, visible, newString,
+    messageBox, askText, setClipboard, clipboard: () => clipboard, mountStorage, end,
+    show() { byId("window").hidden = false; },
+    attach(pointer) { game = pointer; listen(); document.body.dataset.ready = "true"; },
+  };
+})();

@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: MIT
+#include "page_markup.h"
+
+#include "core/keys.h"
+#include "core/layout.h"
+#include "core/operation.h"
+#include "core/texts.h"
+
+#include <cstdio>
+
+namespace zivoka::web {
+
+namespace {
+
+using layout::Kind;
+using layout::Place;
+using layout::pixels;
+
+std::string px(int value)
+{
+    return std::to_string(value) + "px";
+}
+
+// Where a control stands in its parent, in pixels; a line is one pixel high
+// and ends on the pixel of its far end.
+struct Box {
+    int left, top, width, height;
+};
+
+Box boxOf(const Place& place)
+{
+    const layout::Rect& r = place.rect;
+    if (place.kind == Kind::Line)
+        return {pixels(r.left), pixels(r.top), pixels(r.left + r.width) - pixels(r.left) + 1, 1};
+    return {pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height)};
+}
+
+std::string fontFamilies()
+{
+    std::string families = "'" + std::string(layout::kFontFamily) + "'";
+    for (std::string_view family : layout::kFontSubstitutes)
+        families += ",'" + std::string(family) + "'";
+    return families + ",sans-serif";
+}
+
+std::string fontStyle(layout::Font font)
+{
+    const layout::FontStyle& style = layout::styleOf(font);
+    char points[16];
+    std::snprintf(points, sizeof points, "%gpt", style.points);
+    std::string css = "font:";
+    css += style.bold ? "bold " : "";
+    css += points;
+    css += " var(--family)";
+    if (style.underline)
+        css += ";text-decoration:underline";
+    return css;
+}
+
+std::string styleOf(const Place& place)
+{
+    const Box box = boxOf(place);
+    return "left:" + px(box.left) + ";top:" + px(box.top) + ";width:" + px(box.width) + ";height:" + px(box.height) +
+           ";" + fontStyle(place.font);
+}
+
+const char* alignClass(layout::Align align)
+{
+    switch (align) {
+    case layout::Align::TopLeft: return "top-left";
+    case layout::Align::TopCenter: return "top-center";
+    case layout::Align::CenterLeft: return "center-left";
+    case layout::Align::Center: break;
+    }
+    return "center";
+}
+
+const char* inkClass(layout::Ink ink)
+{
+    switch (ink) {
+    case layout::Ink::Answer: return " answer";
+    case layout::Ink::Number: return " number";
+    case layout::Ink::Link: return " link";
+    case layout::Ink::Plain: break;
+    }
+    return "";
+}
+
+std::string opening(const Place& place, const char* element, const std::string& classes)
+{
+    std::string html = "<";
+    html += element;
+    html += " id=\"" + escapeMarkup(place.name) + "\" class=\"" + classes + (place.intro ? " intro" : "") +
+            "\" style=\"" + styleOf(place) + "\"";
+    return html;
+}
+
+std::string picture(std::string_view file, int size)
+{
+    const std::string side = std::to_string(size);
+    return "<img src=\"" + escapeMarkup(file) + "\" width=\"" + side + "\" height=\"" + side + "\" alt=\"\">";
+}
+
+std::string startingState(const Place& place)
+{
+    for (const layout::StartingState& state : layout::kStartingStates)
+        if (state.name == place.name)
+            return std::string(state.checked ? " checked" : "") + (state.enabled ? "" : " disabled");
+    return {};
+}
+
+std::string toolbarMarkup(const Place& place)
+{
+    std::string html = opening(place, "div", "toolbar") + " role=\"toolbar\">";
+    for (int i = 0; i < layout::kToolbarButtonCount; ++i) {
+        const layout::ToolbarButton& button = layout::kToolbarButtons[static_cast<std::size_t>(i)];
+        html += "<button type=\"button\" class=\"tool\" id=\"Toolbar1_" + std::to_string(i + 1) + "\">" +
+                picture(button.picture, layout::kToolbarIconPixels) + "<span>" + escapeMarkup(button.caption) +
+                "</span></button>";
+    }
+    return html + "</div>";
+}
+
+std::string controlMarkup(const Place& place)
+{
+    const std::string text = escapeMarkup(place.text);
+    const std::string align = alignClass(place.align);
+    switch (place.kind) {
+    case Kind::Toolbar: return toolbarMarkup(place);
+    case Kind::Panel:
+        return opening(place, "section", "panel") + " role=\"group\" aria-label=\"" + text + "\" hidden><span class=\"title\">" +
+               text + "</span>";  // closed after its controls
+    case Kind::Label:
+        return opening(place, "div", "label " + align + inkClass(place.ink) + (place.wraps ? " wraps" : "")) + ">" +
+               text + "</div>";
+    case Kind::Display:
+        return opening(place, "div", "label display " + align + inkClass(place.ink)) + " aria-live=\"polite\">" + text +
+               "</div>";
+    case Kind::Picture:
+        if (place.picture == "title")
+            return opening(place, "div", "picture title") + " role=\"img\" aria-label=\"Зивока\"></div>";
+        return opening(place, "img", "picture") + " src=\"" + escapeMarkup(place.picture) + "\" alt=\"\">";
+    case Kind::Line: return opening(place, "div", "line") + "></div>";
+    case Kind::Button:
+        return opening(place, "button", "button " + align) + " type=\"button\">" +
+               (place.picture.empty() ? text : picture(place.picture, layout::kOperationIconPixels)) + "</button>";
+    case Kind::CheckBox:
+        return opening(place, "label", "check") + "><input type=\"checkbox\"" + startingState(place) + "><span>" + text +
+               "</span></label>";
+    case Kind::OptionButton: {
+        const std::string group(place.name.substr(0, place.name.find('_')));
+        return opening(place, "label", "check") + "><input type=\"radio\" name=\"" + group + "\"" + startingState(place) +
+               "><span>" + text + "</span></label>";
+    }
+    case Kind::ScrollBar:
+        return opening(place, "input", "scroll") + " type=\"range\" min=\"3\" max=\"10\" step=\"1\" value=\"3\">";
+    }
+    return {};
+}
+
+void closePanel(std::string& html, std::string_view& open)
+{
+    if (!open.empty())
+        html += "</section>\n";
+    open = {};
+}
+
+bool replace(std::string& page, std::string_view mark, const std::string& with)
+{
+    const auto at = page.find(mark);
+    if (at == std::string::npos)
+        return false;
+    page.replace(at, mark.size(), with);
+    return true;
+}
+
+}  // namespace
+
+std::string escapeMarkup(std::string_view text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string jsonString(std::string_view text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string controlsMarkup()
+{
+    std::string html;
+    std::string_view openPanel;
+    for (const Place& place : layout::kPlaces) {
+        if (place.parent != openPanel)
+            closePanel(html, openPanel);
+        html += controlMarkup(place);
+        if (place.kind == Kind::Panel)
+            openPanel = place.name;
+        else
+            html += "\n";
+    }
+    closePanel(html, openPanel);
+    return html;
+}
+
+std::string pageData()
+{
+    std::string keys = "{\"start\":" + jsonString(keys::kStart) + ",\"help\":" + jsonString(keys::kHelp) +
+                       ",\"solution\":" + jsonString(keys::kSolution) + ",\"operations\":[";
+    for (const OperationInfo& info : kOperations)
+        keys += (info.operation == Operation::Add ? "" : ",") + jsonString(info.key);
+    keys += "],\"commands\":[";
+    for (const keys::CommandKeys& entry : keys::kCommands) {
+        keys += entry.command == keys::kCommands.front().command ? "[" : ",[";
+        keys += std::to_string(static_cast<int>(entry.command));
+        for (std::string_view key : entry.keys)
+            if (!key.empty())
+                keys += "," + jsonString(key);
+        keys += "]";
+    }
+    keys += "]}";
+    const std::string buttons = "{\"yes\":" + jsonString(texts::kYes) + ",\"no\":" + jsonString(texts::kNo) +
+                                ",\"ok\":" + jsonString(texts::kOk) + ",\"cancel\":" + jsonString(texts::kCancel) +
+                                "}";
+    return "{\"keys\":" + keys + ",\"buttons\":" + buttons + "}";
+}
+
+std::string layoutJson()
+{
+    std::string json = "[";
+    for (const Place& place : layout::kPlaces) {
+        const Box box = boxOf(place);
+        json += json.size() > 1 ? ",\n" : "\n";
+        json += "{\"name\":" + jsonString(place.name) + ",\"parent\":" + jsonString(place.parent) +
+                ",\"left\":" + std::to_string(box.left) + ",\"top\":" + std::to_string(box.top) +
+                ",\"width\":" + std::to_string(box.width) + ",\"height\":" + std::to_string(box.height) +
+                ",\"intro\":" + (place.intro ? "true" : "false") + "}";
+    }
+    return json + "\n]\n";
+}
+
+std::optional<std::string> fillPage(std::string page)
+{
+    const bool filled = replace(page, "@FAMILY@", fontFamilies()) &&
+                        replace(page, "@WIDTH@", px(pixels(layout::kClientWidth))) &&
+                        replace(page, "@HEIGHT@", px(pixels(layout::kClientHeight))) &&
+                        replace(page, "@CONTROLS@", controlsMarkup()) && replace(page, "@DATA@", pageData());
+    if (!filled)
+        return std::nullopt;
+    return page;
+}
+
+}  // namespace zivoka::web

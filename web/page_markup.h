@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// The browser page written from the layout table: its controls' markup, the
+// data its script reads (keys, button texts, control names), and the
+// controls' rectangles in pixels.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zivoka::web {
+
+// Text made safe to stand in markup or in a quoted attribute.
+std::string escapeMarkup(std::string_view text);
+// Text as a JSON string, quotes included.
+std::string jsonString(std::string_view text);
+
+// Every control of the layout, each where the layout puts it.
+std::string controlsMarkup();
+// What the page's script needs to know of the game: a JSON object.
+std::string pageData();
+// Every control's name, kind, parent and rectangle in pixels: a JSON array.
+std::string layoutJson();
+
+// The page template with its marks filled in; empty where a mark is missing.
+std::optional<std::string> fillPage(std::string page);
+
+}  // namespace zivoka::web

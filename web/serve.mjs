@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+// Serves the built page on the loopback address only, compressed where the
+// browser accepts it, as any static web server would.
+//   node serve.mjs FOLDER [PORT]
+import { createServer } from "node:http";
+import { readFile } from "node:fs/promises";
+import { extname, join, normalize, sep } from "node:path";
+import { gzipSync } from "node:zlib";
+
+const folder = normalize(process.argv[2] || ".");
+const port = Number(process.argv[3] || 8080);
+const types = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".mjs": "text/javascript; charset=utf-8",
+  ".wasm": "application/wasm", ".svg": "image/svg+xml", ".png": "image/png", ".json": "application/json",
+};
+
+// The requested file inside the folder; nothing outside it is ever read.
+function fileOf(url) {
+  const path = decodeURIComponent(new URL(url, "http://127.0.0.1").pathname);
+  const file = normalize(join(folder, path.endsWith("/") ? path + "index.html" : path));
+  return file === folder || file.startsWith(folder.endsWith(sep) ? folder : folder + sep) ? file : null;
+}
+
+const server = createServer(async (request, response) => {
+  const file = fileOf(request.url);
+  const type = file && types[extname(file)];
+  if (!type || request.method !== "GET") {
+    response.writeHead(404).end();
+    return;
+  }
+  try {
+    let body = await readFile(file);
+    const headers = { "Content-Type": type, "Cache-Control": "no-cache" };
+    if (/\bgzip\b/.test(request.headers["accept-encoding"] || "") && type !== "image/png") {
+      body = gzipSync(body, { level: 9 });
+      headers["Content-Encoding"] = "gzip";
+    }
+    response.writeHead(200, headers).end(body);
+  } catch {
+    response.writeHead(404).end();
+  }
+});
+server.listen(port, "127.0.0.1", () => console.log(`Зивока: http://127.0.0.1:${server.address().port}/`));

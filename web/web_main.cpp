@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// Зивока in the browser: the data directory in the browser's storage, the
+// program object on the web surface, and the doors the page's script uses.
+#include "app/event_router.h"
+#include "app/start_program.h"
+#include "core/program.h"
+#include "core/random_source.h"
+#include "web_surface.h"
+
+#include <emscripten.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+// The game's directory in the browser's storage, read in before the game starts.
+constexpr const char* kStorage = "/zivoka";
+// Where the game keeps its data when the browser refuses storage: a folder it
+// cannot write, so that a save is reported as failed, as on the desktop.
+constexpr const char* kNoStorage = "/zivoka-unsaved";
+
+EM_ASYNC_JS(int, mountStorage, (const char* storage, const char* noStorage), {
+    return await zivokaPage.mountStorage(UTF8ToString(storage), UTF8ToString(noStorage));
+});
+EM_JS(void, attachPage, (void* game), { zivokaPage.attach(game); });
+
+// The running game: it lives as long as the page.
+struct WebGame {
+    zivoka::web::WebSurface surface;
+    zivoka::Program program{surface, std::make_unique<zivoka::ClockRandomSource>()};
+    zivoka::EventRouter router{program};
+};
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void zivoka_press(WebGame* game, const char* id)
+{
+    game->surface.press(id);
+}
+
+EMSCRIPTEN_KEEPALIVE void zivoka_command(WebGame* game, int command)
+{
+    game->surface.give(static_cast<zivoka::Command>(command));
+}
+
+}  // extern "C"
+
+int main()
+{
+    const bool stored = mountStorage(kStorage, kNoStorage) != 0;
+    if (chdir(stored ? kStorage : kNoStorage) != 0)
+        return 1;
+    auto* game = new WebGame;
+    game->program.stateDir = stored ? kStorage : "";
+    game->surface.setEventHandler(&game->router);
+    zivoka::startProgram(game->program);
+    attachPage(game);
+    return 0;
+}

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: MIT
+#include "web_surface.h"
+
+#include "core/layout.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace zivoka::web {
+
+namespace {
+
+// The page's script, window.zivokaPage, does the drawing; these are its doors.
+EM_JS(void, pageSetCaption, (const char* id, const char* text), {
+    zivokaPage.setCaption(UTF8ToString(id), UTF8ToString(text));
+});
+EM_JS(void, pageSetVisible, (const char* id, int visible), { zivokaPage.setVisible(UTF8ToString(id), visible); });
+EM_JS(void, pageSetEnabled, (const char* id, int enabled), { zivokaPage.setEnabled(UTF8ToString(id), enabled); });
+EM_JS(void, pageSetValue, (const char* id, int value), { zivokaPage.setValue(UTF8ToString(id), value); });
+EM_JS(int, pageValue, (const char* id), { return zivokaPage.value(UTF8ToString(id)); });
+EM_JS(int, pageVisible, (const char* id), { return zivokaPage.visible(UTF8ToString(id)); });
+EM_JS(void, pageShow, (), { zivokaPage.show(); });
+EM_JS(void, pageEnd, (), { zivokaPage.end(); });
+EM_JS(void, pageSetClipboard, (const char* text), { zivokaPage.setClipboard(UTF8ToString(text)); });
+EM_JS(char*, pageClipboard, (), { return zivokaPage.newString(zivokaPage.clipboard()); });
+// Modal: the game waits, without blocking the page, until the player answers.
+EM_ASYNC_JS(int, pageMessageBox, (const char* text, const char* title, int style), {
+    return await zivokaPage.messageBox(UTF8ToString(text), UTF8ToString(title), style);
+});
+// The answer, or a null pointer where the player cancelled; the caller frees it.
+EM_ASYNC_JS(char*, pageAskText, (const char* prompt, const char* title), {
+    const answer = await zivokaPage.askText(UTF8ToString(prompt), UTF8ToString(title));
+    return answer === null ? 0 : zivokaPage.newString(answer);
+});
+
+std::string takeString(char* text)
+{
+    std::string taken = text != nullptr ? text : "";
+    std::free(text);
+    return taken;
+}
+
+bool isArray(Control control)
+{
+    switch (control) {
+    case Control::Command2:
+    case Control::Label10:
+    case Control::Command3:
+    case Control::Label14:
+    case Control::Check2:
+    case Control::Option1:
+    case Control::Toolbar1: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+std::string elementId(Control control, int index)
+{
+    const std::string_view base = layout::kControlNames[static_cast<std::size_t>(control)];
+    return layout::controlName(base, isArray(control) ? index : -1);
+}
+
+std::optional<std::pair<Control, int>> controlOfElement(std::string_view id)
+{
+    const auto mark = id.find('_');
+    const std::string_view base = id.substr(0, mark);
+    int index = 0;
+    if (mark != std::string_view::npos) {
+        const std::string digits(id.substr(mark + 1));
+        if (digits.empty() || digits.size() > 2 || digits.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        index = std::stoi(digits);
+    }
+    for (std::size_t c = 0; c < layout::kControlNames.size(); ++c) {
+        const auto control = static_cast<Control>(c);
+        if (layout::kControlNames[c] == base && isArray(control) == (mark != std::string_view::npos) &&
+            elementId(control, index) == id)
+            return std::pair{control, index};
+    }
+    return std::nullopt;
+}
+
+void WebSurface::setCaption(Control control, int index, std::string_view text)
+{
+    const std::string id = elementId(control, index);
+    const std::string& kept = captions_[id] = std::string(text);
+    pageSetCaption(id.c_str(), kept.c_str());
+}
+
+std::string WebSurface::caption(Control control, int index) const
+{
+    const std::string id = elementId(control, index);
+    if (const auto found = captions_.find(id); found != captions_.end())
+        return found->second;
+    const auto place = layout::placeOf(id);
+    return place ? std::string(place->text) : std::string();
+}
+
+void WebSurface::setVisible(Control control, int index, bool visible)
+{
+    pageSetVisible(elementId(control, index).c_str(), visible ? 1 : 0);
+}
+
+void WebSurface::setEnabled(Control control, int index, bool enabled)
+{
+    pageSetEnabled(elementId(control, index).c_str(), enabled ? 1 : 0);
+}
+
+void WebSurface::setValue(Control control, int index, int value)
+{
+    pageSetValue(elementId(control, index).c_str(), value);
+}
+
+int WebSurface::value(Control control, int index) const
+{
+    return pageValue(elementId(control, index).c_str());
+}
+
+void WebSurface::showWindow()
+{
+    pageShow();
+}
+
+int WebSurface::messageBox(std::string_view text, std::string_view title, int style)
+{
+    return pageMessageBox(std::string(text).c_str(), std::string(title).c_str(), style);
+}
+
+void WebSurface::endProgram()
+{
+    pageEnd();
+}
+
+std::optional<std::string> WebSurface::askText(std::string_view prompt, std::string_view title)
+{
+    char* answer = pageAskText(std::string(prompt).c_str(), std::string(title).c_str());
+    if (answer == nullptr)
+        return std::nullopt;
+    return takeString(answer);
+}
+
+void WebSurface::setClipboardText(std::string_view text)
+{
+    pageSetClipboard(std::string(text).c_str());
+}
+
+std::string WebSurface::clipboardText() const
+{
+    return takeString(pageClipboard());
+}
+
+void WebSurface::press(std::string_view id)
+{
+    if (const auto control = controlOfElement(id))
+        raiseEvent(control->first, control->second);
+}
+
+void WebSurface::give(Command command)
+{
+    if (commandNeedsTheGamePanel(command) && !pageVisible(elementId(Control::Frame1, 0).c_str()))
+        return;
+    raiseCommand(command);
+}
+
+}  // namespace zivoka::web
