@@ -192,17 +192,23 @@ inline constexpr std::array<StartingState, 2> kStartingStates{{
     {"Option1_0", true, true},
 }};
 
-// The toolbar's buttons, in order: their pictures and captions.
+struct PixelRect {
+    int left, top, width, height;
+};
+
+// The toolbar's buttons, in order: their pictures, captions and where the
+// toolbar puts them (in pixels, in the toolbar).
 struct ToolbarButton {
     std::string_view picture;
     std::string_view caption;
+    PixelRect pixels;
 };
 inline constexpr int kToolbarButtonCount = 4;
 inline constexpr std::array<ToolbarButton, kToolbarButtonCount> kToolbarButtons{{
-    {"start.svg", "Старт"},
-    {"settings.svg", "Настройки"},
-    {"help.svg", "Справка"},
-    {"exit.svg", "Выход"},
+    {"start.svg", "Старт", {4, 4, 44, 42}},
+    {"settings.svg", "Настройки", {49, 4, 68, 42}},
+    {"help.svg", "Справка", {118, 4, 59, 42}},
+    {"exit.svg", "Выход", {178, 4, 48, 42}},
 }};
 inline constexpr int kToolbarIconPixels = 24;
 inline constexpr int kOperationIconPixels = 48;

@@ -114,7 +114,9 @@ std::string toolbarMarkup(const Place& place)
     std::string html = opening(place, "div", "toolbar") + " role=\"toolbar\">";
     for (int i = 0; i < layout::kToolbarButtonCount; ++i) {
         const layout::ToolbarButton& button = layout::kToolbarButtons[static_cast<std::size_t>(i)];
-        html += "<button type=\"button\" class=\"tool\" id=\"Toolbar1_" + std::to_string(i + 1) + "\">" +
+        const layout::PixelRect& r = button.pixels;
+        html += "<button type=\"button\" class=\"tool\" id=\"Toolbar1_" + std::to_string(i + 1) + "\" style=\"left:" +
+                px(r.left) + ";top:" + px(r.top) + ";width:" + px(r.width) + ";height:" + px(r.height) + "\">" +
                 picture(button.picture, layout::kToolbarIconPixels) + "<span>" + escapeMarkup(button.caption) +
                 "</span></button>";
     }
@@ -258,6 +260,12 @@ std::string layoutJson()
                 ",\"left\":" + std::to_string(box.left) + ",\"top\":" + std::to_string(box.top) +
                 ",\"width\":" + std::to_string(box.width) + ",\"height\":" + std::to_string(box.height) +
                 ",\"intro\":" + (place.intro ? "true" : "false") + "}";
+    }
+    for (int i = 0; i < layout::kToolbarButtonCount; ++i) {
+        const layout::PixelRect& r = layout::kToolbarButtons[static_cast<std::size_t>(i)].pixels;
+        json += ",\n{\"name\":\"Toolbar1_" + std::to_string(i + 1) + "\",\"parent\":\"Toolbar1\",\"left\":" +
+                std::to_string(r.left) + ",\"top\":" + std::to_string(r.top) + ",\"width\":" + std::to_string(r.width) +
+                ",\"height\":" + std::to_string(r.height) + ",\"intro\":false}";
     }
     return json + "\n]\n";
 }

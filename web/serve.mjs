@@ -2,27 +2,31 @@
 // Serves the built page on the loopback address only, compressed where the
 // browser accepts it, as any static web server would.
 //   node serve.mjs FOLDER [PORT]
+// The tests start it on a free port with startServer(folder, 0).
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
-import { extname, join, normalize, sep } from "node:path";
+import { extname, join, normalize, resolve, sep } from "node:path";
 import { gzipSync } from "node:zlib";
 
-const folder = normalize(process.argv[2] || ".");
-const port = Number(process.argv[3] || 8080);
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".mjs": "text/javascript; charset=utf-8",
   ".wasm": "application/wasm", ".svg": "image/svg+xml", ".png": "image/png", ".json": "application/json",
 };
 
 // The requested file inside the folder; nothing outside it is ever read.
-function fileOf(url) {
-  const path = decodeURIComponent(new URL(url, "http://127.0.0.1").pathname);
+function fileOf(folder, url) {
+  let path;
+  try {
+    path = decodeURIComponent(new URL(url, "http://127.0.0.1").pathname);
+  } catch {
+    return null;
+  }
   const file = normalize(join(folder, path.endsWith("/") ? path + "index.html" : path));
-  return file === folder || file.startsWith(folder.endsWith(sep) ? folder : folder + sep) ? file : null;
+  return file.startsWith(folder + sep) ? file : null;
 }
 
-const server = createServer(async (request, response) => {
-  const file = fileOf(request.url);
+async function answer(folder, request, response) {
+  const file = fileOf(folder, request.url);
   const type = file && types[extname(file)];
   if (!type || request.method !== "GET") {
     response.writeHead(404).end();
@@ -39,5 +43,15 @@ const server = createServer(async (request, response) => {
   } catch {
     response.writeHead(404).end();
   }
-});
-server.listen(port, "127.0.0.1", () => console.log(`Зивока: http://127.0.0.1:${server.address().port}/`));
+}
+
+export function startServer(root, port) {
+  const folder = resolve(root);
+  const server = createServer((request, response) => answer(folder, request, response));
+  return new Promise((done) => server.listen(port, "127.0.0.1", () => done(server)));
+}
+
+if (import.meta.url === `file://${resolve(process.argv[1])}`) {
+  const server = await startServer(process.argv[2] || ".", Number(process.argv[3] || 8080));
+  console.log(`Зивока: http://127.0.0.1:${server.address().port}/`);
+}

@@ -245,6 +245,17 @@ TEST_F(WindowLayout, PlaceholdersStandUntilTheLogicWritesOverThem)
         EXPECT_EQ(qobject_cast<QAbstractButton*>(surface.widget(Control::Toolbar1, i))->text(), toolbar[i - 1]);
 }
 
+// The toolbar lays its buttons out itself; the layout table says where, for
+// the browser page, and this keeps the two alike.
+TEST_F(WindowLayout, ToolbarButtonsStandWhereTheLayoutTableSays)
+{
+    window.show();
+    for (int i = 1; i <= layout::kToolbarButtonCount; ++i) {
+        const layout::PixelRect& r = layout::kToolbarButtons[static_cast<std::size_t>(i - 1)].pixels;
+        EXPECT_EQ(surface.widget(Control::Toolbar1, i)->geometry(), QRect(r.left, r.top, r.width, r.height)) << i;
+    }
+}
+
 // Which named control the player sees at a point of the window.
 QString seenAt(QWidget& window, QPoint point)
 {

@@ -1,0 +1,318 @@
+// SPDX-License-Identifier: MIT
+// The browser page played in Debian's Chromium, as a player would: through
+// clicks and keys on the page served from 127.0.0.1.
+//   ZIVOKA_PAGE=build/web/web/page ZIVOKA_LAYOUT=…/layout.json node page_test.mjs
+// Optional: ZIVOKA_SHOTS (a folder for a screenshot of each view),
+// ZIVOKA_DESKTOP_EXAMPLES (the desktop's examples for a list of codes),
+// ZIVOKA_CHROMIUM (the browser; else chromium on PATH).
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { accessSync, constants, mkdirSync, readFileSync } from "node:fs";
+import { delimiter, join } from "node:path";
+import { chromium } from "playwright-core";
+import { startServer } from "../../web/serve.mjs";
+
+const layout = JSON.parse(readFileSync(process.env.ZIVOKA_LAYOUT, "utf8"));
+
+function findChromium() {
+  if (process.env.ZIVOKA_CHROMIUM) return process.env.ZIVOKA_CHROMIUM;
+  for (const folder of (process.env.PATH || "").split(delimiter)) {
+    try {
+      accessSync(join(folder, "chromium"), constants.X_OK);
+      return join(folder, "chromium");
+    } catch { /* not here */ }
+  }
+  throw new Error("chromium is not on PATH; set ZIVOKA_CHROMIUM");
+}
+
+let server;
+let browser;
+let address;
+
+before(async () => {
+  server = await startServer(process.env.ZIVOKA_PAGE, 0);
+  address = `http://127.0.0.1:${server.address().port}/`;
+  browser = await chromium.launch({
+    executablePath: findChromium(),
+    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync"],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// A fresh browser profile: empty storage, as a first visit.
+async function openGame(context) {
+  const page = await (context || (await browser.newContext({ viewport: { width: 391, height: 432 } }))).newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(error.message));
+  page.problems = problems;
+  await page.goto(address);
+  await page.waitForSelector("body[data-ready=true]");
+  return page;
+}
+
+async function text(page, id) {
+  return (await page.textContent("#" + id)).trim();
+}
+
+async function shown(page, id) {
+  return page.evaluate((name) => window.zivokaPage.visible(name) === 1, id);
+}
+
+// The box the game shows: its title, text and buttons; null when none is up.
+async function messageBox(page) {
+  const box = await page.waitForSelector("#modal .box");
+  return {
+    title: (await box.$eval(".caption", (e) => e.textContent)),
+    text: await box.$eval(".text", (e) => e.textContent),
+    buttons: await box.$$eval(".buttons button", (list) => list.map((e) => e.textContent)),
+    press: async (label) => {
+      await page.click(`#modal .buttons button:text-is("${label}")`);
+      await page.waitForSelector("#modal", { state: "detached" });
+    },
+  };
+}
+
+// The numbers still free on the board, by value: their slots.
+async function freeSlots(page) {
+  return page.evaluate(() => {
+    const slots = {};
+    for (let slot = 0; slot < 10; ++slot) {
+      const button = document.getElementById("Command2_" + slot);
+      if (window.zivokaPage.visible(button.id) && button.textContent === ">") {
+        const value = Number(document.getElementById("Label10_" + slot).textContent);
+        (slots[value] ||= []).push(slot);
+      }
+    }
+    return slots;
+  });
+}
+
+// What the board offers for A and B with addition, subtraction,
+// multiplication and division: whole numbers within the previews' range.
+function merges(a, b) {
+  const out = [];
+  if (a + b <= 10000) out.push([0, a + b]);
+  if (a - b >= -10000) out.push([1, a - b]);
+  if (a * b <= 10000) out.push([2, a * b]);
+  if (b !== 0 && a % b === 0) out.push([3, a / b]);
+  return out.filter(([, r]) => r >= -32768 && r <= 32767);
+}
+
+// A way from the numbers to a last number that `goal` accepts.
+function search(numbers, goal, dead = new Set()) {
+  if (numbers.length === 1) return goal(numbers[0]) ? [] : null;
+  const key = [...numbers].sort((x, y) => x - y).join(",");
+  if (dead.has(key)) return null;
+  for (let i = 0; i < numbers.length; ++i) {
+    for (let j = 0; j < numbers.length; ++j) {
+      if (i === j) continue;
+      for (const [operation, result] of merges(numbers[i], numbers[j])) {
+        const rest = numbers.filter((_, k) => k !== i && k !== j).concat([result]);
+        const path = search(rest, goal, dead);
+        if (path) return [[numbers[i], numbers[j], operation, result], ...path];
+      }
+    }
+  }
+  dead.add(key);
+  return null;
+}
+
+async function board(page) {
+  const slots = await freeSlots(page);
+  return { numbers: Object.entries(slots).flatMap(([v, list]) => list.map(() => Number(v))),
+           answer: Number(await text(page, "Label11")) };
+}
+
+// Plays the path by clicks: A, B, the operation; checks each preview first.
+async function play(page, path) {
+  for (const [a, b, operation, result] of path) {
+    const slots = await freeSlots(page);
+    const first = slots[a].pop();
+    const second = slots[b].pop();
+    assert.notEqual(second, undefined, `${a} and ${b} on the board`);
+    await page.click("#Command2_" + first);
+    assert.equal(await text(page, "Command2_" + first), "A");
+    await page.click("#Command2_" + second);
+    assert.equal(await text(page, "Label14_" + operation), String(result), `the preview of ${a}, ${b}`);
+    await page.click("#Command3_" + operation);
+  }
+}
+
+async function startExample(page) {
+  await page.click("#Toolbar1_1");
+  await page.waitForFunction(() => window.zivokaPage.visible("Frame1") === 1);
+}
+
+describe("the page", () => {
+  test("stands where the desktop window stands, control by control", async () => {
+    const page = await openGame();
+    const rects = await page.evaluate(() => {
+      // Hidden panels have no boxes: every one is shown for the measure.
+      const panels = [...document.querySelectorAll(".panel")];
+      const hidden = panels.map((p) => p.hidden);
+      panels.forEach((p) => (p.hidden = false));
+      const out = {};
+      for (const element of document.querySelectorAll("[id]")) {
+        const parent = element.parentElement.getBoundingClientRect();
+        const own = element.getBoundingClientRect();
+        out[element.id] = { left: own.left - parent.left, top: own.top - parent.top, width: own.width, height: own.height };
+      }
+      panels.forEach((p, i) => (p.hidden = hidden[i]));
+      return out;
+    });
+    assert.equal(layout.length > 60, true);
+    for (const place of layout) {
+      assert.ok(rects[place.name], `${place.name} is on the page`);
+      const { left, top, width, height } = place;
+      assert.deepEqual(rects[place.name], { left, top, width, height }, place.name);
+    }
+    const client = await page.$eval("#window", (e) => [e.clientWidth, e.clientHeight]);
+    assert.deepEqual(client, [391, 432]);
+    if (process.env.ZIVOKA_SHOTS) {
+      mkdirSync(process.env.ZIVOKA_SHOTS, { recursive: true });
+      const shot = (name) => page.locator("#window").screenshot({ path: join(process.env.ZIVOKA_SHOTS, `web-${name}.png`) });
+      await shot("intro");
+      await startExample(page);
+      await shot("game");
+      await page.click("#Toolbar1_2");
+      await shot("settings");
+      await page.click("#Toolbar1_3");
+      await shot("help");
+    }
+    assert.deepEqual(page.problems, []);
+  });
+
+  test("is played to ПОБЕДА! by clicks", async () => {
+    const page = await openGame();
+    await startExample(page);
+    const { numbers, answer } = await board(page);
+    const path = search(numbers, (last) => last === answer);
+    assert.ok(path, `a way from ${numbers} to ${answer}`);
+    await play(page, path);
+    const box = await messageBox(page);
+    assert.equal(box.title, "ПОБЕДА!");
+    assert.equal(box.text, "Вы все сделали правильно!");
+    assert.deepEqual(box.buttons, ["ОК"]);
+    await box.press("ОК");
+    assert.deepEqual(page.problems, []);
+  });
+
+  test("says ОШИБКА when the last number is not the answer", async () => {
+    const page = await openGame();
+    await startExample(page);
+    const { numbers, answer } = await board(page);
+    const path = search(numbers, (last) => last !== answer);
+    assert.ok(path, `a wrong way from ${numbers}`);
+    await play(page, path);
+    const box = await messageBox(page);
+    assert.equal(box.title, "ОШИБКА");
+    assert.equal(box.text, "Вы все сделали не так...");
+    await box.press("ОК");
+  });
+
+  test("keeps saved settings in the browser's storage across a reload", async () => {
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    let page = await openGame(context);
+    await page.click("#Toolbar1_2");
+    await page.$eval("#HScroll1", (e) => { e.value = "7"; e.dispatchEvent(new Event("input")); });
+    await page.waitForFunction(() => document.getElementById("Label1").textContent.includes("7"));
+    await page.click("#Check2_1");
+    await page.click("#Option1_2");
+    await page.click("#Command1");
+    await page.waitForFunction(() => document.getElementById("Command1").disabled);
+    // The save reaches IndexedDB a moment after the file is written.
+    await page.waitForTimeout(300);
+    await page.reload();
+    await page.waitForSelector("body[data-ready=true]");
+    await page.click("#Toolbar1_2");
+    assert.equal(await page.$eval("#HScroll1", (e) => e.value), "7");
+    assert.match(await text(page, "Label1"), /\(7\)/);
+    assert.equal(await page.$eval("#Check2_1 input", (e) => e.checked), true);
+    assert.equal(await page.$eval("#Option1_2 input", (e) => e.checked), true);
+    await startExample(page);
+    assert.equal((await board(page)).numbers.length, 7);
+    await context.close();
+  });
+
+  test("reports a failed save where the browser refuses storage", async () => {
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    await context.addInitScript(() => Object.defineProperty(window, "indexedDB", { get: () => undefined }));
+    const page = await openGame(context);
+    await page.click("#Toolbar1_2");
+    assert.equal(await page.$eval("#HScroll1", (e) => e.value), "5", "the defaults");
+    await page.click("#Check2_1");
+    await page.click("#Command1");
+    const box = await messageBox(page);
+    assert.equal(box.title, "Настройки");
+    assert.equal(box.text, "Не удалось записать настройки в файл values.dat.");
+    await box.press("ОК");
+    await context.close();
+  });
+
+  test("asks before it ends: Нет plays on, Да ends the game", async () => {
+    const page = await openGame();
+    await page.click("#Toolbar1_4");
+    let box = await messageBox(page);
+    assert.equal(box.title, "Выход");
+    assert.equal(box.text, "Вы уверены?");
+    assert.deepEqual(box.buttons, ["Да", "Нет"]);
+    await box.press("Нет");
+    await startExample(page);
+    await page.click("#Toolbar1_4");
+    box = await messageBox(page);
+    await box.press("Да");
+    assert.equal(await page.isVisible("#ended"), true);
+    assert.equal(await page.isVisible("#Toolbar1"), false);
+    await page.keyboard.press("F2");
+    assert.equal(await page.isVisible("#Frame1"), false, "nothing answers once the game is over");
+  });
+
+  test("answers the keys of play", async () => {
+    const page = await openGame();
+    await page.keyboard.press("F2");
+    await page.waitForFunction(() => window.zivokaPage.visible("Frame1") === 1);
+    await page.keyboard.press("1");
+    assert.equal(await text(page, "Command2_0"), "A");
+    await page.keyboard.press("2");
+    assert.equal(await text(page, "Command2_1"), "B");
+    const sum = Number(await text(page, "Label10_0")) + Number(await text(page, "Label10_1"));
+    await page.keyboard.press("+");
+    await page.waitForFunction(() => document.getElementById("Command2_0").textContent !== "A");
+    const after = await freeSlots(page);
+    assert.ok(after[sum], `the sum ${sum} is on the board`);
+    await page.keyboard.press("Control+z");
+    await page.waitForFunction(() => window.zivokaPage.visible("Command2_4") === 1);
+    assert.equal((await board(page)).numbers.length, 5, "undo brings both numbers back");
+    await page.keyboard.press("F4");
+    const hint = await messageBox(page);
+    assert.equal(hint.title, "Подсказка");
+    await hint.press("ОК");
+    await page.keyboard.press("F1");
+    assert.equal(await shown(page, "Frame3"), true);
+  });
+
+  test("opens an example by its code as the desktop game does", { skip: !process.env.ZIVOKA_DESKTOP_EXAMPLES }, async () => {
+    const examples = JSON.parse(readFileSync(process.env.ZIVOKA_DESKTOP_EXAMPLES || "/dev/null", "utf8") || "[]");
+    assert.ok(examples.length > 0);
+    const page = await openGame();
+    for (const example of examples) {
+      await page.keyboard.press("Control+o");
+      await page.fill("#modal .entry", example.code);
+      await page.keyboard.press("Enter");
+      await page.waitForSelector("#modal", { state: "detached" });
+      const shownNumbers = await page.evaluate((count) => {
+        const out = [];
+        for (let slot = 0; slot < count; ++slot) out.push(document.getElementById("Label10_" + slot).textContent);
+        return out;
+      }, example.numbers.length);
+      assert.deepEqual(shownNumbers, example.numbers, example.code);
+      assert.equal(await text(page, "Label11"), example.answer, example.code);
+    }
+    assert.deepEqual(page.problems, []);
+  });
+});
