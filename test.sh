@@ -3,7 +3,7 @@
 # Installs what is missing, builds with warnings as errors and sanitizers, runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
-ZIVOKA_WITH_TEST_TOOLS=1 ./scripts/install-deps.sh
+ZIVOKA_WITH_TEST_TOOLS=1 ZIVOKA_WITH_WEB=1 ./scripts/install-deps.sh
 
 # The fuzzer first, so that the test summary below is the last word.
 fuzz=build/fuzz
@@ -24,6 +24,20 @@ echo "Fuzzing values.dat and play for ${ZIVOKA_FUZZ_SECONDS:-60} s"
 build=build/test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZIVOKA_STRICT=ON -DZIVOKA_SANITIZE=ON -DZIVOKA_ALL_TESTS=ON
 cmake --build "$build" -j "$(nproc)"
+
+# The browser page, from the same layers, with the desktop build's intro
+# screen and its examples to compare with; its tests drive Debian's Chromium.
+. ./scripts/web-env.sh
+"$build/tools/example_list_tool" > "$build/desktop-examples.json"
+npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
+web=build/web-test
+emcmake cmake -S . -B "$web" -DCMAKE_BUILD_TYPE=Release -DZIVOKA_STRICT=ON -DZIVOKA_ALL_TESTS=ON \
+  -DZIVOKA_PICTURES="$PWD/$build/ui/shipped" -DZIVOKA_DESKTOP_EXAMPLES="$PWD/$build/desktop-examples.json"
+cmake --build "$web" -j "$(nproc)"
+
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+status=0
+ctest --test-dir "$web" --output-on-failure || status=1
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=1
+exit $status

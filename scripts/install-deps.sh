@@ -14,6 +14,15 @@ if [ "${ZIVOKA_WITH_TEST_TOOLS:-0}" = 1 ]; then
   packages+=(libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file lintian weston
              dbus dbus-x11 at-spi2-core python3-pyatspi)
 fi
+# The browser edition: Emscripten (its optimiser needs acorn from node-acorn),
+# and for its tests Debian's Chromium. Node.js and npm are taken as they are
+# where the machine has them, from whatever source.
+if [ "${ZIVOKA_WITH_WEB:-0}" = 1 ]; then
+  packages+=(emscripten node-acorn)
+  [ "${ZIVOKA_WITH_TEST_TOOLS:-0}" = 1 ] && packages+=(chromium)
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

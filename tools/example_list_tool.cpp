@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// Test helper: the examples the desktop build deals for a spread of codes,
+// every count, operation group and range, as JSON, so that the browser
+// page's test can check that a code opens the same example there.
+//   example_list_tool > examples.json
+#include "core/example_code.h"
+#include "core/memory_surface.h"
+#include "core/program.h"
+#include "core/random_source.h"
+#include "engine/example_generator.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace zivoka;
+
+std::string quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+std::string exampleJson(const ExampleCode& code)
+{
+    MemorySurface surface;
+    Program program(surface, std::make_unique<SeededRandomSource>(1));
+    openExample(program, code);
+    std::string numbers;
+    for (int slot = 0; slot < code.settings.numberCount; ++slot)
+        numbers += (slot == 0 ? "" : ",") + quoted(surface.caption(Control::Label10, slot));
+    return "{\"code\":" + quoted(codeText(code)) + ",\"numbers\":[" + numbers +
+           "],\"answer\":" + quoted(surface.caption(Control::Label11, 0)) + "}";
+}
+
+}  // namespace
+
+int main()
+{
+    std::string json = "[";
+    std::uint64_t seed = 0x9E3779B97Full;
+    int made = 0;
+    for (std::uint8_t count = 3; count <= 10; ++count) {
+        for (std::uint8_t groups = 0; groups < 4; ++groups) {
+            seed = (seed * 6364136223846793005ull + 1442695040888963407ull);
+            const ExampleCode code{{count, static_cast<std::uint8_t>(groups & 1), static_cast<std::uint8_t>(groups >> 1),
+                                    static_cast<std::uint8_t>(made % 3)},
+                                   (seed >> 20) & ((std::uint64_t{1} << 40) - 1)};
+            json += (made++ == 0 ? "\n" : ",\n") + exampleJson(code);
+        }
+    }
+    std::printf("%s\n]\n", json.c_str());
+    return 0;
+}
