@@ -3,8 +3,16 @@
 # Builds the release configuration and runs every benchmark; figures go to BENCHMARKS.md by hand.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-ZIVOKA_WITH_TEST_TOOLS=1 ./scripts/install-deps.sh
+ZIVOKA_WITH_TEST_TOOLS=1 ZIVOKA_WITH_WEB=1 ./scripts/install-deps.sh
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/bench -j "$(nproc)"
 build/bench/bench/engine_bench
 bench/startup.sh build/bench
+
+# The browser page, with the intro screen this build drew.
+. ./scripts/web-env.sh
+npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
+emcmake cmake -S . -B build/web-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DZIVOKA_PICTURES="$PWD/build/bench/ui/shipped" >/dev/null
+cmake --build build/web-bench -j "$(nproc)"
+bench/web.sh build/bench build/web-bench

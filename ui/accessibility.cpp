@@ -2,6 +2,8 @@
 // What a screen reader says of the window's controls.
 #include "accessibility.h"
 
+#include "app/screen_reader_names.h"
+
 #include "form1.h"
 #include "toolbar.h"
 #include "widgets.h"
@@ -37,43 +39,22 @@ void name(QWidget* widget, const QString& text)
     rename(widget, text);
 }
 
-QString markInWords(const QString& mark)
-{
-    if (mark == QLatin1String("A"))
-        return texts::kMarkA;
-    if (mark == QLatin1String("B"))
-        return texts::kMarkB;
-    if (mark == QLatin1String(">"))
-        return texts::kMarkFree;
-    return texts::kMarkNone;
-}
-
 // A number button speaks for its slot: which one, its number and its mark.
 void describeSlot(const WindowWidgets& widgets, int slot)
 {
     const auto s = static_cast<std::size_t>(slot);
-    const QString number = widgets.numberLabels[s]->text();
-    name(widgets.numberButtons[s],
-         texts::kSlotName.arg(slot + 1).arg(number, markInWords(widgets.numberButtons[s]->text())));
-    name(widgets.numberLabels[s], texts::kNumberValueName.arg(slot + 1).arg(number));
+    const std::string number = widgets.numberLabels[s]->text().toStdString();
+    name(widgets.numberButtons[s], toQString(slotName(slot, number, widgets.numberButtons[s]->text().toStdString())));
+    name(widgets.numberLabels[s], toQString(numberName(slot, number)));
 }
 
 // A preview and its button say what pressing the button would give.
 void describeOperation(const WindowWidgets& widgets, int k)
 {
     const auto K = static_cast<std::size_t>(k);
-    const QString operation = toQString(kOperations[K].name);
-    const QString preview = widgets.previewLabels[K]->text();
-    if (preview.isEmpty()) {
-        name(widgets.previewLabels[K], operation);
-        name(widgets.operationButtons[K], operation);
-    } else if (preview == QLatin1String("X")) {
-        name(widgets.previewLabels[K], texts::kPreviewValueName.arg(operation, texts::kNotAllowed));
-        name(widgets.operationButtons[K], texts::kOperationRefusedName.arg(operation));
-    } else {
-        name(widgets.previewLabels[K], texts::kPreviewValueName.arg(operation, preview));
-        name(widgets.operationButtons[K], texts::kOperationGivesName.arg(operation, preview));
-    }
+    const OperationNames names = operationNames(k, widgets.previewLabels[K]->text().toStdString());
+    name(widgets.previewLabels[K], toQString(names.preview));
+    name(widgets.operationButtons[K], toQString(names.button));
 }
 
 // The new answer, said on the control the player is on.
@@ -85,18 +66,18 @@ void announceAnswer(const WindowWidgets& widgets)
     const QString plain = focus->property(kPlainName).isValid() ? focus->property(kPlainName).toString()
                                                                  : focus->accessibleName();
     focus->setProperty(kPlainName, plain);
-    rename(focus, texts::kNewExampleAnnouncement.arg(plain, widgets.answerLabel->text()));
+    rename(focus, toQString(newExampleAnnouncement(plain.toStdString(), widgets.answerLabel->text().toStdString())));
 }
 
 void describeSettings(const WindowWidgets& widgets)
 {
     name(widgets.countLabel, widgets.countLabel->text());
-    widgets.countScrollBar->setAccessibleName(texts::kCountScrollName);
+    widgets.countScrollBar->setAccessibleName(QString::fromUtf8(zivoka::texts::kCountScrollName));
     for (QCheckBox* box : widgets.groupBoxes)
         box->setAccessibleName(box->text());
     for (QRadioButton* option : widgets.rangeOptions)
-        option->setAccessibleName(texts::kRangeName.arg(option->text()));
-    widgets.saveButton->setAccessibleName(texts::kSaveName);
+        option->setAccessibleName(toQString(rangeName(option->text().toStdString())));
+    widgets.saveButton->setAccessibleName(QString::fromUtf8(zivoka::texts::kSaveName));
 }
 
 }  // namespace
@@ -110,12 +91,12 @@ void describeForScreenReaders(const WindowWidgets& widgets)
         describeSlot(widgets, slot);
     for (const OperationInfo& info : kOperations) {
         const auto k = static_cast<std::size_t>(indexOf(info.operation));
-        widgets.operationButtons[k]->setAccessibleDescription(texts::kOperationDescription.arg(toQString(info.name)));
+        widgets.operationButtons[k]->setAccessibleDescription(toQString(operationDescription(indexOf(info.operation))));
         describeOperation(widgets, indexOf(info.operation));
     }
-    name(widgets.answerLabel, texts::kAnswerValueName.arg(widgets.answerLabel->text()));
-    widgets.answerLabel->setAccessibleDescription(texts::kAnswerDescription);
-    name(widgets.anotherExampleButton, texts::kAnotherExampleName);
+    name(widgets.answerLabel, toQString(answerName(widgets.answerLabel->text().toStdString())));
+    widgets.answerLabel->setAccessibleDescription(QString::fromUtf8(zivoka::texts::kAnswerDescription));
+    name(widgets.anotherExampleButton, QString::fromUtf8(zivoka::texts::kAnotherExampleName));
     describeSettings(widgets);
     for (int i = 1; i <= Toolbar::kButtonCount; ++i) {
         QToolButton* button = widgets.toolbar->button(i);
@@ -130,7 +111,7 @@ void describeCaption(const WindowWidgets& widgets, Control control, int index)
     case Control::Label10: describeSlot(widgets, index); break;
     case Control::Label14: describeOperation(widgets, index); break;
     case Control::Label11:
-        name(widgets.answerLabel, texts::kAnswerValueName.arg(widgets.answerLabel->text()));
+        name(widgets.answerLabel, toQString(answerName(widgets.answerLabel->text().toStdString())));
         announceAnswer(widgets);
         break;
     case Control::Label1: name(widgets.countLabel, widgets.countLabel->text()); break;

@@ -23,31 +23,6 @@ inline const std::array<QString, 4> kToolbarTips{QStringLiteral("Новый пр
 inline const QString kAnswerTip = QStringLiteral("Ответ. Решение: правый щелчок или клавиша F3");
 inline const QString kAnotherExampleTip = QStringLiteral("Другой пример, без ответа на этот");
 
-// Screen-reader names and descriptions.
-inline const QString kSlotName = QStringLiteral("Ячейка %1: %2, %3");
-inline const QString kMarkA = QStringLiteral("выбрано первым, A");
-inline const QString kMarkB = QStringLiteral("выбрано вторым, B");
-inline const QString kMarkFree = QStringLiteral("свободно");
-inline const QString kMarkNone = QStringLiteral("пусто");
-inline const QString kNumberName = QStringLiteral("Число %1");
-inline const QString kNumberValueName = QStringLiteral("Число %1: %2");
-inline const QString kAnswerValueName = QStringLiteral("Ответ: %1");
-inline const QString kPreviewValueName = QStringLiteral("%1: %2");      // "Сложение: 9"
-inline const QString kOperationGivesName = QStringLiteral("%1, получится %2");  // "Сложение, получится 9"
-inline const QString kOperationRefusedName = QStringLiteral("%1, нельзя");
-inline const QString kNotAllowed = QStringLiteral("нельзя");
-// Said on the focused control when a new example is dealt: "Новый пример, ответ 35".
-inline const QString kNewExampleAnnouncement = QStringLiteral("%1. Новый пример, ответ %2");
-inline const QString kOperationDescription = QStringLiteral("Применить действие «%1» к числам A и B");
-inline const QString kPreviewName = QStringLiteral("Результат: %1");
-inline const QString kAnswerName = QStringLiteral("Ответ");
-inline const QString kAnswerDescription = QStringLiteral("Число, которое нужно получить");
-inline const QString kAnotherExampleName = QStringLiteral("Другой пример");
-inline const QString kCountName = QStringLiteral("Количество чисел");
-inline const QString kCountScrollName = QStringLiteral("Количество чисел в примере");
-inline const QString kRangeName = QStringLiteral("Исходные числа от %1");
-inline const QString kSaveName = QStringLiteral("Записать настройки");
-
 // The game panel's context menu, in its order; each item names its keys.
 inline const QString kUndo = QStringLiteral("Отменить ход");
 inline const QString kRedo = QStringLiteral("Вернуть ход");

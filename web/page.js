@@ -309,6 +309,11 @@
     setCaption, setVisible, setEnabled, setValue, value, visible, newString,
     messageBox, askText, setClipboard, clipboard: () => clipboard, mountStorage, end,
     show() { byId("window").hidden = false; },
-    attach(pointer) { game = pointer; listen(); document.body.dataset.ready = "true"; },
+    attach(pointer) {
+      game = pointer;
+      listen();
+      document.body.dataset.readyAt = String(performance.now());
+      document.body.dataset.ready = "true";
+    },
   };
 })();

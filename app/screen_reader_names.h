@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// What a screen reader says of the controls, made from what they show, so
+// that every value a sighted player reads is heard: the same names on the
+// desktop window and on the browser page.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zivoka {
+
+// "Ячейка 1: -11, выбрано первым, A": the slot, its number and its mark in words.
+std::string slotName(int slot, std::string_view number, std::string_view mark);
+// "Число 1: -11".
+std::string numberName(int slot, std::string_view number);
+// "Ответ: 35".
+std::string answerName(std::string_view answer);
+
+// A preview and its operation's button: "Сложение: 9" and "Сложение, получится 9";
+// "X" is heard as not allowed; an empty preview names only the operation.
+struct OperationNames {
+    std::string preview;
+    std::string button;
+};
+OperationNames operationNames(int row, std::string_view preview);
+// "Применить действие «Сложение» к числам A и B".
+std::string operationDescription(int row);
+
+// Said on the focused control when a new example is dealt: "…. Новый пример, ответ 35".
+std::string newExampleAnnouncement(std::string_view plainName, std::string_view answer);
+// "Исходные числа от -10...10".
+std::string rangeName(std::string_view option);
+
+namespace texts {
+inline constexpr const char* kAnswerDescription = "Число, которое нужно получить";
+inline constexpr const char* kAnotherExampleName = "Другой пример";
+inline constexpr const char* kCountScrollName = "Количество чисел в примере";
+inline constexpr const char* kSaveName = "Записать настройки";
+}  // namespace texts
+
+}  // namespace zivoka

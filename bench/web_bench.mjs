@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+// The browser page against the desktop game, in alternating rounds: the
+// page's bytes over the wire, navigation to its first painted frame and to
+// the game answering, and the clicks on "Старт" until the new example is
+// painted; the desktop game's exec to its first painted frame on the same
+// machine. Medians, with the slowest round beside them.
+//   node bench/web_bench.mjs PAGE_DIR CHROMIUM [GAME X11_PROBE] [ROUNDS]
+// (bench/web.sh runs it under Xvfb for the desktop side.)
+import { spawn } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { createRequire } from "node:module";
+import { startServer } from "../web/serve.mjs";
+
+const require = createRequire(join(process.cwd(), "tests/web/package.json"));
+const { chromium } = require("playwright-core");
+const [pageDir, chromiumPath, game, probe, roundsText] = process.argv.slice(2);
+const rounds = Number(roundsText || 15);
+
+const median = (list) => {
+  const sorted = [...list].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const slowest = (list) => Math.max(...list);
+const ms = (value) => value.toFixed(1);
+
+// Times a click from its event to the frame that shows its answer: the
+// animation frame after the game's handler ran, and the task after that
+// frame was painted.
+async function timedClick(page, selector) {
+  await page.evaluate(() => {
+    window.clickTimes = new Promise((done) => {
+      document.addEventListener("click", (event) => {
+        const clicked = event.timeStamp;
+        requestAnimationFrame(() => {
+          const frame = performance.now();
+          setTimeout(() => done({ frame: frame - clicked, painted: performance.now() - clicked }), 0);
+        });
+      }, { capture: true, once: true });
+    });
+  });
+  await page.click(selector);
+  return page.evaluate(() => window.clickTimes);
+}
+
+async function pageRound(browser, address) {
+  const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+  const page = await context.newPage();
+  await page.goto(address);
+  await page.waitForSelector("body[data-ready=true]");
+  const load = await page.evaluate(() => {
+    const paint = performance.getEntriesByName("first-contentful-paint")[0] || performance.getEntriesByName("first-paint")[0];
+    const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
+    return {
+      firstPaint: paint ? paint.startTime : NaN,
+      ready: Number(document.body.dataset.readyAt),
+      bytes: entries.reduce((sum, entry) => sum + entry.transferSize, 0),
+      files: entries.length,
+    };
+  });
+  const first = await timedClick(page, "#Toolbar1_1");
+  const later = [];
+  for (let i = 0; i < 4; ++i) {
+    await page.click("#Toolbar1_3");
+    later.push(await timedClick(page, "#Toolbar1_1"));
+  }
+  await context.close();
+  return { ...load, first, later };
+}
+
+// The desktop game's start: exec until its window's pixels are no longer one colour.
+function desktopRound() {
+  return new Promise((done) => {
+    const folder = mkdtempSync(join(tmpdir(), "zivoka-bench-"));
+    const start = process.hrtime.bigint();
+    const child = spawn(game, [], { cwd: folder, stdio: "ignore" });
+    const watcher = spawn(probe, ["painted", "Зивока 1.0", "20"], { stdio: "ignore" });
+    watcher.on("exit", () => {
+      const elapsed = Number(process.hrtime.bigint() - start) / 1e6;
+      child.kill();
+      child.on("exit", () => {
+        rmSync(folder, { recursive: true, force: true });
+        done(elapsed);
+      });
+    });
+  });
+}
+
+const server = await startServer(pageDir, 0);
+const address = `http://127.0.0.1:${server.address().port}/`;
+const browser = await chromium.launch({
+  executablePath: chromiumPath,
+  args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+         "--disable-component-update", "--disable-sync"],
+});
+const pages = [];
+const desktop = [];
+await pageRound(browser, address);  // the browser's own first start is not the page's
+for (let round = 0; round < rounds; ++round) {
+  pages.push(await pageRound(browser, address));
+  if (game && probe) desktop.push(await desktopRound());
+}
+await browser.close();
+server.close();
+
+const of = (key) => pages.map((round) => round[key]);
+console.log(`rounds: ${rounds}, interleaved`);
+console.log(`page: ${pages[0].files} files, ${(median(of("bytes")) / 1024).toFixed(1)} KiB over the wire (compressed)`);
+console.log(`page: navigation to first paint ${ms(median(of("firstPaint")))} ms (slowest ${ms(slowest(of("firstPaint")))}),` +
+            ` to the game answering ${ms(median(of("ready")))} ms (slowest ${ms(slowest(of("ready")))})`);
+if (desktop.length)
+  console.log(`desktop: exec to first paint ${ms(median(desktop))} ms (slowest ${ms(slowest(desktop))})`);
+const firstClicks = pages.map((round) => round.first);
+const laterClicks = pages.flatMap((round) => round.later);
+for (const [label, clicks] of [["first click on Старт", firstClicks], ["later clicks on Старт", laterClicks]]) {
+  const frames = clicks.map((c) => c.frame);
+  const painted = clicks.map((c) => c.painted);
+  console.log(`page: ${label}: to its frame ${ms(median(frames))} ms, painted ${ms(median(painted))} ms` +
+              ` (slowest ${ms(slowest(painted))})`);
+}
