@@ -28,6 +28,17 @@
     else if (!element.querySelector("img")) element.textContent = text;
   }
 
+  // What a screen reader says of a control; for a check box or an option, of its box.
+  function setName(id, name) {
+    const element = byId(id);
+    if (element) (element.classList.contains("check") ? input(element) : element).setAttribute("aria-label", name);
+  }
+
+  function setDescription(id, description) {
+    const element = byId(id);
+    if (element) element.setAttribute("aria-description", description);
+  }
+
   function setVisible(id, visible) {
     const element = byId(id);
     if (element) element.hidden = !visible;
@@ -306,7 +317,7 @@
   }
 
   window.zivokaPage = {
-    setCaption, setVisible, setEnabled, setValue, value, visible, newString,
+    setCaption, setName, setDescription, setVisible, setEnabled, setValue, value, visible, newString,
     messageBox, askText, setClipboard, clipboard: () => clipboard, mountStorage, end,
     show() { byId("window").hidden = false; },
     attach(pointer) {

@@ -136,8 +136,9 @@ std::string controlMarkup(const Place& place)
         return opening(place, "div", "label " + align + inkClass(place.ink) + (place.wraps ? " wraps" : "")) + ">" +
                text + "</div>";
     case Kind::Display:
-        return opening(place, "div", "label display " + align + inkClass(place.ink)) + " aria-live=\"polite\">" + text +
-               "</div>";
+        // The answer is said when a new example is dealt; the numbers are read on the way.
+        return opening(place, "div", "label display " + align + inkClass(place.ink)) +
+               (place.ink == layout::Ink::Answer ? " role=\"status\" aria-live=\"polite\">" : ">") + text + "</div>";
     case Kind::Picture:
         if (place.picture == "title")
             return opening(place, "div", "picture title") + " role=\"img\" aria-label=\"Зивока\"></div>";

@@ -56,6 +56,7 @@ int main()
     auto* game = new WebGame;
     game->program.stateDir = stored ? kStorage : "";
     game->surface.setEventHandler(&game->router);
+    game->surface.describeForScreenReaders();
     zivoka::startProgram(game->program);
     attachPage(game);
     return 0;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "web_surface.h"
 
+#include "app/screen_reader_names.h"
 #include "core/layout.h"
+#include "core/operation.h"
+#include "core/settings.h"
 
 #include <emscripten.h>
 
@@ -22,6 +25,12 @@ EM_JS(void, pageSetValue, (const char* id, int value), { zivokaPage.setValue(UTF
 EM_JS(int, pageValue, (const char* id), { return zivokaPage.value(UTF8ToString(id)); });
 EM_JS(int, pageVisible, (const char* id), { return zivokaPage.visible(UTF8ToString(id)); });
 EM_JS(void, pageShow, (), { zivokaPage.show(); });
+EM_JS(void, pageSetName, (const char* id, const char* name), {
+    zivokaPage.setName(UTF8ToString(id), UTF8ToString(name));
+});
+EM_JS(void, pageSetDescription, (const char* id, const char* description), {
+    zivokaPage.setDescription(UTF8ToString(id), UTF8ToString(description));
+});
 EM_JS(void, pageEnd, (), { zivokaPage.end(); });
 EM_JS(void, pageSetClipboard, (const char* text), { zivokaPage.setClipboard(UTF8ToString(text)); });
 EM_JS(char*, pageClipboard, (), { return zivokaPage.newString(zivokaPage.clipboard()); });
@@ -89,6 +98,52 @@ void WebSurface::setCaption(Control control, int index, std::string_view text)
     const std::string id = elementId(control, index);
     const std::string& kept = captions_[id] = std::string(text);
     pageSetCaption(id.c_str(), kept.c_str());
+    describe(control, index);
+}
+
+void WebSurface::name(Control control, int index, const std::string& text)
+{
+    pageSetName(elementId(control, index).c_str(), text.c_str());
+}
+
+// The names that carry a caption follow it.
+void WebSurface::describe(Control control, int index)
+{
+    switch (control) {
+    case Control::Command2:
+    case Control::Label10: {
+        const std::string number = caption(Control::Label10, index);
+        name(Control::Command2, index, slotName(index, number, caption(Control::Command2, index)));
+        name(Control::Label10, index, numberName(index, number));
+        break;
+    }
+    case Control::Label14: {
+        const OperationNames names = operationNames(index, caption(Control::Label14, index));
+        name(Control::Label14, index, names.preview);
+        name(Control::Command3, index, names.button);
+        break;
+    }
+    case Control::Label11: name(Control::Label11, 0, answerName(caption(Control::Label11, 0))); break;
+    default: break;
+    }
+}
+
+void WebSurface::describeForScreenReaders()
+{
+    for (int slot = 0; slot < kMaxNumberCount; ++slot)
+        describe(Control::Command2, slot);
+    for (int row = 0; row < kOperationCount; ++row) {
+        describe(Control::Label14, row);
+        pageSetDescription(elementId(Control::Command3, row).c_str(), operationDescription(row).c_str());
+    }
+    describe(Control::Label11, 0);
+    pageSetDescription(elementId(Control::Label11, 0).c_str(), texts::kAnswerDescription);
+    name(Control::Command4, 0, texts::kAnotherExampleName);
+    name(Control::HScroll1, 0, texts::kCountScrollName);
+    name(Control::Command1, 0, texts::kSaveName);
+    for (int option = 0; option < kRangeCount; ++option)
+        if (const auto place = layout::placeOf(elementId(Control::Option1, option)))
+            name(Control::Option1, option, rangeName(place->text));
 }
 
 std::string WebSurface::caption(Control control, int index) const

@@ -33,12 +33,18 @@ public:
     void setClipboardText(std::string_view text) override;
     std::string clipboardText() const override;
 
+    // Every control's name and description for a screen reader, before the first event.
+    void describeForScreenReaders();
+
     // The player pressed the element; ignored where the logic does not address it.
     void press(std::string_view id);
     // The player's key or menu command; the game panel's own only while it is shown.
     void give(Command command);
 
 private:
+    void name(Control control, int index, const std::string& text);
+    void describe(Control control, int index);
+
     std::map<std::string, std::string> captions_;
 };
 

@@ -296,6 +296,28 @@ describe("the page", () => {
     assert.equal(await shown(page, "Frame3"), true);
   });
 
+  test("lets a screen reader hear every value on the board", async () => {
+    const page = await openGame();
+    await startExample(page);
+    const label = (id) => page.getAttribute("#" + id, "aria-label");
+    assert.equal(await label("Label11"), "Ответ: " + (await text(page, "Label11")));
+    assert.equal(await label("Label10_0"), "Число 1: " + (await text(page, "Label10_0")));
+    assert.equal(await label("Command2_0"), `Ячейка 1: ${await text(page, "Label10_0")}, свободно`);
+    await page.click("#Command2_0");
+    assert.match(await label("Command2_0"), /^Ячейка 1: -?\d+, выбрано первым, A$/);
+    await page.click("#Command2_1");
+    const names = ["Сложение", "Вычитание", "Умножение", "Деление"];
+    for (let row = 0; row < 4; ++row) {
+      const preview = await text(page, "Label14_" + row);
+      const heard = preview === "X" ? [`${names[row]}: нельзя`, `${names[row]}, нельзя`]
+                                    : [`${names[row]}: ${preview}`, `${names[row]}, получится ${preview}`];
+      assert.deepEqual([await label("Label14_" + row), await label("Command3_" + row)], heard, names[row]);
+    }
+    const button = page.getByRole("button", { name: /^Сложение, получится/ });
+    assert.equal(await button.count(), 1, "the button is found by what it would give");
+    assert.equal(await page.getAttribute("#Label11", "aria-live"), "polite", "a new answer is said");
+  });
+
   test("opens an example by its code as the desktop game does", { skip: !process.env.ZIVOKA_DESKTOP_EXAMPLES }, async () => {
     const examples = JSON.parse(readFileSync(process.env.ZIVOKA_DESKTOP_EXAMPLES || "/dev/null", "utf8") || "[]");
     assert.ok(examples.length > 0);
