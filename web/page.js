@@ -52,8 +52,74 @@
     element.classList.toggle("disabled", !enabled);
   }
 
+  // The count's scroll bar: its value and the handle where the value puts it.
+  function scrollBar(element) {
+    return element && element.getAttribute("role") === "scrollbar" ? element : null;
+  }
+
+  function placeHandle(bar) {
+    const min = Number(bar.getAttribute("aria-valuemin"));
+    const max = Number(bar.getAttribute("aria-valuemax"));
+    const steps = max - min + 1;  // one page a step, as the window's bar
+    const share = (Number(bar.getAttribute("aria-valuenow")) - min) / steps;
+    const handle = bar.querySelector(".handle");
+    handle.style.left = share * 100 + "%";
+    handle.style.width = 100 / steps + "%";
+  }
+
+  function setScroll(bar, value) {
+    const min = Number(bar.getAttribute("aria-valuemin"));
+    const max = Number(bar.getAttribute("aria-valuemax"));
+    bar.setAttribute("aria-valuenow", String(Math.min(max, Math.max(min, value))));
+    placeHandle(bar);
+  }
+
+  // The player moves the bar: its event only when the value changed.
+  function scrollBy(bar, step) {
+    const before = Number(bar.getAttribute("aria-valuenow"));
+    setScroll(bar, before + step);
+    if (Number(bar.getAttribute("aria-valuenow")) !== before) press(bar.id);
+  }
+
+  function listenToScrollBar(bar) {
+    placeHandle(bar);
+    bar.querySelector(".less").addEventListener("mousedown", (event) => { event.preventDefault(); scrollBy(bar, -1); });
+    bar.querySelector(".more").addEventListener("mousedown", (event) => { event.preventDefault(); scrollBy(bar, 1); });
+    const groove = bar.querySelector(".groove");
+    groove.addEventListener("mousedown", (event) => {
+      if (event.target !== groove) return;
+      event.preventDefault();
+      const handle = bar.querySelector(".handle").getBoundingClientRect();
+      scrollBy(bar, event.clientX < handle.left ? -1 : 1);
+    });
+    bar.querySelector(".handle").addEventListener("pointerdown", (event) => {
+      event.preventDefault();
+      const handle = event.currentTarget;
+      handle.setPointerCapture(event.pointerId);
+      const move = (moved) => {
+        const rect = groove.getBoundingClientRect();
+        const min = Number(bar.getAttribute("aria-valuemin"));
+        const steps = Number(bar.getAttribute("aria-valuemax")) - min + 1;
+        const at = min + Math.floor(((moved.clientX - rect.left) / rect.width) * steps);
+        scrollBy(bar, at - Number(bar.getAttribute("aria-valuenow")));
+      };
+      handle.addEventListener("pointermove", move);
+      handle.addEventListener("pointerup", () => handle.removeEventListener("pointermove", move), { once: true });
+    });
+    bar.addEventListener("keydown", (event) => {
+      const steps = { ArrowLeft: -1, ArrowDown: -1, PageDown: -1, ArrowRight: 1, ArrowUp: 1, PageUp: 1 };
+      if (event.key in steps) scrollBy(bar, steps[event.key]);
+      else if (event.key === "Home") scrollBy(bar, -100);
+      else if (event.key === "End") scrollBy(bar, 100);
+      else return;
+      event.preventDefault();
+      event.stopPropagation();
+    });
+  }
+
   function setValue(id, value) {
     const element = byId(id);
+    if (scrollBar(element)) { setScroll(element, value); return; }
     const control = element && input(element);
     if (!control) return;
     if (control.type === "range") control.value = String(value);
@@ -62,6 +128,7 @@
 
   function value(id) {
     const element = byId(id);
+    if (scrollBar(element)) return Number(element.getAttribute("aria-valuenow"));
     const control = element && input(element);
     if (!control) return 0;
     if (control.type === "range") return Number(control.value);
@@ -295,7 +362,7 @@
     for (const element of document.querySelectorAll("#window .check input")) {
       element.addEventListener(element.type === "radio" ? "change" : "click", () => press(element.parentElement.id));
     }
-    byId("HScroll1").addEventListener("input", () => press("HScroll1"));
+    for (const bar of document.querySelectorAll("#window [role=scrollbar]")) listenToScrollBar(bar);
     byId("Label11").addEventListener("contextmenu", (event) => { event.preventDefault(); press("Label11"); });
     document.addEventListener("keydown", onKey);
     document.addEventListener("paste", (event) => {

@@ -4,6 +4,7 @@
 #include "core/keys.h"
 #include "core/layout.h"
 #include "core/operation.h"
+#include "core/settings.h"
 #include "core/texts.h"
 
 #include <cstdio>
@@ -156,7 +157,12 @@ std::string controlMarkup(const Place& place)
                "><span>" + text + "</span></label>";
     }
     case Kind::ScrollBar:
-        return opening(place, "input", "scroll") + " type=\"range\" min=\"3\" max=\"10\" step=\"1\" value=\"3\">";
+        // Drawn as the window's scroll bar: an arrow at each end and a handle between.
+        return opening(place, "div", "scroll") + " role=\"scrollbar\" tabindex=\"0\" aria-orientation=\"horizontal\"" +
+               " aria-valuemin=\"" + std::to_string(kMinNumberCount) + "\" aria-valuemax=\"" +
+               std::to_string(kMaxNumberCount) + "\" aria-valuenow=\"" + std::to_string(kMinNumberCount) +
+               "\"><span class=\"arrow less\"></span><span class=\"groove\"><span class=\"handle\"></span></span>" +
+               "<span class=\"arrow more\"></span></div>";
     }
     return {};
 }

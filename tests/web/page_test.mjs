@@ -219,7 +219,8 @@ describe("the page", () => {
     const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
     let page = await openGame(context);
     await page.click("#Toolbar1_2");
-    await page.$eval("#HScroll1", (e) => { e.value = "7"; e.dispatchEvent(new Event("input")); });
+    await page.click("#HScroll1 .more");
+    await page.click("#HScroll1 .more");
     await page.waitForFunction(() => document.getElementById("Label1").textContent.includes("7"));
     await page.click("#Check2_1");
     await page.click("#Option1_2");
@@ -230,7 +231,7 @@ describe("the page", () => {
     await page.reload();
     await page.waitForSelector("body[data-ready=true]");
     await page.click("#Toolbar1_2");
-    assert.equal(await page.$eval("#HScroll1", (e) => e.value), "7");
+    assert.equal(await page.getAttribute("#HScroll1", "aria-valuenow"), "7");
     assert.match(await text(page, "Label1"), /\(7\)/);
     assert.equal(await page.$eval("#Check2_1 input", (e) => e.checked), true);
     assert.equal(await page.$eval("#Option1_2 input", (e) => e.checked), true);
@@ -244,7 +245,7 @@ describe("the page", () => {
     await context.addInitScript(() => Object.defineProperty(window, "indexedDB", { get: () => undefined }));
     const page = await openGame(context);
     await page.click("#Toolbar1_2");
-    assert.equal(await page.$eval("#HScroll1", (e) => e.value), "5", "the defaults");
+    assert.equal(await page.getAttribute("#HScroll1", "aria-valuenow"), "5", "the defaults");
     await page.click("#Check2_1");
     await page.click("#Command1");
     const box = await messageBox(page);
