@@ -20,20 +20,23 @@ inline constexpr std::string_view kStart = "F2";     // the toolbar's "Стар�
 inline constexpr std::string_view kHelp = "F1";      // the toolbar's "Справка"
 inline constexpr std::string_view kSolution = "F3";  // the solution, as a right click on the answer asks it
 
+// The game panel's context menu, in its order: each command, its item and its keys.
 struct CommandKeys {
     Command command;
+    std::string_view menuText;
     std::array<std::string_view, 2> keys;  // the second may be empty
+    bool separatorBefore;
 };
 
 inline constexpr std::array<CommandKeys, 8> kCommands{{
-    {Command::Undo, {"Ctrl+Z", ""}},
-    {Command::Redo, {"Ctrl+Shift+Z", "Ctrl+Y"}},
-    {Command::Hint, {"F4", ""}},
-    {Command::CopyExample, {"Ctrl+C", ""}},
-    {Command::OpenExample, {"Ctrl+O", ""}},
-    {Command::PasteExample, {"Ctrl+V", ""}},
-    {Command::ExampleOfTheDay, {"Ctrl+D", ""}},
-    {Command::Statistics, {"F6", ""}},
+    {Command::Undo, "Отменить ход", {"Ctrl+Z", ""}, false},
+    {Command::Redo, "Вернуть ход", {"Ctrl+Shift+Z", "Ctrl+Y"}, false},
+    {Command::Hint, "Подсказка", {"F4", ""}, true},
+    {Command::CopyExample, "Скопировать пример", {"Ctrl+C", ""}, true},
+    {Command::OpenExample, "Открыть пример…", {"Ctrl+O", ""}, false},
+    {Command::PasteExample, "Вставить пример", {"Ctrl+V", ""}, false},
+    {Command::ExampleOfTheDay, "Пример дня", {"Ctrl+D", ""}, false},
+    {Command::Statistics, "Статистика", {"F6", ""}, true},
 }};
 
 }  // namespace zivoka::keys

@@ -16,31 +16,12 @@ namespace zivoka::ui {
 
 namespace {
 
-struct MenuItem {
-    Command command;
-    const QString* text;
-    bool separatorBefore;
-};
-
-const MenuItem kMenuItems[] = {
-    {Command::Undo, &texts::kUndo, false},
-    {Command::Redo, &texts::kRedo, false},
-    {Command::Hint, &texts::kHint, true},
-    {Command::CopyExample, &texts::kCopyExample, true},
-    {Command::OpenExample, &texts::kOpenExample, false},
-    {Command::PasteExample, &texts::kPasteExample, false},
-    {Command::ExampleOfTheDay, &texts::kExampleOfTheDay, false},
-    {Command::Statistics, &texts::kStatistics, true},
-};
-
-QList<QKeySequence> keysOf(Command command)
+QList<QKeySequence> keysOf(const keys::CommandKeys& item)
 {
     QList<QKeySequence> sequences;
-    for (const keys::CommandKeys& entry : keys::kCommands)
-        if (entry.command == command)
-            for (std::string_view key : entry.keys)
-                if (!key.empty())
-                    sequences.append(QKeySequence(toQString(key), QKeySequence::PortableText));
+    for (std::string_view key : item.keys)
+        if (!key.empty())
+            sequences.append(QKeySequence(toQString(key), QKeySequence::PortableText));
     return sequences;
 }
 
@@ -51,14 +32,14 @@ QList<QAction*> installGameMenu(WindowSurface& surface)
     Form1& window = surface.window();
     QWidget* panel = window.widgets().gamePanel;
     QList<QAction*> actions;
-    for (const MenuItem& item : kMenuItems) {
+    for (const keys::CommandKeys& item : keys::kCommands) {
         if (item.separatorBefore) {
             auto* separator = new QAction(panel);
             separator->setSeparator(true);
             panel->addAction(separator);
         }
-        auto* action = new QAction(*item.text, &window);
-        action->setShortcuts(keysOf(item.command));
+        auto* action = new QAction(toQString(item.menuText), &window);
+        action->setShortcuts(keysOf(item));
         action->setShortcutContext(Qt::WindowShortcut);
         action->setShortcutVisibleInContextMenu(true);
         const Command command = item.command;

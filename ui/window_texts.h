@@ -23,15 +23,7 @@ inline const std::array<QString, 4> kToolbarTips{QStringLiteral("Новый пр
 inline const QString kAnswerTip = QStringLiteral("Ответ. Решение: правый щелчок или клавиша F3");
 inline const QString kAnotherExampleTip = QStringLiteral("Другой пример, без ответа на этот");
 
-// The game panel's context menu, in its order; each item names its keys.
-inline const QString kUndo = QStringLiteral("Отменить ход");
-inline const QString kRedo = QStringLiteral("Вернуть ход");
-inline const QString kHint = QStringLiteral("Подсказка");
-inline const QString kCopyExample = QStringLiteral("Скопировать пример");
-inline const QString kOpenExample = QStringLiteral("Открыть пример…");
-inline const QString kPasteExample = QStringLiteral("Вставить пример");
-inline const QString kExampleOfTheDay = QStringLiteral("Пример дня");
-inline const QString kStatistics = QStringLiteral("Статистика");
+// The game panel's context menu: what it offers, said where the panel is pointed at.
 inline const QString kGameMenuTip = QStringLiteral("Правый щелчок: отменить ход, подсказка, код примера, пример дня, статистика");
 
 // The message boxes' buttons and the text question's, as the logic names them.

@@ -330,6 +330,54 @@
     if (element && reachable(element)) press(id);
   }
 
+  // The game panel's menu, as on the desktop: each command with its keys; on
+  // a phone, a long press opens it.
+  function openGameMenu(x, y) {
+    if (modalOpen || ended) return;
+    closeGameMenu();
+    const menu = document.createElement("div");
+    menu.id = "menu";
+    menu.setAttribute("role", "menu");
+    for (const entry of data.keys.commands) {
+      if (entry.separator && menu.childElementCount) menu.appendChild(document.createElement("hr"));
+      const item = document.createElement("button");
+      item.type = "button";
+      item.setAttribute("role", "menuitem");
+      item.dataset.command = String(entry.command);
+      item.innerHTML = "<span></span><kbd></kbd>";
+      item.firstChild.textContent = entry.text;
+      item.lastChild.textContent = entry.keys.join(", ");
+      item.addEventListener("click", () => { closeGameMenu(); send("zivoka_command", entry.command); });
+      menu.appendChild(item);
+    }
+    menu.addEventListener("keydown", (event) => {
+      const items = [...menu.querySelectorAll("[role=menuitem]")];
+      const at = items.indexOf(document.activeElement);
+      if (event.key === "Escape") closeGameMenu();
+      else if (event.key === "ArrowDown") items[(at + 1) % items.length].focus();
+      else if (event.key === "ArrowUp") items[(at - 1 + items.length) % items.length].focus();
+      else return;
+      event.preventDefault();
+      event.stopPropagation();
+    });
+    document.body.appendChild(menu);
+    const room = menu.getBoundingClientRect();
+    menu.style.left = Math.max(0, Math.min(x, window.innerWidth - room.width)) + "px";
+    menu.style.top = Math.max(0, Math.min(y, window.innerHeight - room.height)) + "px";
+    menu.querySelector("[role=menuitem]").focus();
+    setTimeout(() => document.addEventListener("mousedown", closeOutside, true), 0);
+  }
+
+  function closeOutside(event) {
+    if (!event.target.closest("#menu")) closeGameMenu();
+  }
+
+  function closeGameMenu() {
+    const menu = byId("menu");
+    if (menu) menu.remove();
+    document.removeEventListener("mousedown", closeOutside, true);
+  }
+
   // The keys of play, as the desktop game binds them.
   function onKey(event) {
     if (modalOpen || ended || !game) return;
@@ -347,10 +395,10 @@
     } else if (name === data.keys.solution) {
       if (visible("Label11")) press("Label11");
     } else {
-      const command = data.keys.commands.find((entry) => entry.slice(1).some((key) => key === name.replace("Shift+Ctrl", "Ctrl+Shift")));
+      const command = data.keys.commands.find((entry) => entry.keys.includes(name));
       if (!command) return;
       if (name === "Ctrl+V") return;  // the paste event below brings the text with it
-      send("zivoka_command", command[0]);
+      send("zivoka_command", command.command);
     }
     event.preventDefault();
   }
@@ -363,14 +411,22 @@
       element.addEventListener(element.type === "radio" ? "change" : "click", () => press(element.parentElement.id));
     }
     for (const bar of document.querySelectorAll("#window [role=scrollbar]")) listenToScrollBar(bar);
-    byId("Label11").addEventListener("contextmenu", (event) => { event.preventDefault(); press("Label11"); });
+    byId("Label11").addEventListener("contextmenu", (event) => {
+      event.preventDefault();
+      event.stopPropagation();
+      press("Label11");
+    });
+    byId("Frame1").addEventListener("contextmenu", (event) => {
+      event.preventDefault();
+      openGameMenu(event.clientX, event.clientY);
+    });
     document.addEventListener("keydown", onKey);
     document.addEventListener("paste", (event) => {
       if (modalOpen || ended) return;
       clipboard = event.clipboardData ? event.clipboardData.getData("text") : clipboard;
       event.preventDefault();
-      const command = data.keys.commands.find((entry) => entry.includes("Ctrl+V"));
-      if (command) send("zivoka_command", command[0]);
+      const command = data.keys.commands.find((entry) => entry.keys.includes("Ctrl+V"));
+      if (command) send("zivoka_command", command.command);
     });
   }
 

@@ -243,12 +243,15 @@ std::string pageData()
         keys += (info.operation == Operation::Add ? "" : ",") + jsonString(info.key);
     keys += "],\"commands\":[";
     for (const keys::CommandKeys& entry : keys::kCommands) {
-        keys += entry.command == keys::kCommands.front().command ? "[" : ",[";
-        keys += std::to_string(static_cast<int>(entry.command));
+        keys += entry.command == keys::kCommands.front().command ? "{" : ",{";
+        keys += "\"command\":" + std::to_string(static_cast<int>(entry.command)) + ",\"text\":" +
+                jsonString(entry.menuText) + ",\"separator\":" + (entry.separatorBefore ? "true" : "false") +
+                ",\"keys\":[";
+        std::string list;
         for (std::string_view key : entry.keys)
             if (!key.empty())
-                keys += "," + jsonString(key);
-        keys += "]";
+                list += (list.empty() ? "" : ",") + jsonString(key);
+        keys += list + "]}";
     }
     keys += "]}";
     const std::string buttons = "{\"yes\":" + jsonString(texts::kYes) + ",\"no\":" + jsonString(texts::kNo) +

@@ -297,6 +297,31 @@ describe("the page", () => {
     assert.equal(await shown(page, "Frame3"), true);
   });
 
+  test("offers the game panel's menu with its keys, and copies an example that a paste opens", async () => {
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: address });
+    const page = await openGame(context);
+    await startExample(page);
+    await page.click("#Frame1", { button: "right", position: { x: 200, y: 330 } });
+    const items = await page.$$eval("#menu [role=menuitem]", (list) => list.map((e) => e.textContent));
+    assert.deepEqual(items, ["Отменить ходCtrl+Z", "Вернуть ходCtrl+Shift+Z, Ctrl+Y", "ПодсказкаF4",
+                             "Скопировать примерCtrl+C", "Открыть пример…Ctrl+O", "Вставить примерCtrl+V",
+                             "Пример дняCtrl+D", "СтатистикаF6"]);
+    await page.click("#menu [role=menuitem]:has-text('Скопировать пример')");
+    assert.equal(await page.$("#menu"), null, "the menu closes");
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    const code = copied.match(/пример (Z[0-9A-Z-]+):/);
+    assert.ok(code, copied);
+    const numbers = (await board(page)).numbers.sort((a, b) => a - b);
+    const answer = await text(page, "Label11");
+    await page.click("#Toolbar1_3");  // away from the game, to the help panel
+    await page.keyboard.press("Control+v");
+    await page.waitForFunction(() => window.zivokaPage.visible("Frame1") === 1);
+    assert.equal(await text(page, "Label11"), answer);
+    assert.deepEqual((await board(page)).numbers.sort((a, b) => a - b), numbers, "the pasted code's example");
+    await context.close();
+  });
+
   test("lets a screen reader hear every value on the board", async () => {
     const page = await openGame();
     await startExample(page);
