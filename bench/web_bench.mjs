@@ -32,11 +32,14 @@ const ms = (value) => value.toFixed(1);
 async function timedClick(page, selector) {
   await page.evaluate(() => {
     window.clickTimes = new Promise((done) => {
+      let handled = 0;
+      // After the button's own listener: the game has answered the click.
+      document.addEventListener("click", () => { handled = performance.now(); }, { once: true });
       document.addEventListener("click", (event) => {
         const clicked = event.timeStamp;
         requestAnimationFrame(() => {
           const frame = performance.now();
-          setTimeout(() => done({ frame: frame - clicked, painted: performance.now() - clicked }), 0);
+          setTimeout(() => done({ handled: handled - clicked, frame: frame - clicked, painted: performance.now() - clicked }), 0);
         });
       }, { capture: true, once: true });
     });
@@ -60,6 +63,8 @@ async function pageRound(browser, address) {
       files: entries.length,
     };
   });
+  // A player's first click comes a moment after the page is up, as on the desktop (0.3 s).
+  await page.waitForTimeout(300);
   const first = await timedClick(page, "#Toolbar1_1");
   const later = [];
   for (let i = 0; i < 4; ++i) {
@@ -92,7 +97,7 @@ const server = await startServer(pageDir, 0);
 const address = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({
   executablePath: chromiumPath,
-  args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+  args: [...(process.env.ZIVOKA_BENCH_JS_FLAGS ? [`--js-flags=${process.env.ZIVOKA_BENCH_JS_FLAGS}`] : []), "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
          "--disable-component-update", "--disable-sync"],
 });
 const pages = [];
@@ -115,8 +120,10 @@ if (desktop.length)
 const firstClicks = pages.map((round) => round.first);
 const laterClicks = pages.flatMap((round) => round.later);
 for (const [label, clicks] of [["first click on Старт", firstClicks], ["later clicks on Старт", laterClicks]]) {
+  const handled = clicks.map((c) => c.handled);
   const frames = clicks.map((c) => c.frame);
   const painted = clicks.map((c) => c.painted);
-  console.log(`page: ${label}: to its frame ${ms(median(frames))} ms, painted ${ms(median(painted))} ms` +
+  console.log(`page: ${label}: handled ${ms(median(handled))} ms, to its frame ${ms(median(frames))} ms,` +
+              ` painted ${ms(median(painted))} ms` +
               ` (slowest ${ms(slowest(painted))})`);
 }

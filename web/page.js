@@ -41,7 +41,9 @@
 
   function setVisible(id, visible) {
     const element = byId(id);
-    if (element) element.hidden = !visible;
+    if (!element) return;
+    element.style.visibility = "";  // no longer being prepared unseen
+    element.hidden = !visible;
   }
 
   function setEnabled(id, enabled) {
@@ -138,7 +140,7 @@
   // Shown, and in a shown panel: what a player can see and reach.
   function visible(id) {
     for (let element = byId(id); element && element.id !== "window"; element = element.parentElement)
-      if (element.hidden) return 0;
+      if (element.hidden || element.style.visibility === "hidden") return 0;
     return byId(id) ? 1 : 0;
   }
 
@@ -439,6 +441,29 @@
     document.title = "Зивока 1.0";
   }
 
+  // In the idle time after the game starts, the hidden panels' pictures are
+  // decoded and the game's code is run once out of sight, so that the first
+  // "Старт" pays for none of it.
+  function prepareHiddenPanels() {
+    const idle = window.requestIdleCallback || ((work) => setTimeout(work, 0));
+    idle(() => {
+      for (const image of document.querySelectorAll(".panel img")) image.decode().catch(() => {});
+      if (!busy) Module.ccall("zivoka_prepare", null, [], []);
+      // Laid out once unseen, for a frame: styles, text and pictures are ready when it is shown.
+      const panel = byId("Frame1");
+      if (!panel.hidden) return;
+      panel.style.visibility = "hidden";
+      panel.hidden = false;
+      panel.getBoundingClientRect();
+      requestAnimationFrame(() => requestAnimationFrame(() => {
+        if (panel.style.visibility === "hidden") {
+          panel.hidden = true;
+          panel.style.visibility = "";
+        }
+      }));
+    });
+  }
+
   window.zivokaPage = {
     setCaption, setName, setDescription, setVisible, setEnabled, setValue, value, visible, newString,
     messageBox, askText, setClipboard, clipboard: () => clipboard, mountStorage, end,
@@ -448,6 +473,7 @@
       listen();
       document.body.dataset.readyAt = String(performance.now());
       document.body.dataset.ready = "true";
+      prepareHiddenPanels();
     },
   };
 })();

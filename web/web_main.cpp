@@ -3,6 +3,7 @@
 // program object on the web surface, and the doors the page's script uses.
 #include "app/event_router.h"
 #include "app/start_program.h"
+#include "core/memory_surface.h"
 #include "core/program.h"
 #include "core/random_source.h"
 #include "web_surface.h"
@@ -44,6 +45,22 @@ EMSCRIPTEN_KEEPALIVE void zivoka_press(WebGame* game, const char* id)
 EMSCRIPTEN_KEEPALIVE void zivoka_command(WebGame* game, int command)
 {
     game->surface.give(static_cast<zivoka::Command>(command));
+}
+
+// The browser compiles each function of the game on its first call: an
+// example is dealt and played once on a surface of its own, out of sight,
+// in the idle time after start, so that the player's first "Старт" pays for
+// none of it. The player's game is not touched.
+EMSCRIPTEN_KEEPALIVE void zivoka_prepare()
+{
+    zivoka::MemorySurface surface;
+    zivoka::Program program(surface, std::make_unique<zivoka::SeededRandomSource>(2004));
+    zivoka::EventRouter router(program);
+    surface.setEventHandler(&router);
+    surface.click(zivoka::Control::Toolbar1, 1);
+    surface.click(zivoka::Control::Command2, 0);
+    surface.click(zivoka::Control::Command2, 1);
+    surface.click(zivoka::Control::Command3, 0);
 }
 
 }  // extern "C"
