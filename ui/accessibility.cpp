@@ -84,9 +84,8 @@ void describeSettings(const WindowWidgets& widgets)
 
 void describeForScreenReaders(const WindowWidgets& widgets)
 {
-    for (QGroupBox* panel : {static_cast<QGroupBox*>(widgets.gamePanel), static_cast<QGroupBox*>(widgets.settingsPanel),
-                             static_cast<QGroupBox*>(widgets.helpPanel)})
-        panel->setAccessibleName(panel->title());
+    for (Panel* panel : {widgets.gamePanel, widgets.settingsPanel, widgets.helpPanel})
+        panel->setAccessibleName(panel->titleText());
     for (int slot = 0; slot < kMaxNumberCount; ++slot)
         describeSlot(widgets, slot);
     for (const OperationInfo& info : kOperations) {

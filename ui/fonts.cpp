@@ -23,6 +23,10 @@ QFont gameFont(layout::Font font)
     qfont.setPointSizeF(style.points);
     qfont.setBold(style.bold);
     qfont.setUnderline(style.underline);
+    // The game's faces (its package depends on Liberation Sans or DejaVu
+    // Sans) hold every letter and sign it shows; looking for other fonts to
+    // borrow glyphs from would sort every installed font at start for nothing.
+    qfont.setStyleStrategy(QFont::NoFontMerging);
     return qfont;
 }
 

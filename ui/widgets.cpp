@@ -58,17 +58,23 @@ void paintDisplay(QLabel* label, QColor text)
     label->setAlignment(Qt::AlignCenter);
 }
 
-void Panel::showEvent(QShowEvent* event)
+void Panel::settle()
 {
+    if (!pendingTitle_.isNull())
+        setTitle(std::exchange(pendingTitle_, QString()));
     if (decorate_)
         std::exchange(decorate_, nullptr)();
+}
+
+void Panel::showEvent(QShowEvent* event)
+{
+    settle();
     QGroupBox::showEvent(event);
 }
 
 void Panel::prepare()
 {
-    if (decorate_)
-        std::exchange(decorate_, nullptr)();
+    settle();
     ensurePolished();
     QPixmap sink(size() * devicePixelRatioF());
     sink.setDevicePixelRatio(devicePixelRatioF());
@@ -89,7 +95,7 @@ bool PrintedOnPaper::eventFilter(QObject* watched, QEvent* event)
 Panel* makePanel(QWidget* parent, const QString& name, const QString& title, QRect geometry, const QFont& font)
 {
     auto* frame = place<Panel>(parent, name, geometry, font);
-    frame->setTitle(title);
+    frame->setTitleWhenShown(title);
     return frame;
 }
 

@@ -48,6 +48,20 @@ public:
     using QGroupBox::QGroupBox;
 
     void decorateWhenShown(std::function<void()> decorate) { decorate_ = std::move(decorate); }
+    // The title is set when the panel is first shown or prepared: measuring
+    // it would load the panel's bold font before the first frame, which
+    // shows no panel.
+    void setTitleWhenShown(const QString& title) { pendingTitle_ = title; }
+    // A new title: still pending where the panel has not been shown yet.
+    void changeTitle(const QString& title)
+    {
+        if (pendingTitle_.isNull())
+            setTitle(title);
+        else
+            pendingTitle_ = title;
+    }
+    // The title, set or still pending.
+    QString titleText() const { return pendingTitle_.isNull() ? title() : pendingTitle_; }
     // Draws the panel once out of sight, pictures, fonts and all, so that
     // showing it later costs no more than painting it.
     void prepare();
@@ -57,7 +71,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void settle();
+
     std::function<void()> decorate_;
+    QString pendingTitle_;
 };
 
 // Widgets whose look the build printed on the paper beneath them: they keep

@@ -127,8 +127,8 @@ void WindowSurface::setCaption(Control control, int index, std::string_view text
         label->setText(toQString(text));
     else if (auto* button = qobject_cast<QAbstractButton*>(w))
         button->setText(toQString(text));
-    else if (auto* frame = qobject_cast<QGroupBox*>(w))
-        frame->setTitle(toQString(text));
+    else if (auto* frame = dynamic_cast<Panel*>(w))
+        frame->changeTitle(toQString(text));
     if (w != nullptr)
         describeCaption(window_.widgets(), control, index);
 }
@@ -140,8 +140,8 @@ std::string WindowSurface::caption(Control control, int index) const
         return label->text().toStdString();
     if (auto* button = qobject_cast<QAbstractButton*>(w))
         return button->text().toStdString();
-    if (auto* frame = qobject_cast<QGroupBox*>(w))
-        return frame->title().toStdString();
+    if (auto* frame = dynamic_cast<Panel*>(w))
+        return frame->titleText().toStdString();
     return {};
 }
 

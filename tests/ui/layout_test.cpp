@@ -4,6 +4,7 @@
 #include "message_box_answerer.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
+#include "ui/widgets.h"
 #include "ui/window_surface.h"
 #include "ui/twips.h"
 
@@ -106,8 +107,10 @@ TEST_F(WindowLayout, EveryPlaceOfTheLayoutTableIsTheWidgetThere)
             text = label->text();
         else if (auto* button = qobject_cast<QAbstractButton*>(w))
             text = button->text();
-        else if (auto* box = qobject_cast<QGroupBox*>(w))
-            text = box->title();
+        else if (auto* panel = dynamic_cast<ui::Panel*>(w)) {
+            panel->prepare();  // as when it is first shown: its title is set then
+            text = panel->title();
+        }
         EXPECT_EQ(text.toStdString(), std::string(place.text)) << place.name;
     }
 }
