@@ -37,13 +37,13 @@ bool writeResourceList(const QDir& out)
     return text.status() == QTextStream::Ok;
 }
 
-// The intro screen, for the window and, as a PNG, for the browser page.
+// The intro screen with the toolbar at rest, for the window and, as a PNG,
+// for the browser page (which draws its own toolbar over it).
 bool drawIntro(const QDir& out, qreal dpr)
 {
     ui::Form1 window;
     ui::WindowSurface surface(window);
     hideAllPanels(surface);
-    window.widgets().toolbar->hide();
     window.show();
     const QImage intro = window.grab().toImage();
     return ui::writeShipped(intro, out.filePath(ui::shippedIntroName(dpr))) &&

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include <utility>
 #include <vector>
@@ -148,7 +149,14 @@ QWidget* Form1::makeControl(QWidget* parent, const layout::Place& place, qreal d
     case layout::Kind::Toolbar: {
         auto* toolbar = new Toolbar(dpr, parent);
         toolbar->setGeometry(rect);
-        toolbar->setAutoFillBackground(true);
+        // Where the build printed the toolbar at rest on the paper, it paints
+        // nothing until the first frame is up: that frame needs no font.
+        toolbar->setAutoFillBackground(printed_ == nullptr);
+        if (printed_ != nullptr) {
+            printed_->print(toolbar);
+            for (int i = 1; i <= Toolbar::kButtonCount; ++i)
+                printed_->print(toolbar->button(i));
+        }
         return toolbar;
     }
     case layout::Kind::Panel: return makePanel(parent, name, toQString(place.text), rect, gameFont(place.font));
@@ -247,11 +255,26 @@ void Form1::paintEvent(QPaintEvent*)
 }
 
 // The game panel is the one "Старт" opens; the others are small and cost
-// their first showing little, so their memory is not spent ahead.
+// their first showing little, so their memory is not spent ahead. The
+// toolbar then paints itself again, as it is printed, ready to light up
+// under the pointer.
 void Form1::prepareHiddenPanels()
 {
     if (widgets_.gamePanel->isHidden())
         widgets_.gamePanel->prepare();
+    releaseToolbar();
+}
+
+void Form1::releaseToolbar()
+{
+    if (printed_ == nullptr)
+        return;
+    Toolbar* toolbar = widgets_.toolbar;
+    printed_->release(toolbar);
+    for (int i = 1; i <= Toolbar::kButtonCount; ++i)
+        printed_->release(toolbar->button(i));
+    toolbar->setAutoFillBackground(true);
+    toolbar->update();
 }
 
 void Form1::closeEvent(QCloseEvent* event)

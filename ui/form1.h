@@ -74,6 +74,7 @@ private:
         return dynamic_cast<W*>(built_.value(QString::fromUtf8(full.data(), static_cast<qsizetype>(full.size()))));
     }
     void prepareHiddenPanels();  // in the idle time after the first frame
+    void releaseToolbar();
 
     QHash<QString, QWidget*> built_;  // every widget of the layout, by its name
     PrintedOnPaper* printed_ = nullptr;

@@ -6,28 +6,29 @@
 #include "pictures.h"
 #include "widgets.h"
 
-#include <QAction>
 #include <QToolButton>
 
 namespace zivoka::ui {
 
-Toolbar::Toolbar(qreal dpr, QWidget* parent) : QToolBar(parent)
+Toolbar::Toolbar(qreal dpr, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Toolbar1"));
-    setMovable(false);
-    setFloatable(false);
-    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    setIconSize(kToolbarIconSize);
     setFont(gameFont(layout::Font::Small));
     for (int i = 0; i < kButtonCount; ++i) {
         const auto n = static_cast<std::size_t>(i);
         const layout::ToolbarButton& face = layout::kToolbarButtons[n];
-        QAction* action = addAction(svgIcon(QStringLiteral(":/") + toQString(face.picture), kToolbarIconSize, dpr),
-                                    toQString(face.caption));
-        auto* tool = qobject_cast<QToolButton*>(widgetForAction(action));
+        // As a toolbar's own buttons: flat until pointed at, never holding the focus.
+        auto* tool = new QToolButton(this);
         tool->setObjectName(QStringLiteral("Toolbar1_%1").arg(i + 1));
-        buttons_[static_cast<std::size_t>(i)] = tool;
-        connect(action, &QAction::triggered, this, [this, i] { emit buttonClicked(i + 1); });
+        tool->setGeometry(face.pixels.left, face.pixels.top, face.pixels.width, face.pixels.height);
+        tool->setAutoRaise(true);
+        tool->setFocusPolicy(Qt::NoFocus);
+        tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        tool->setIconSize(kToolbarIconSize);
+        tool->setIcon(svgIcon(QStringLiteral(":/") + toQString(face.picture), kToolbarIconSize, dpr));
+        tool->setText(toQString(face.caption));
+        buttons_[n] = tool;
+        connect(tool, &QToolButton::clicked, this, [this, i] { emit buttonClicked(i + 1); });
     }
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The window's toolbar: four buttons, each an icon with its caption below.
+// The window's toolbar: four buttons, each an icon with its caption below,
+// where the layout table puts them. Nothing in it is measured at start, so
+// that where the build printed it on the paper, the first frame needs no font.
 #pragma once
 
 #include "app/navigation.h"
 
-#include <QToolBar>
+#include <QWidget>
 
 #include <array>
 
@@ -12,7 +14,7 @@ class QToolButton;
 
 namespace zivoka::ui {
 
-class Toolbar : public QToolBar {
+class Toolbar : public QWidget {
     Q_OBJECT
 
 public:

@@ -83,6 +83,8 @@ class PrintedOnPaper : public QObject {
 public:
     using QObject::QObject;
     void print(QWidget* widget) { widget->installEventFilter(this); }
+    // The widget paints itself again, as it looks on the paper.
+    void release(QWidget* widget) { widget->removeEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
