@@ -123,7 +123,7 @@ void Form1::buildWindow(qreal dpr)
     paper_ = shippedIntro(dpr);
     introPrinted_ = !paper_.isNull();
     if (!introPrinted_)
-        paper_ = paperPixmap(dpr);
+        paper_ = paperPixmap(dpr).toImage();
     if (introPrinted_)
         printed_ = new PrintedOnPaper(this);
 }
@@ -247,7 +247,7 @@ void Form1::decoratePanelWhenShown(Panel* panel, qreal dpr)
 void Form1::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, paper_);
+    painter.drawImage(0, 0, paper_);
     // The first frame is up: the game panel is made ready in the idle time
     // after it, so the player's first click pays for none of it.
     if (!std::exchange(painted_, true))

@@ -8,6 +8,7 @@
 #include "core/settings.h"
 
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -78,7 +79,7 @@ private:
 
     QHash<QString, QWidget*> built_;  // every widget of the layout, by its name
     PrintedOnPaper* printed_ = nullptr;
-    QPixmap paper_;
+    QImage paper_;
     // The intro screen as the build drew it, where it drew one for this scale.
     bool introPrinted_ = false;
     bool painted_ = false;

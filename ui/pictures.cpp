@@ -140,7 +140,8 @@ const std::vector<ShippedPicture>& shippedPictures()
 // A picture the build drew, from the resources linked into the game: its
 // pixels as they are, read in place. Reading a PNG would have Qt load every
 // image plugin it has, the SVG library among them, before the first frame.
-QPixmap shipped(const QString& name)
+// The picture over the program's own bytes, not a copy of them.
+QImage shippedImage(const QString& name)
 {
     const QResource resource(QStringLiteral(":/shipped/") + name);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
@@ -151,9 +152,14 @@ QPixmap shipped(const QString& name)
     const qint64 bytes = static_cast<qint64>(size[0]) * size[1] * 4;
     if (size[0] == 0 || size[1] == 0 || resource.size() != 8 + bytes)
         return {};
-    const QImage image(resource.data() + 8, static_cast<int>(size[0]), static_cast<int>(size[1]),
-                       static_cast<qsizetype>(size[0]) * 4, QImage::Format_ARGB32_Premultiplied);
-    return QPixmap::fromImage(image);
+    return QImage(resource.data() + 8, static_cast<int>(size[0]), static_cast<int>(size[1]),
+                  static_cast<qsizetype>(size[0]) * 4, QImage::Format_ARGB32_Premultiplied);
+}
+
+QPixmap shipped(const QString& name)
+{
+    const QImage image = shippedImage(name);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
 QPixmap drawSvg(const QString& resource, QSize logicalSize, qreal dpr)
@@ -178,12 +184,12 @@ QPixmap svgPixmap(const QString& resource, QSize logicalSize, qreal dpr)
     return pixmap;
 }
 
-QPixmap shippedIntro(qreal dpr)
+QImage shippedIntro(qreal dpr)
 {
-    QPixmap pixmap = shipped(shippedIntroName(dpr));
-    if (!pixmap.isNull())
-        pixmap.setDevicePixelRatio(dpr);
-    return pixmap;
+    QImage image = shippedImage(shippedIntroName(dpr));
+    if (!image.isNull())
+        image.setDevicePixelRatio(dpr);
+    return image;
 }
 
 QIcon svgIcon(const QString& resource, QSize logicalSize, qreal dpr)

@@ -44,7 +44,8 @@ bool writeShipped(const QImage& picture, const QString& path);
 
 // The intro screen as the build drew it (the paper, its lines, pictures and
 // captions) at that scale, or a null pixmap where the build drew none.
-QPixmap shippedIntro(qreal dpr);
+// It is read in place, from the program's own bytes: the window keeps no copy.
+QImage shippedIntro(qreal dpr);
 QString shippedIntroName(qreal dpr);
 
 // Squared exercise-book paper: blue grid on grey-white, a margin line near the right edge.

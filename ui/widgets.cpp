@@ -76,9 +76,13 @@ void Panel::prepare()
 {
     settle();
     ensurePolished();
-    QPixmap sink(size() * devicePixelRatioF());
+    // Drawn strip by strip into one small picture: every glyph and picture is
+    // made ready as a whole drawing would, without the memory of one.
+    constexpr int kStrip = 24;
+    QPixmap sink(QSize(width(), kStrip) * devicePixelRatioF());
     sink.setDevicePixelRatio(devicePixelRatioF());
-    render(&sink);
+    for (int top = 0; top < height(); top += kStrip)
+        render(&sink, QPoint(), QRegion(0, top, width(), kStrip));
 }
 
 void Panel::paintEvent(QPaintEvent* event)
