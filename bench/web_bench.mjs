@@ -44,7 +44,10 @@ async function timedClick(page, selector) {
       }, { capture: true, once: true });
     });
   });
-  await page.click(selector);
+  // A plain click of the mouse: Playwright's own checks and hit-target
+  // interception would run in the page during the click and be timed with it.
+  const box = await page.locator(selector).boundingBox();
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
   return page.evaluate(() => window.clickTimes);
 }
 
@@ -55,24 +58,24 @@ async function pageRound(browser, address) {
   await page.waitForSelector("body[data-ready=true]");
   const load = await page.evaluate(() => {
     const paint = performance.getEntriesByName("first-contentful-paint")[0] || performance.getEntriesByName("first-paint")[0];
-    const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
-    return {
-      firstPaint: paint ? paint.startTime : NaN,
-      ready: Number(document.body.dataset.readyAt),
-      bytes: entries.reduce((sum, entry) => sum + entry.transferSize, 0),
-      files: entries.length,
-    };
+    return { firstPaint: paint ? paint.startTime : NaN, ready: Number(document.body.dataset.readyAt) };
   });
   // A player's first click comes a moment after the page is up, as on the desktop (0.3 s).
   await page.waitForTimeout(300);
   const first = await timedClick(page, "#Toolbar1_1");
   const later = [];
   for (let i = 0; i < 4; ++i) {
-    await page.click("#Toolbar1_3");
+    const help = await page.locator("#Toolbar1_3").boundingBox();
+    await page.mouse.click(help.x + help.width / 2, help.y + help.height / 2);
     later.push(await timedClick(page, "#Toolbar1_1"));
   }
+  // Everything the page loaded by the end of the round, the pictures of every view among it.
+  const wire = await page.evaluate(() => {
+    const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
+    return { bytes: entries.reduce((sum, entry) => sum + entry.transferSize, 0), files: entries.length };
+  });
   await context.close();
-  return { ...load, first, later };
+  return { ...load, ...wire, first, later };
 }
 
 // The desktop game's start: exec until its window's pixels are no longer one colour.

@@ -2,11 +2,16 @@
 // The statistics file.
 #include "statistics_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
-#include <sstream>
+#include <optional>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -78,47 +83,84 @@ bool consistent(const CountStatistics& c)
 
 std::string statisticsText(const Statistics& statistics)
 {
-    std::ostringstream out;
-    out << kHeader << '\n';
+    std::string out = std::string(kHeader) + '\n';
     for (int count = kMinNumberCount; count <= kMaxNumberCount; ++count) {
         const CountStatistics& c = statistics.byCount[static_cast<std::size_t>(count)];
-        out << count << ' ' << c.finished << ' ' << c.victories << ' ' << c.errors << ' ' << c.currentRun << ' '
-            << c.bestRun << '\n';
+        out += std::to_string(count);
+        for (std::uint32_t value : {c.finished, c.victories, c.errors, c.currentRun, c.bestRun})
+            out += ' ' + std::to_string(value);
+        out += '\n';
     }
-    return out.str();
+    return out;
 }
+
+namespace {
+
+// The whitespace-separated words of a line, read without streams: the
+// game's start reads this file, and a stream would set up the C++ library's
+// locales first.
+std::vector<std::string_view> wordsOf(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (true) {
+        at = line.find_first_not_of(" \t\r\v\f", at);
+        if (at == std::string_view::npos)
+            return words;
+        const std::size_t end = std::min(line.find_first_of(" \t\r\v\f", at), line.size());
+        words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+}
+
+// A count in the file: a whole number from 0 to 2^32 - 1, a sign allowed.
+std::optional<std::int64_t> wholeNumber(std::string_view word)
+{
+    if (!word.empty() && word.front() == '+')
+        word.remove_prefix(1);
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size())
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
 
 Statistics parseStatistics(const std::string& text)
 {
-    std::istringstream in(text);
-    std::string header;
-    if (!std::getline(in, header) || header != kHeader)
+    std::string_view rest(text);
+    const auto nextLine = [&rest]() -> std::optional<std::string_view> {
+        if (rest.empty())
+            return std::nullopt;
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        return line;
+    };
+    if (nextLine() != std::optional<std::string_view>(kHeader))
         return {};
     Statistics statistics;
     for (int count = kMinNumberCount; count <= kMaxNumberCount; ++count) {
-        std::string line;
-        if (!std::getline(in, line))
+        const auto line = nextLine();
+        if (!line)
             return {};
-        std::istringstream fields(line);
-        long long n = 0;
-        long long values[5] = {};
-        if (!(fields >> n) || n != count)
+        const std::vector<std::string_view> words = wordsOf(*line);
+        if (words.size() != 6 || wholeNumber(words[0]) != count)
             return {};
-        for (long long& value : values)
-            if (!(fields >> value) || value < 0 || value > std::numeric_limits<std::uint32_t>::max())
+        std::uint32_t values[5] = {};
+        for (std::size_t i = 0; i < 5; ++i) {
+            const auto value = wholeNumber(words[i + 1]);
+            if (!value || *value < 0 || *value > std::numeric_limits<std::uint32_t>::max())
                 return {};
-        std::string rest;
-        if (fields >> rest)
-            return {};
-        const CountStatistics c{static_cast<std::uint32_t>(values[0]), static_cast<std::uint32_t>(values[1]),
-                                static_cast<std::uint32_t>(values[2]), static_cast<std::uint32_t>(values[3]),
-                                static_cast<std::uint32_t>(values[4])};
+            values[i] = static_cast<std::uint32_t>(*value);
+        }
+        const CountStatistics c{values[0], values[1], values[2], values[3], values[4]};
         if (!consistent(c))
             return {};
         statistics.byCount[static_cast<std::size_t>(count)] = c;
     }
-    std::string extra;
-    return in >> extra ? Statistics{} : statistics;
+    return wordsOf(rest).empty() ? statistics : Statistics{};
 }
 
 Statistics loadStatistics(const std::string& directory)

@@ -15,6 +15,7 @@
   let busy = false;
   let storageDir = null;
   let stored = "";     // the folder's files as last written to the browser's storage
+  let saving = false;
 
   function input(element) {
     return element.tagName === "INPUT" ? element : element.querySelector("input");
@@ -42,7 +43,10 @@
   function setVisible(id, visible) {
     const element = byId(id);
     if (!element) return;
-    element.style.visibility = "";  // no longer being prepared unseen
+    if (element.classList.contains("preparing")) {  // no longer being drawn unseen
+      element.classList.remove("preparing");
+      element.inert = false;
+    }
     element.hidden = !visible;
   }
 
@@ -140,7 +144,7 @@
   // Shown, and in a shown panel: what a player can see and reach.
   function visible(id) {
     for (let element = byId(id); element && element.id !== "window"; element = element.parentElement)
-      if (element.hidden || element.style.visibility === "hidden") return 0;
+      if (element.hidden || element.classList.contains("preparing")) return 0;
     return byId(id) ? 1 : 0;
   }
 
@@ -299,6 +303,17 @@
     try { await syncStorage(false); } catch (error) { console.warn("Зивока: the browser did not keep the save", error); }
   }
 
+  // After the frame that shows the answer: a save reaches the browser's
+  // storage without holding up the picture.
+  function keepSavesSoon() {
+    if (saving) return;
+    saving = true;
+    requestAnimationFrame(() => setTimeout(async () => {
+      await keepSaves();
+      saving = false;
+    }, 0));
+  }
+
   async function drain() {
     if (busy) return;
     busy = true;
@@ -306,7 +321,7 @@
       const [name, args] = queue.shift();
       await Module.ccall(name, null, ["number", name === "zivoka_press" ? "string" : "number"], [game, ...args],
                          { async: true });
-      await keepSaves();
+      keepSavesSoon();
     }
     busy = false;
   }
@@ -448,19 +463,22 @@
     const idle = window.requestIdleCallback || ((work) => setTimeout(work, 0));
     idle(() => {
       for (const image of document.querySelectorAll(".panel img")) image.decode().catch(() => {});
-      if (!busy) Module.ccall("zivoka_prepare", null, [], []);
-      // Laid out once unseen, for a frame: styles, text and pictures are ready when it is shown.
+      if (!busy) Module.ccall("zivoka_prepare", null, ["number"], [game]);
+      keepSavesSoon();  // what the start wrote, such as a values.dat it created
+      // Drawn once unseen, for two frames, on a layer of its own at no
+      // opacity: styles, text and pictures are ready when it is shown.
       const panel = byId("Frame1");
       if (!panel.hidden) return;
-      panel.style.visibility = "hidden";
+      panel.classList.add("preparing");
+      panel.inert = true;  // nor heard, nor reached
       panel.hidden = false;
-      panel.getBoundingClientRect();
-      requestAnimationFrame(() => requestAnimationFrame(() => {
-        if (panel.style.visibility === "hidden") {
+      requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(() => {
+        if (panel.classList.contains("preparing")) {
           panel.hidden = true;
-          panel.style.visibility = "";
+          panel.classList.remove("preparing");
+          panel.inert = false;
         }
-      }));
+      })));
     });
   }
 

@@ -50,9 +50,11 @@ EMSCRIPTEN_KEEPALIVE void zivoka_command(WebGame* game, int command)
 // The browser compiles each function of the game on its first call: an
 // example is dealt and played once on a surface of its own, out of sight,
 // in the idle time after start, so that the player's first "Старт" pays for
-// none of it. The player's game is not touched.
-EMSCRIPTEN_KEEPALIVE void zivoka_prepare()
+// none of it. The player's game is only named again for the screen reader,
+// as it is: that runs the page's side of the surface once.
+EMSCRIPTEN_KEEPALIVE void zivoka_prepare(WebGame* game)
 {
+    game->surface.describeForScreenReaders();
     zivoka::MemorySurface surface;
     zivoka::Program program(surface, std::make_unique<zivoka::SeededRandomSource>(2004));
     zivoka::EventRouter router(program);

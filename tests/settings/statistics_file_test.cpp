@@ -58,6 +58,8 @@ TEST(StatisticsFile, AHostileFileStartsFromZero)
         {"another header", "zivoka-statistics 2" + good.substr(good.find('\n'))},
         {"a negative count", std::string(good).replace(good.find("\n5 4"), 4, "\n5 -4")},
         {"beyond 32 bits", std::string(good).replace(good.find("\n5 4"), 4, "\n5 99999999999")},
+        {"a letter in a count", std::string(good).replace(good.find("\n5 4"), 4, "\n5 4x")},
+        {"a count missing", std::string(good).replace(good.find("\n5 4"), 4, "\n5")},
         {"more victories than finished", inconsistent},
         {"a line too many", good + "11 0 0 0 0 0\n"},
         {"binary noise", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10)},
