@@ -199,6 +199,8 @@ describe("the page", () => {
     assert.equal(box.text, "Вы все сделали правильно!");
     assert.deepEqual(box.buttons, ["ОК"]);
     await box.press("ОК");
+    assert.ok(await page.evaluate(() => document.getElementById("window").contains(document.activeElement)),
+              "the keyboard is back on the game");
     assert.deepEqual(page.problems, []);
   });
 
