@@ -57,19 +57,21 @@ run_pair "plain X"
 XDG_CURRENT_DESKTOP=GNOME run_pair "XDG_CURRENT_DESKTOP=GNOME"
 
 # Clicks on "Старт": the first one after start-up apart from the later ones,
-# each watched until the window is still, with how many pictures it showed
-# on the way (1: the response arrived whole, in one frame).
+# each watched through the X server's notices of drawing until the window is
+# still, with how many pictures it showed on the way (1: the response arrived
+# whole, in one frame). Reading the window back instead costs milliseconds a
+# read and sees a change only between reads.
 click_response() {
   local dir; dir=$(mktemp -d)
   (cd "$dir" && exec "$game") &
   local pid=$!
   local id; id=$("$probe" painted "Зивока 1.0" 20)
   sleep 0.3
-  "$probe" response "$id" 26 20 >>/tmp/zivoka-first.$$
+  "$probe" damage "$id" 26 20 >>/tmp/zivoka-first.$$
   for _ in $(seq 4); do
     "$probe" click "$id" 147 20   # "Справка", so that "Старт" changes the window again
     sleep 0.3
-    "$probe" response "$id" 26 20 >>/tmp/zivoka-later.$$
+    "$probe" damage "$id" 26 20 >>/tmp/zivoka-later.$$
   done
   kill "$pid"; wait "$pid" 2>/dev/null || true
   rm -rf "$dir"

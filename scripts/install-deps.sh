@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-wayland libgl-dev
   libgtest-dev libgmock-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth x11-utils libx11-dev libxtst-dev fonts-dejavu-extra
+  xvfb xauth x11-utils libx11-dev libxtst-dev libxdamage-dev fonts-dejavu-extra
 )
 if [ "${ZIVOKA_WITH_TEST_TOOLS:-0}" = 1 ]; then
   packages+=(libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file lintian weston

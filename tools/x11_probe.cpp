@@ -11,12 +11,19 @@
 //                                     it has not changed for 250 ms; prints "FIRST LAST FRAMES": the
 //                                     milliseconds to the first and to the last change, and how
 //                                     many pictures it showed (1: the response arrived whole)
+//   x11_probe damage ID X Y           the same measure told by the X server: clicks at X Y and
+//                                     records when the window is drawn into below the toolbar
+//                                     (the DAMAGE extension), until 250 ms pass without drawing;
+//                                     prints "FIRST LAST FRAMES", a frame being a burst of drawing
+//                                     with less than 1 ms between its parts
 //   x11_probe painted TITLE SECONDS   returns once the window shows more than one colour
 //   x11_probe latency ID X Y PX PY    clicks at X Y, prints the milliseconds until pixel PX PY changes
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <sys/select.h>
 
 #include <chrono>
 #include <cstdio>
@@ -258,10 +265,60 @@ int where(Display* display, Window window)
 
 }  // namespace
 
+// Reading the window back costs the server milliseconds and is seen only
+// between reads; the server's own notices of drawing cost nothing and come
+// as it draws.
+int damageResponse(Display* display, Window window, int x, int y)
+{
+    using Clock = std::chrono::steady_clock;
+    int eventBase = 0;
+    int errorBase = 0;
+    if (!XDamageQueryExtension(display, &eventBase, &errorBase))
+        return 2;
+    const Damage damage = XDamageCreate(display, window, XDamageReportRawRectangles);
+    XSync(display, False);
+    while (XPending(display) > 0) {
+        XEvent ignored;
+        XNextEvent(display, &ignored);
+    }
+    const auto start = Clock::now();
+    click(display, window, x, y);
+    double first = -1;
+    double latest = -1;
+    int frames = 0;
+    auto quietSince = Clock::now();
+    while (Clock::now() - quietSince < std::chrono::milliseconds(250) && Clock::now() - start < std::chrono::seconds(5)) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type != eventBase + XDamageNotify)
+                continue;
+            const auto& drawn = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            if (drawn.area.y + drawn.area.height <= kToolbarHeight)
+                continue;  // the pressed toolbar button
+            const double at = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (first < 0)
+                first = at;
+            if (latest < 0 || at - latest >= 1.0)
+                ++frames;
+            latest = at;
+            quietSince = Clock::now();
+        }
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(ConnectionNumber(display), &readable);
+        timeval wait{0, 1000};
+        select(ConnectionNumber(display) + 1, &readable, nullptr, nullptr, &wait);
+    }
+    XDamageDestroy(display, damage);
+    std::printf("%.3f %.3f %d\n", first, latest, frames);
+    return first < 0 ? 1 : 0;
+}
+
 int main(int argc, char* argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: x11_probe wait|shot|pixel|click|close|where|painted|latency|response ...\n");
+        std::fprintf(stderr, "usage: x11_probe wait|shot|pixel|click|close|where|painted|latency|response|damage ...\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -286,6 +343,8 @@ int main(int argc, char* argv[])
                          std::atoi(argv[5]), std::atoi(argv[6]));
     else if (command == "response" && argc == 5)
         result = response(display, std::strtoul(argv[2], nullptr, 10), std::atoi(argv[3]), std::atoi(argv[4]));
+    else if (command == "damage" && argc == 5)
+        result = damageResponse(display, std::strtoul(argv[2], nullptr, 10), std::atoi(argv[3]), std::atoi(argv[4]));
     else if (command == "where" && argc == 3)
         result = where(display, std::strtoul(argv[2], nullptr, 10));
     else if (command == "close" && argc == 3)
