@@ -210,30 +210,56 @@ std::vector<char> snapshot(Display* display, Window window)
     return bytes;
 }
 
+// The changes seen after a click: when the first and the last came, and how
+// many pictures; watching ends 250 ms after the last change, or after 5 s.
+class ResponseWatch {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    ResponseWatch() : start_(Clock::now()), quietSince_(start_) {}
+    bool watching() const
+    {
+        return Clock::now() - quietSince_ < std::chrono::milliseconds(250) &&
+               Clock::now() - start_ < std::chrono::seconds(5);
+    }
+    // A change now; it begins a new picture where the last change is at least `apart` ms old.
+    void changed(double apart)
+    {
+        const double at = std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
+        if (first_ < 0)
+            first_ = at;
+        if (latest_ < 0 || at - latest_ >= apart)
+            ++frames_;
+        latest_ = at;
+        quietSince_ = Clock::now();
+    }
+    int report() const
+    {
+        std::printf("%.3f %.3f %d\n", first_, latest_, frames_);
+        return first_ < 0 ? 1 : 0;
+    }
+
+private:
+    Clock::time_point start_;
+    Clock::time_point quietSince_;
+    double first_ = -1;
+    double latest_ = -1;
+    int frames_ = 0;
+};
+
 int response(Display* display, Window window, int x, int y)
 {
-    using Clock = std::chrono::steady_clock;
     std::vector<char> last = snapshot(display, window);
-    const auto start = Clock::now();
+    ResponseWatch watch;
     click(display, window, x, y);
-    double first = -1;
-    double latest = -1;
-    int frames = 0;
-    auto quietSince = Clock::now();
-    while (Clock::now() - quietSince < std::chrono::milliseconds(250) && Clock::now() - start < std::chrono::seconds(5)) {
+    while (watch.watching()) {
         std::vector<char> now = snapshot(display, window);
         if (now != last) {
-            const double at = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            if (first < 0)
-                first = at;
-            latest = at;
-            ++frames;
+            watch.changed(0);  // every new picture read back is one
             last = std::move(now);
-            quietSince = Clock::now();
         }
     }
-    std::printf("%.3f %.3f %d\n", first, latest, frames);
-    return first < 0 ? 1 : 0;
+    return watch.report();
 }
 
 int close(Display* display, Window window)
@@ -270,7 +296,6 @@ int where(Display* display, Window window)
 // as it draws.
 int damageResponse(Display* display, Window window, int x, int y)
 {
-    using Clock = std::chrono::steady_clock;
     int eventBase = 0;
     int errorBase = 0;
     if (!XDamageQueryExtension(display, &eventBase, &errorBase))
@@ -281,13 +306,9 @@ int damageResponse(Display* display, Window window, int x, int y)
         XEvent ignored;
         XNextEvent(display, &ignored);
     }
-    const auto start = Clock::now();
+    ResponseWatch watch;
     click(display, window, x, y);
-    double first = -1;
-    double latest = -1;
-    int frames = 0;
-    auto quietSince = Clock::now();
-    while (Clock::now() - quietSince < std::chrono::milliseconds(250) && Clock::now() - start < std::chrono::seconds(5)) {
+    while (watch.watching()) {
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
@@ -296,13 +317,7 @@ int damageResponse(Display* display, Window window, int x, int y)
             const auto& drawn = reinterpret_cast<const XDamageNotifyEvent&>(event);
             if (drawn.area.y + drawn.area.height <= kToolbarHeight)
                 continue;  // the pressed toolbar button
-            const double at = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            if (first < 0)
-                first = at;
-            if (latest < 0 || at - latest >= 1.0)
-                ++frames;
-            latest = at;
-            quietSince = Clock::now();
+            watch.changed(1.0);
         }
         fd_set readable;
         FD_ZERO(&readable);
@@ -311,8 +326,7 @@ int damageResponse(Display* display, Window window, int x, int y)
         select(ConnectionNumber(display) + 1, &readable, nullptr, nullptr, &wait);
     }
     XDamageDestroy(display, damage);
-    std::printf("%.3f %.3f %d\n", first, latest, frames);
-    return first < 0 ? 1 : 0;
+    return watch.report();
 }
 
 int main(int argc, char* argv[])
