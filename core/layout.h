@@ -86,6 +86,10 @@ struct Rect {
     int left, top, width, height;  // twips, from the parent's top left
 };
 
+struct PixelRect {
+    int left, top, width, height;
+};
+
 // Pictures and lines draw no text; they carry the font of what holds them.
 struct Place {
     std::string_view name;     // the control's name, "Command2_3" for element 3 of an array
@@ -192,10 +196,6 @@ inline constexpr std::array<StartingState, 2> kStartingStates{{
     {"Option1_0", true, true},
 }};
 
-struct PixelRect {
-    int left, top, width, height;
-};
-
 // The toolbar's buttons, in order: their pictures, captions and where the
 // toolbar puts them (in pixels, in the toolbar).
 struct ToolbarButton {
@@ -218,6 +218,16 @@ inline constexpr std::array<std::string_view, 15> kControlNames{
     "Frame1", "Frame2", "Frame3", "Command2", "Label10", "Command3", "Label14", "Label11",
     "Command4", "Command1", "HScroll1", "Check2", "Option1", "Label1", "Toolbar1",
 };
+
+// Where a control stands in its parent, in pixels; a line is one pixel high
+// and ends on the pixel of its far end.
+constexpr PixelRect pixelRectOf(const Place& place)
+{
+    const Rect& r = place.rect;
+    if (place.kind == Kind::Line)
+        return {pixels(r.left), pixels(r.top), pixels(r.left + r.width) - pixels(r.left) + 1, 1};
+    return {pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height)};
+}
 
 // The place of the named control; empty where the layout has none.
 std::optional<Place> placeOf(std::string_view name);

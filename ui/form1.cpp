@@ -163,9 +163,10 @@ QWidget* Form1::makeControl(QWidget* parent, const layout::Place& place, qreal d
     case layout::Kind::Label: return makeInkedLabel(parent, place);
     case layout::Kind::Display: return makeDisplay(parent, place);
     case layout::Kind::Picture: return makePicture(parent, name, rect, introPicture(place, rect.size(), dpr));
-    case layout::Kind::Line:
-        return makeLine(parent, name, rect.topLeft(),
-                        twipsPoint(place.rect.left + place.rect.width, place.rect.top));
+    case layout::Kind::Line: {
+        const layout::PixelRect line = layout::pixelRectOf(place);
+        return makeLine(parent, name, QPoint(line.left, line.top), QPoint(line.left + line.width - 1, line.top));
+    }
     case layout::Kind::Button: {
         auto* button = placeControl<QPushButton>(parent, place);
         if (!place.picture.empty())

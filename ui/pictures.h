@@ -3,6 +3,8 @@
 // so that it stays sharp at any scale.
 #pragma once
 
+#include "core/layout.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -15,8 +17,8 @@ namespace zivoka::ui {
 
 inline constexpr QSize kPaperSize{409, 475};
 inline constexpr QSize kTitleSize{296, 70};
-inline constexpr QSize kToolbarIconSize{24, 24};
-inline constexpr QSize kOperationIconSize{48, 48};
+inline constexpr QSize kToolbarIconSize{layout::kToolbarIconPixels, layout::kToolbarIconPixels};
+inline constexpr QSize kOperationIconSize{layout::kOperationIconPixels, layout::kOperationIconPixels};
 
 // An SVG from the program's resources at a logical size; the pixmap has
 // dpr times as many pixels and says so through its device pixel ratio.

@@ -4,7 +4,6 @@
 
 #include "core/layout.h"
 
-#include <QPoint>
 #include <QRect>
 
 namespace zivoka::ui {
@@ -19,11 +18,6 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
 constexpr QRect twipsRect(const layout::Rect& rect)
 {
     return twipsRect(rect.left, rect.top, rect.width, rect.height);
-}
-
-constexpr QPoint twipsPoint(int x, int y)
-{
-    return QPoint(pixels(x), pixels(y));
 }
 
 }  // namespace zivoka::ui

@@ -22,18 +22,17 @@ std::string px(int value)
     return std::to_string(value) + "px";
 }
 
-// Where a control stands in its parent, in pixels; a line is one pixel high
-// and ends on the pixel of its far end.
-struct Box {
-    int left, top, width, height;
-};
-
-Box boxOf(const Place& place)
+std::string boxStyle(const layout::PixelRect& box)
 {
-    const layout::Rect& r = place.rect;
-    if (place.kind == Kind::Line)
-        return {pixels(r.left), pixels(r.top), pixels(r.left + r.width) - pixels(r.left) + 1, 1};
-    return {pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height)};
+    return "left:" + px(box.left) + ";top:" + px(box.top) + ";width:" + px(box.width) + ";height:" + px(box.height);
+}
+
+std::string boxJson(std::string_view name, std::string_view parent, const layout::PixelRect& box, bool intro)
+{
+    return "{\"name\":" + jsonString(name) + ",\"parent\":" + jsonString(parent) +
+           ",\"left\":" + std::to_string(box.left) + ",\"top\":" + std::to_string(box.top) +
+           ",\"width\":" + std::to_string(box.width) + ",\"height\":" + std::to_string(box.height) +
+           ",\"intro\":" + (intro ? "true" : "false") + "}";
 }
 
 std::string fontFamilies()
@@ -60,9 +59,7 @@ std::string fontStyle(layout::Font font)
 
 std::string styleOf(const Place& place)
 {
-    const Box box = boxOf(place);
-    return "left:" + px(box.left) + ";top:" + px(box.top) + ";width:" + px(box.width) + ";height:" + px(box.height) +
-           ";" + fontStyle(place.font);
+    return boxStyle(layout::pixelRectOf(place)) + ";" + fontStyle(place.font);
 }
 
 const char* alignClass(layout::Align align)
@@ -115,9 +112,8 @@ std::string toolbarMarkup(const Place& place)
     std::string html = opening(place, "div", "toolbar") + " role=\"toolbar\">";
     for (int i = 0; i < layout::kToolbarButtonCount; ++i) {
         const layout::ToolbarButton& button = layout::kToolbarButtons[static_cast<std::size_t>(i)];
-        const layout::PixelRect& r = button.pixels;
-        html += "<button type=\"button\" class=\"tool\" id=\"Toolbar1_" + std::to_string(i + 1) + "\" style=\"left:" +
-                px(r.left) + ";top:" + px(r.top) + ";width:" + px(r.width) + ";height:" + px(r.height) + "\">" +
+        html += "<button type=\"button\" class=\"tool\" id=\"Toolbar1_" + std::to_string(i + 1) + "\" style=\"" +
+                boxStyle(button.pixels) + "\">" +
                 picture(button.picture, layout::kToolbarIconPixels) + "<span>" + escapeMarkup(button.caption) +
                 "</span></button>";
     }
@@ -264,19 +260,12 @@ std::string layoutJson()
 {
     std::string json = "[";
     for (const Place& place : layout::kPlaces) {
-        const Box box = boxOf(place);
         json += json.size() > 1 ? ",\n" : "\n";
-        json += "{\"name\":" + jsonString(place.name) + ",\"parent\":" + jsonString(place.parent) +
-                ",\"left\":" + std::to_string(box.left) + ",\"top\":" + std::to_string(box.top) +
-                ",\"width\":" + std::to_string(box.width) + ",\"height\":" + std::to_string(box.height) +
-                ",\"intro\":" + (place.intro ? "true" : "false") + "}";
+        json += boxJson(place.name, place.parent, layout::pixelRectOf(place), place.intro);
     }
-    for (int i = 0; i < layout::kToolbarButtonCount; ++i) {
-        const layout::PixelRect& r = layout::kToolbarButtons[static_cast<std::size_t>(i)].pixels;
-        json += ",\n{\"name\":\"Toolbar1_" + std::to_string(i + 1) + "\",\"parent\":\"Toolbar1\",\"left\":" +
-                std::to_string(r.left) + ",\"top\":" + std::to_string(r.top) + ",\"width\":" + std::to_string(r.width) +
-                ",\"height\":" + std::to_string(r.height) + ",\"intro\":false}";
-    }
+    for (int i = 0; i < layout::kToolbarButtonCount; ++i)
+        json += ",\n" + boxJson(layout::controlName("Toolbar1", i + 1), "Toolbar1",
+                                layout::kToolbarButtons[static_cast<std::size_t>(i)].pixels, false);
     return json + "\n]\n";
 }
 
