@@ -14,8 +14,12 @@ baseline=$build/bench/baseline_window
 # Every run on one fresh X server of its own, with a session bus as a
 # desktop has one: without it, the first Qt object that asks the bus
 # whether a screen reader listens waits for D-Bus to launch one (tens of ms).
+# The server does not reset when its last client leaves (-noreset), as a
+# desktop's never does: a reset compiles the keymap again (xkbcomp, some
+# 40 ms), which overlapped the start that followed and slowed it by up to
+# 10 ms, the more so the sooner that start came after the last exit.
 if [ -z "${ZIVOKA_IN_XVFB:-}" ]; then
-  exec env ZIVOKA_IN_XVFB=1 xvfb-run -a -s "-screen 0 800x600x24" dbus-run-session -- "$0" "$build" "$runs"
+  exec env ZIVOKA_IN_XVFB=1 xvfb-run -a -s "-noreset -screen 0 800x600x24" dbus-run-session -- "$0" "$build" "$runs"
 fi
 unset QT_QPA_PLATFORM
 

@@ -9,7 +9,7 @@ desktop=$(cd "${1:-build/bench}" && pwd)
 web=$(cd "${2:-build/web}" && pwd)
 rounds=${3:-15}
 if [ -z "${ZIVOKA_IN_XVFB:-}" ]; then
-  exec env ZIVOKA_IN_XVFB=1 xvfb-run -a -s "-screen 0 800x600x24" dbus-run-session -- "$0" "$desktop" "$web" "$rounds"
+  exec env ZIVOKA_IN_XVFB=1 xvfb-run -a -s "-noreset -screen 0 800x600x24" dbus-run-session -- "$0" "$desktop" "$web" "$rounds"
 fi
 unset QT_QPA_PLATFORM
 cd "$here"

@@ -16,7 +16,12 @@
 //                                     (the DAMAGE extension), until 250 ms pass without drawing;
 //                                     prints "FIRST LAST FRAMES", a frame being a burst of drawing
 //                                     with less than 1 ms between its parts
-//   x11_probe painted TITLE SECONDS   returns once the window shows more than one colour
+//   x11_probe painted TITLE SECONDS   prints the window's ID once it shows more than one colour,
+//                                     looking at its pixels each time the X server says it was
+//                                     drawn into (the DAMAGE extension)
+//   x11_probe painted-polling TITLE SECONDS
+//                                     the same, reading the whole window back every 0.5 ms: the
+//                                     reads keep the server busy while the program starts
 //   x11_probe latency ID X Y PX PY    clicks at X Y, prints the milliseconds until pixel PX PY changes
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -156,7 +161,7 @@ bool showsSomething(Display* display, Window window)
     return varied;
 }
 
-int painted(Display* display, const char* title, double seconds)
+int paintedPolling(Display* display, const char* title, double seconds)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < deadline) {
@@ -168,6 +173,65 @@ int painted(Display* display, const char* title, double seconds)
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     return 1;
+}
+
+// Waits for an event from the server until the deadline; false once it has passed.
+bool nextEvent(Display* display, std::chrono::steady_clock::time_point deadline, XEvent& event)
+{
+    while (XPending(display) == 0) {
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero())
+            return false;
+        const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(left).count();
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(ConnectionNumber(display), &readable);
+        timeval wait{static_cast<time_t>(micros / 1000000), static_cast<suseconds_t>(micros % 1000000)};
+        select(ConnectionNumber(display) + 1, &readable, nullptr, nullptr, &wait);
+    }
+    XNextEvent(display, &event);
+    return true;
+}
+
+// The window is looked at only when it maps and each time it is drawn into,
+// so the probe reads nothing back while the program is still starting.
+int painted(Display* display, const char* title, double seconds)
+{
+    int eventBase = 0;
+    int errorBase = 0;
+    if (!XDamageQueryExtension(display, &eventBase, &errorBase))
+        return paintedPolling(display, title, seconds);
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+    Window window = findMapped(display, root, title);
+    Damage damage = 0;
+    XEvent event;
+    for (;;) {
+        if (window != 0 && damage == 0) {
+            damage = XDamageCreate(display, window, XDamageReportNonEmpty);
+            XSync(display, False);
+        }
+        // Drawing done before the damage object existed is seen by this first look.
+        if (window != 0 && showsSomething(display, window)) {
+            std::printf("%lu\n", window);
+            XDamageDestroy(display, damage);
+            return 0;
+        }
+        for (bool look = false; !look;) {
+            if (!nextEvent(display, deadline, event))
+                return 1;
+            if (window == 0 && event.type == MapNotify && windowTitle(display, event.xmap.window) == title) {
+                window = event.xmap.window;
+                look = true;
+            } else if (window != 0 && event.type == eventBase + XDamageNotify) {
+                XDamageSubtract(display, damage, None, None);
+                look = true;
+            }
+        }
+    }
 }
 
 unsigned long pixelAt(Display* display, Window window, int x, int y)
@@ -332,7 +396,7 @@ int damageResponse(Display* display, Window window, int x, int y)
 int main(int argc, char* argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: x11_probe wait|shot|pixel|click|close|where|painted|latency|response|damage ...\n");
+        std::fprintf(stderr, "usage: x11_probe wait|shot|pixel|click|close|where|painted|painted-polling|latency|response|damage ...\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -352,6 +416,8 @@ int main(int argc, char* argv[])
         result = click(display, std::strtoul(argv[2], nullptr, 10), std::atoi(argv[3]), std::atoi(argv[4]));
     else if (command == "painted" && argc == 4)
         result = painted(display, argv[2], std::atof(argv[3]));
+    else if (command == "painted-polling" && argc == 4)
+        result = paintedPolling(display, argv[2], std::atof(argv[3]));
     else if (command == "latency" && argc == 7)
         result = latency(display, std::strtoul(argv[2], nullptr, 10), std::atoi(argv[3]), std::atoi(argv[4]),
                          std::atoi(argv[5]), std::atoi(argv[6]));
