@@ -10,6 +10,7 @@
 #include "ui/application.h"
 #include "ui/form1.h"
 #include "ui/pictures.h"
+#include "ui/style_pixmap_cache.h"
 #include "ui/toolbar.h"
 #include "ui/window_surface.h"
 
@@ -70,7 +71,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "prerender_tool: run with QT_SCALE_FACTOR=%s\n", argv[2]);
         return 2;
     }
-    bool written = drawIntro(out, dpr) &&
+    // Qt's frame is one picture at every scale; the build reads it here,
+    // where loading Qt's image plugins costs the player nothing.
+    bool written = ui::writeShipped(QImage(ui::groupBoxFrameResource()), out.filePath(ui::shippedGroupBoxFrameName())) &&
+                   drawIntro(out, dpr) &&
                    ui::writeShipped(ui::drawTitleArtwork(dpr).toImage(), out.filePath(ui::shippedTitleName(dpr)));
     for (const ui::ShippedPicture& picture : ui::shippedPictures()) {
         const QString resource = QString::fromLatin1(picture.resource);

@@ -3,6 +3,7 @@
 #include "application.h"
 
 #include "fonts.h"
+#include "style_pixmap_cache.h"
 
 #include <QApplication>
 #include <QProxyStyle>
@@ -118,6 +119,7 @@ void setUpApplication(QApplication& app)
     installFontSubstitutes();
     QApplication::setFont(gameFont(layout::Font::Small));
     app.setApplicationName(QStringLiteral("Зивока"));
+    primeGroupBoxFrame();
 }
 
 void closeOnTerminationSignals(QWidget& window)

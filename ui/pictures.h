@@ -44,6 +44,10 @@ QString shippedName(const QString& resource, QSize logicalSize, qreal dpr);
 // The picture as the build ships it: its size, then its premultiplied ARGB pixels.
 bool writeShipped(const QImage& picture, const QString& path);
 
+// A picture the build drew, by its name, read in place; null where the
+// build drew none.
+QImage shippedImage(const QString& name);
+
 // The intro screen as the build drew it (the paper, its lines, pictures and
 // captions) at that scale, or a null pixmap where the build drew none.
 // It is read in place, from the program's own bytes: the window keeps no copy.
