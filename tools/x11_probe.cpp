@@ -175,6 +175,16 @@ int paintedPolling(Display* display, const char* title, double seconds)
     return 1;
 }
 
+// Sleeps until the server sends something or the time is up.
+void waitForServer(Display* display, long long micros)
+{
+    fd_set readable;
+    FD_ZERO(&readable);
+    FD_SET(ConnectionNumber(display), &readable);
+    timeval wait{static_cast<time_t>(micros / 1000000), static_cast<suseconds_t>(micros % 1000000)};
+    select(ConnectionNumber(display) + 1, &readable, nullptr, nullptr, &wait);
+}
+
 // Waits for an event from the server until the deadline; false once it has passed.
 bool nextEvent(Display* display, std::chrono::steady_clock::time_point deadline, XEvent& event)
 {
@@ -182,12 +192,7 @@ bool nextEvent(Display* display, std::chrono::steady_clock::time_point deadline,
         const auto left = deadline - std::chrono::steady_clock::now();
         if (left <= std::chrono::steady_clock::duration::zero())
             return false;
-        const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(left).count();
-        fd_set readable;
-        FD_ZERO(&readable);
-        FD_SET(ConnectionNumber(display), &readable);
-        timeval wait{static_cast<time_t>(micros / 1000000), static_cast<suseconds_t>(micros % 1000000)};
-        select(ConnectionNumber(display) + 1, &readable, nullptr, nullptr, &wait);
+        waitForServer(display, std::chrono::duration_cast<std::chrono::microseconds>(left).count());
     }
     XNextEvent(display, &event);
     return true;
@@ -383,11 +388,7 @@ int damageResponse(Display* display, Window window, int x, int y)
                 continue;  // the pressed toolbar button
             watch.changed(1.0);
         }
-        fd_set readable;
-        FD_ZERO(&readable);
-        FD_SET(ConnectionNumber(display), &readable);
-        timeval wait{0, 1000};
-        select(ConnectionNumber(display) + 1, &readable, nullptr, nullptr, &wait);
+        waitForServer(display, 1000);
     }
     XDamageDestroy(display, damage);
     return watch.report();
