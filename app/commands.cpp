@@ -72,6 +72,15 @@ void pasteExample(Program& program)
         askForCode(program);
 }
 
+// The figures, and under them why they are not being kept, while they are not.
+void showStatistics(Program& program)
+{
+    std::string text = statisticsReport(program.statistics);
+    if (!program.statisticsProblem.empty())
+        text += "\n\n" + program.statisticsProblem;
+    program.surface.messageBox(text, texts::kStatisticsTitle, kStyleInformation);
+}
+
 }  // namespace
 
 std::string exampleLine(const Program& program)
@@ -127,9 +136,7 @@ void giveCommand(Program& program, Command command)
     case Command::OpenExample: askForCode(program); break;
     case Command::PasteExample: pasteExample(program); break;
     case Command::ExampleOfTheDay: openExampleOfTheDay(program, localDate()); break;
-    case Command::Statistics:
-        program.surface.messageBox(statisticsReport(program.statistics), texts::kStatisticsTitle, kStyleInformation);
-        break;
+    case Command::Statistics: showStatistics(program); break;
     }
 }
 

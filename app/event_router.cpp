@@ -10,20 +10,41 @@
 #include "engine/solution.h"
 #include "settings/settings_panel.h"
 #include "settings/statistics_file.h"
+#include "core/texts.h"
 
 namespace zivoka {
 
 namespace {
 
+// The verdicts of an event reach the record on disk, merged with what other
+// games added meanwhile. A save that fails keeps them for the next one and
+// says why in the statistics' box; the figures of this run stay in memory.
+void keepStatistics(Program& program)
+{
+    if (program.unsavedVerdicts.empty())
+        return;
+    if (program.stateDir.empty()) {
+        program.unsavedVerdicts.clear();
+        return;
+    }
+    const StatisticsSave save = addVerdicts(program.stateDir, program.unsavedVerdicts);
+    if (save.record) {
+        program.statistics = *save.record;
+        program.unsavedVerdicts.clear();
+        program.statisticsProblem.clear();
+    } else {
+        program.statisticsProblem =
+            texts::fill(texts::kStatisticsNotKept, {texts::systemErrorWords(save.error), save.path});
+    }
+}
+
 // A finished example is on record at once: the statistics are written after
-// any event that changed them.
+// any event that finished one.
 template <class Handle>
 void keepingStatistics(Program& program, Handle handle)
 {
-    const Statistics before = program.statistics;
     handle();
-    if (program.statistics != before)
-        saveStatistics(program.stateDir, program.statistics);
+    keepStatistics(program);
 }
 
 }  // namespace

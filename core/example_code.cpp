@@ -29,15 +29,19 @@ std::optional<int> countOf(char c)
     return std::nullopt;
 }
 
-// Where a typed character stands in the base-32 alphabet, taking the
-// letters people confuse with digits as those digits.
+// The letters people confuse with digits, taken as those digits.
+char asTypedDigit(char c)
+{
+    if (c == 'O')
+        return '0';
+    if (c == 'I' || c == 'L')
+        return '1';
+    return c;
+}
+
+// Where a character stands in the base-32 alphabet.
 std::optional<int> digitValue(char c)
 {
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (c == 'O')
-        c = '0';
-    if (c == 'I' || c == 'L')
-        c = '1';
     const auto at = kDigits.find(c);
     return at == std::string_view::npos ? std::nullopt : std::optional<int>(static_cast<int>(at));
 }
@@ -70,13 +74,17 @@ std::string seedPart(std::uint64_t seed)
     return text;
 }
 
-// The code's characters without spaces and dashes, upper case.
+// The code's characters without spaces and dashes, upper case, with O, I
+// and L read as the digits they look like everywhere after the leading Z:
+// no settings character is a letter but A, and base 32 has no O, I or L.
 std::string compact(std::string_view text)
 {
     std::string out;
     for (char c : text)
-        if (c != ' ' && c != '-' && c != '\t' && c != '\n' && c != '\r')
-            out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (c != ' ' && c != '-' && c != '\t' && c != '\n' && c != '\r') {
+            const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            out += out.empty() ? upper : asTypedDigit(upper);
+        }
     return out;
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace zivoka {
 
@@ -36,6 +37,11 @@ struct Program {
     Statistics statistics;
     // Where the statistics are kept; empty: nowhere, they last for the run.
     std::string stateDir;
+    // Finished examples not yet added to the record on disk; a save that
+    // fails keeps them for the next one.
+    std::vector<Verdict> unsavedVerdicts;
+    // Why the statistics are not being kept, in the player's words; empty while they are.
+    std::string statisticsProblem;
 };
 
 // Ends an example opened from a code: the player's own settings are the

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <vector>
 
 namespace zivoka {
 
@@ -27,12 +29,24 @@ struct Statistics {
     bool operator==(const Statistics&) const = default;
 };
 
-// One more finished example of that count.
+// One finished example, as it waits to be added to the record on disk.
+struct Verdict {
+    int count = 0;
+    bool victory = false;
+
+    bool operator==(const Verdict&) const = default;
+};
+
+// One more finished example of that count. A count at the largest value the
+// file holds stays there: wrapping to zero would make the record inconsistent.
 inline void recordVerdict(Statistics& statistics, int count, bool victory)
 {
     if (count < kMinNumberCount || count > kMaxNumberCount)
         return;
     CountStatistics& c = statistics.byCount[static_cast<std::size_t>(count)];
+    // Every other count is at most finished, so none of them can wrap either.
+    if (c.finished == std::numeric_limits<std::uint32_t>::max())
+        return;
     ++c.finished;
     if (victory) {
         ++c.victories;
@@ -43,6 +57,12 @@ inline void recordVerdict(Statistics& statistics, int count, bool victory)
         ++c.errors;
         c.currentRun = 0;
     }
+}
+
+inline void recordVerdicts(Statistics& statistics, const std::vector<Verdict>& verdicts)
+{
+    for (const Verdict& verdict : verdicts)
+        recordVerdict(statistics, verdict.count, verdict.victory);
 }
 
 }  // namespace zivoka

@@ -2,6 +2,7 @@
 // Every text the game's logic shows the player, in one place.
 #pragma once
 
+#include <cerrno>
 #include <initializer_list>
 #include <string>
 
@@ -62,6 +63,30 @@ inline constexpr const char* kStatisticsTitle = "Статистика";
 inline constexpr const char* kNoStatistics = "Ещё ни один пример не закончен.";
 // "5 чисел: решено 3 из 4, ошибок 1, серия 2, лучшая серия 3"
 inline constexpr const char* kStatisticsLine = "%1 %2: решено %3 из %4, ошибок %5, серия %6, лучшая серия %7";
+// Under the figures, while they cannot be kept: %1 why, %2 where.
+inline constexpr const char* kStatisticsNotKept = "Статистика не сохраняется: %1 (%2).";
+inline constexpr const char* kNoStateDirectory = "не задан ни XDG_STATE_HOME, ни HOME";
+inline constexpr const char* kNoBrowserStorage = "браузер не даёт хранилища";
+inline constexpr const char* kBrowserStorage = "хранилище браузера";
+
+// Why a file could not be written, for the errors a player can mend.
+inline std::string systemErrorWords(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM: return "нет доступа";
+    case ENOENT: return "нет такого каталога";
+    case ENOTDIR: return "на пути файл, а не каталог";
+    case EISDIR: return "на месте файла каталог";
+    case ELOOP: return "на месте файла ссылка";
+    case EINVAL: return "на месте файла не обычный файл";
+    case ENOSPC:
+    case EDQUOT: return "нет места на диске";
+    case EROFS: return "диск только для чтения";
+    case EIO: return "ошибка ввода-вывода";
+    }
+    return "системная ошибка " + std::to_string(error);
+}
 
 // "числа" after 3 and 4, "чисел" after 5 to 10.
 inline const char* numbersWord(int count)

@@ -38,6 +38,7 @@ void judge(Program& program)
     const GameState& state = program.state;
     const bool solved = state.values[static_cast<std::size_t>(state.slotA) + 1] == state.answer;
     recordVerdict(program.statistics, program.settings.numberCount, solved);
+    program.unsavedVerdicts.push_back({program.settings.numberCount, solved});
     if (solved)
         program.surface.messageBox(texts::kVictory, texts::kVictoryTitle, kStyleExclamation);
     else

@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: MIT
-// The statistics file.
+// The statistics file: its text, reading it whatever stands at its path, and
+// adding verdicts to it under a lock.
 #include "statistics_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
-#include <optional>
+#include <random>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,79 +25,24 @@ namespace zivoka {
 namespace {
 
 constexpr const char* kHeader = "zivoka-statistics 1";
-// A record of eight lines is far shorter; anything longer is not one.
+// The prefix of a save's temporary files; the first versions used it alone.
+constexpr std::string_view kTemporaryPrefix = "statistics.new";
+// A record of nine lines is far shorter; anything longer is not one.
 constexpr std::size_t kLargestFile = 4096;
 
-std::string pathIn(const std::string& directory, const char* name)
+std::string pathIn(const std::string& directory, std::string_view name)
 {
-    return directory + "/" + name;
+    return directory + "/" + std::string(name);
 }
 
-// The whole file when it is a regular one of sensible size; never follows a
-// link, never waits on a pipe.
-std::string readSmallFile(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return {};
-    std::string text;
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) <= kLargestFile) {
-        char buffer[kLargestFile + 1];
-        ssize_t n;
-        while ((n = ::read(fd, buffer, sizeof buffer)) > 0 && text.size() <= kLargestFile)
-            text.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return text.size() <= kLargestFile ? text : std::string();
-}
-
-bool writeAll(int fd, const std::string& text)
-{
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// The directory's own entry reaches the disk too, so the rename survives a crash.
-void syncDirectory(const std::string& directory)
-{
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
+// ---------------------------------------------------------------------------
+// The text
 
 bool consistent(const CountStatistics& c)
 {
     return c.victories + static_cast<std::uint64_t>(c.errors) == c.finished && c.currentRun <= c.bestRun &&
            c.bestRun <= c.victories;
 }
-
-}  // namespace
-
-std::string statisticsText(const Statistics& statistics)
-{
-    std::string out = std::string(kHeader) + '\n';
-    for (int count = kMinNumberCount; count <= kMaxNumberCount; ++count) {
-        const CountStatistics& c = statistics.byCount[static_cast<std::size_t>(count)];
-        out += std::to_string(count);
-        for (std::uint32_t value : {c.finished, c.victories, c.errors, c.currentRun, c.bestRun})
-            out += ' ' + std::to_string(value);
-        out += '\n';
-    }
-    return out;
-}
-
-namespace {
 
 // The whitespace-separated words of a line, read without streams: the
 // game's start reads this file, and a stream would set up the C++ library's
@@ -114,81 +62,287 @@ std::vector<std::string_view> wordsOf(std::string_view line)
 }
 
 // A count in the file: a whole number from 0 to 2^32 - 1, a sign allowed.
-std::optional<std::int64_t> wholeNumber(std::string_view word)
+std::optional<std::uint32_t> countIn(std::string_view word)
 {
     if (!word.empty() && word.front() == '+')
         word.remove_prefix(1);
-    std::int64_t value = 0;
+    std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size())
+    if (error != std::errc() || end != word.data() + word.size() || value > std::numeric_limits<std::uint32_t>::max())
         return std::nullopt;
-    return value;
+    return static_cast<std::uint32_t>(value);
+}
+
+// One count's record: "5 4 3 1 1 2", the count of numbers and its five figures.
+struct CountLine {
+    int count = 0;
+    CountStatistics figures;
+};
+
+std::optional<CountLine> countLine(std::string_view line)
+{
+    const std::vector<std::string_view> words = wordsOf(line);
+    if (words.size() != 6)
+        return std::nullopt;
+    std::array<std::uint32_t, 6> values{};
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const auto value = countIn(words[i]);
+        if (!value)
+            return std::nullopt;
+        values[i] = *value;
+    }
+    const CountLine record{static_cast<int>(std::min<std::uint32_t>(values[0], kMaxNumberCount + 1)),
+                           {values[1], values[2], values[3], values[4], values[5]}};
+    if (record.count < kMinNumberCount || record.count > kMaxNumberCount || !consistent(record.figures))
+        return std::nullopt;
+    return record;
+}
+
+// ---------------------------------------------------------------------------
+// The file
+
+// The file's descriptor, closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// What stands at the file's path: its text when it is a regular file, or
+// why it cannot be read. A missing file is an empty text.
+struct FileRead {
+    std::string text;
+    int error = 0;
+};
+
+FileRead readRecordFile(const std::string& path)
+{
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!fd.valid())
+        return {{}, errno == ENOENT ? 0 : errno};
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0)
+        return {{}, errno};
+    if (!S_ISREG(status.st_mode))
+        return {{}, S_ISDIR(status.st_mode) ? EISDIR : EINVAL};
+    // A regular file that is far too long is not a record: it reads as none.
+    if (static_cast<std::size_t>(status.st_size) > kLargestFile)
+        return {};
+    FileRead read;
+    char buffer[kLargestFile + 1];
+    ssize_t n;
+    while ((n = ::read(fd.get(), buffer, sizeof buffer)) != 0) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return {{}, errno};
+        read.text.append(buffer, static_cast<std::size_t>(n));
+        if (read.text.size() > kLargestFile)
+            return {};
+    }
+    return read;
+}
+
+bool writeAll(int fd, const std::string& text)
+{
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Held while one game adds its verdicts: the others wait their turn. The
+// lock is on the directory itself, so that no file of its own can be in the
+// way, and it goes with the descriptor, also when the game is killed.
+class DirectoryLock {
+public:
+    explicit DirectoryLock(const std::string& directory)
+        : fd_(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (!fd_.valid()) {
+            error_ = errno;
+            return;
+        }
+        while (::flock(fd_.get(), LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                error_ = errno;
+                return;
+            }
+        }
+    }
+    int error() const { return error_; }
+    // The rename reaches the disk too, so that it survives a crash.
+    void syncDirectory() const { ::fsync(fd_.get()); }
+
+private:
+    Descriptor fd_;
+    int error_ = 0;
+};
+
+// Temporary files that a killed save left: no save is under way while the
+// lock is held, so each of them is stale. A directory is left alone: with a
+// name of its own, no save can collide with it.
+void removeStaleTemporaries(const std::string& directory)
+{
+    DIR* entries = ::opendir(directory.c_str());
+    if (entries == nullptr)
+        return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        struct stat status {};
+        if (isStatisticsTemporaryName(name) && ::lstat(pathIn(directory, name).c_str(), &status) == 0 &&
+            !S_ISDIR(status.st_mode))
+            stale.push_back(name);
+    }
+    ::closedir(entries);
+    for (const std::string& name : stale)
+        ::unlink(pathIn(directory, name).c_str());
+}
+
+// A new file under a name that nothing stands at: created, never opened
+// through a link or over another file.
+struct TemporaryFile {
+    std::string path;
+    int fd = -1;
+};
+
+TemporaryFile createTemporary(const std::string& directory)
+{
+    static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device device;
+    std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string name = std::string(kTemporaryPrefix) + "-";
+        for (int i = 0; i < 8; ++i)
+            name += kLetters[letter(device)];
+        const std::string path = pathIn(directory, name);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return {path, fd};
+    }
+    return {pathIn(directory, kTemporaryPrefix), -1};
+}
+
+StatisticsSave failedAt(std::string path, int error)
+{
+    return {std::nullopt, std::move(path), error};
+}
+
+// Writes the record beside the old file and renames it over.
+StatisticsSave replaceRecord(const std::string& directory, const Statistics& record)
+{
+    const TemporaryFile temporary = createTemporary(directory);
+    if (temporary.fd < 0)
+        return failedAt(temporary.path, errno);
+    const bool written = writeAll(temporary.fd, statisticsText(record)) && ::fsync(temporary.fd) == 0;
+    const int writeError = errno;
+    ::close(temporary.fd);
+    const std::string path = pathIn(directory, kStatisticsFileName);
+    if (!written || ::rename(temporary.path.c_str(), path.c_str()) != 0) {
+        const int error = written ? errno : writeError;
+        ::unlink(temporary.path.c_str());
+        return failedAt(written ? path : temporary.path, error);
+    }
+    return {record, {}, 0};
 }
 
 }  // namespace
 
+bool isStatisticsTemporaryName(const std::string& name)
+{
+    return name.compare(0, kTemporaryPrefix.size(), kTemporaryPrefix) == 0;
+}
+
+std::string statisticsText(const Statistics& statistics)
+{
+    std::string out = std::string(kHeader) + '\n';
+    for (int count = kMinNumberCount; count <= kMaxNumberCount; ++count) {
+        const CountStatistics& c = statistics.byCount[static_cast<std::size_t>(count)];
+        out += std::to_string(count);
+        for (std::uint32_t value : {c.finished, c.victories, c.errors, c.currentRun, c.bestRun})
+            out += ' ' + std::to_string(value);
+        out += '\n';
+    }
+    return out;
+}
+
+// Only whole lines count: the writer ends every line, so a line without its
+// end is one that was cut, even where the cut fell just before the end.
+// The first record of a count stands; a later one for the same count is dropped.
 Statistics parseStatistics(const std::string& text)
 {
     std::string_view rest(text);
     const auto nextLine = [&rest]() -> std::optional<std::string_view> {
-        if (rest.empty())
+        const std::size_t end = rest.find('\n');
+        if (end == std::string_view::npos)
             return std::nullopt;
-        const std::size_t end = std::min(rest.find('\n'), rest.size());
         const std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(std::min(end + 1, rest.size()));
+        rest.remove_prefix(end + 1);
         return line;
     };
     if (nextLine() != std::optional<std::string_view>(kHeader))
         return {};
     Statistics statistics;
-    for (int count = kMinNumberCount; count <= kMaxNumberCount; ++count) {
-        const auto line = nextLine();
-        if (!line)
-            return {};
-        const std::vector<std::string_view> words = wordsOf(*line);
-        if (words.size() != 6 || wholeNumber(words[0]) != count)
-            return {};
-        std::uint32_t values[5] = {};
-        for (std::size_t i = 0; i < 5; ++i) {
-            const auto value = wholeNumber(words[i + 1]);
-            if (!value || *value < 0 || *value > std::numeric_limits<std::uint32_t>::max())
-                return {};
-            values[i] = static_cast<std::uint32_t>(*value);
-        }
-        const CountStatistics c{values[0], values[1], values[2], values[3], values[4]};
-        if (!consistent(c))
-            return {};
-        statistics.byCount[static_cast<std::size_t>(count)] = c;
+    std::array<bool, kMaxNumberCount + 1> seen{};
+    while (const auto line = nextLine()) {
+        const auto record = countLine(*line);
+        if (!record || seen[static_cast<std::size_t>(record->count)])
+            continue;
+        seen[static_cast<std::size_t>(record->count)] = true;
+        statistics.byCount[static_cast<std::size_t>(record->count)] = record->figures;
     }
-    return wordsOf(rest).empty() ? statistics : Statistics{};
+    return statistics;
 }
 
 Statistics loadStatistics(const std::string& directory)
 {
     if (directory.empty())
         return {};
-    return parseStatistics(readSmallFile(pathIn(directory, kStatisticsFileName)));
+    return parseStatistics(readRecordFile(pathIn(directory, kStatisticsFileName)).text);
 }
 
-bool saveStatistics(const std::string& directory, const Statistics& statistics)
+StatisticsSave addVerdicts(const std::string& directory, const std::vector<Verdict>& verdicts)
 {
     if (directory.empty())
-        return false;
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    const std::string fresh = pathIn(directory, "statistics.new");
-    // A link planted at the new file's name is refused, not followed.
-    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    struct stat status {};
-    const bool written = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-                         writeAll(fd, statisticsText(statistics)) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written || ::rename(fresh.c_str(), pathIn(directory, kStatisticsFileName).c_str()) != 0)
-        return false;
-    syncDirectory(directory);
-    return true;
+        return failedAt(directory, ENOENT);
+    std::error_code created;
+    std::filesystem::create_directories(directory, created);
+    if (created)
+        return failedAt(directory, created.value());
+    const DirectoryLock lock(directory);
+    if (lock.error() != 0)
+        return failedAt(directory, lock.error());
+    const std::string path = pathIn(directory, kStatisticsFileName);
+    // A record that is there but cannot be read is never replaced by this
+    // game's verdicts alone.
+    const FileRead current = readRecordFile(path);
+    if (current.error != 0)
+        return failedAt(path, current.error);
+    Statistics record = parseStatistics(current.text);
+    recordVerdicts(record, verdicts);
+    removeStaleTemporaries(directory);
+    StatisticsSave save = replaceRecord(directory, record);
+    if (save.record)
+        lock.syncDirectory();
+    return save;
 }
 
 }  // namespace zivoka

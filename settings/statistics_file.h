@@ -1,27 +1,48 @@
 // SPDX-License-Identifier: MIT
 // The statistics file: the player's record, kept in the user's state
-// directory, never in values.dat.
+// directory, never in values.dat. Every game that finishes an example adds
+// its verdict to the file as it stands, so games played at once all count.
 #pragma once
 
 #include "core/statistics.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace zivoka {
 
 inline constexpr const char* kStatisticsFileName = "statistics";
 
-// The statistics in the directory; a missing, short, corrupt or hostile file
-// gives all zeros, and nothing at the path is ever changed by reading it.
+// The statistics in the directory; a missing or hostile file gives zeros,
+// a damaged one the lines that are still whole, and nothing at the path is
+// ever changed by reading it.
 Statistics loadStatistics(const std::string& directory);
 
-// Writes the statistics to a new file beside the old one and renames it
-// over the old, so that a crash at any moment leaves the old record or the
-// new one whole. Creates the directory where missing. False when it could not.
-bool saveStatistics(const std::string& directory, const Statistics& statistics);
+// What adding verdicts to the record on disk came to.
+struct StatisticsSave {
+    // The record as the file now holds it; empty when it could not be kept.
+    std::optional<Statistics> record;
+    // Where it failed and why (an errno value), when it did.
+    std::string path;
+    int error = 0;
+};
 
-// The file's text, and the statistics a text holds (all zeros where it is not a record).
+// Adds the verdicts to the file as it is on disk. Under a lock on the
+// directory that every game takes, it reads the file, adds the verdicts,
+// writes a new file under a name no one else uses, and renames it over the
+// old, so a crash at any moment leaves the old record or the new one whole.
+// Clears what earlier crashed saves left behind; creates the directory
+// where missing.
+StatisticsSave addVerdicts(const std::string& directory, const std::vector<Verdict>& verdicts);
+
+// The file's text, and the statistics a text holds: every whole line that
+// reads as a count's record, zeros for the others and for a text that is not
+// a statistics file at all.
 std::string statisticsText(const Statistics& statistics);
 Statistics parseStatistics(const std::string& text);
+
+// Whether a file name in the directory is a temporary file of a save.
+bool isStatisticsTemporaryName(const std::string& name);
 
 }  // namespace zivoka

@@ -6,6 +6,7 @@
 #include "core/memory_surface.h"
 #include "core/program.h"
 #include "core/random_source.h"
+#include "core/texts.h"
 #include "web_surface.h"
 
 #include <emscripten.h>
@@ -74,6 +75,9 @@ int main()
         return 1;
     auto* game = new WebGame;
     game->program.stateDir = stored ? kStorage : "";
+    if (!stored)
+        game->program.statisticsProblem =
+            zivoka::texts::fill(zivoka::texts::kStatisticsNotKept, {zivoka::texts::kNoBrowserStorage, zivoka::texts::kBrowserStorage});
     game->surface.setEventHandler(&game->router);
     game->surface.describeForScreenReaders();
     zivoka::startProgram(game->program);

@@ -44,6 +44,27 @@ TEST(CommandLineWords, EachGivesItsAction)
               "zivoka: неизвестный параметр «-reverse»\nПодробнее: zivoka --help\n");
 }
 
+TEST(CommandLineWords, ARefusedArgumentIsEchoedWithItsControlCharactersEscaped)
+{
+    const struct {
+        const char* argument;
+        const char* shown;
+    } cases[] = {
+        {"\x1b[2J", "\\e[2J"},
+        {"a\x07" "b\tc\rd", "a\\x07b\\x09c\\x0dd"},
+        {"\x7f", "\\x7f"},
+        {"\xc2\x9b" "31m", "\\u009b31m"},  // the C1 introducer a terminal also acts on
+        {"\x9b" "31m", "\\x9b31m"},          // the same byte alone, not UTF-8
+        {"\xd0", "\\xd0"},                  // a character cut short
+        {"-параметр", "-параметр"},
+        {"a\\b «ё» \xc2\xa0€ 😀", "a\\b «ё» \xc2\xa0€ 😀"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(printableArgument(c.argument), c.shown) << c.argument;
+    EXPECT_EQ(refusalText(parseCommandLine({"\x1b]0;title\x07"})),
+              "zivoka: неизвестный параметр «\\e]0;title\\x07»\nПодробнее: zivoka --help\n");
+}
+
 TEST(ConfigDirectory, XdgConfigHomeFirstThenHomeAndNeverARelativePath)
 {
     const struct {

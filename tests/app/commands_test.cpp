@@ -155,6 +155,54 @@ TEST(Statistics, AVerdictIsRecordedAndKeptAtOnce)
     EXPECT_EQ(next.program.statistics, game.program.statistics) << "read back at the next start";
 }
 
+// Plays the example on the board to its end by the moves it was built with.
+void finishExample(Game& game)
+{
+    const test::ReplayClicks clicks{[&](int slot) { return game.surface.click(Control::Command2, slot); },
+                                    [&](int k) { return game.surface.click(Control::Command3, k); }};
+    ASSERT_EQ(test::replayExample(game.program, clicks).problem, "");
+}
+
+TEST(Statistics, TwoGamesOpenAtOnceBothCount)
+{
+    Game one(11);
+    Game two(12);
+    two.program.stateDir = one.program.stateDir;
+    for (Game* game : {&one, &two}) {
+        game->program.settings.numberCount = 3;
+        game->surface.click(Control::Toolbar1, indexOf(ToolbarButton::Start));
+    }
+    finishExample(one);
+    finishExample(two);
+    EXPECT_EQ(loadStatistics(one.program.stateDir).byCount[3], (CountStatistics{2, 2, 0, 2, 2}))
+        << "the second game added its verdict to the first one's";
+    EXPECT_EQ(two.program.statistics.byCount[3].finished, 2u) << "and its box shows both";
+}
+
+TEST(Statistics, ASaveThatFailsIsToldInTheBoxAndTheVerdictsWaitForTheNext)
+{
+    Game game(13);
+    game.program.settings.numberCount = 3;
+    const std::string state = game.program.stateDir;
+    test::writeBytes(state, {'x'});  // a file where the directory should be
+    game.surface.click(Control::Toolbar1, indexOf(ToolbarButton::Start));
+    finishExample(game);
+    game.surface.clearMessages();
+    game.surface.give(Command::Statistics);
+    ASSERT_EQ(game.surface.messages().size(), 1u);
+    EXPECT_EQ(game.surface.messages()[0].text, "3 числа: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1\n\n"
+                                                "Статистика не сохраняется: на пути файл, а не каталог (" +
+                                                    state + ").")
+        << "this run's figures stay, and the player learns they are not kept";
+
+    std::filesystem::remove(state);
+    finishExample(game);
+    EXPECT_EQ(loadStatistics(state).byCount[3].finished, 2u) << "the verdict that could not be kept, kept now";
+    game.surface.clearMessages();
+    game.surface.give(Command::Statistics);
+    EXPECT_EQ(game.surface.messages().back().text, "3 числа: решено 2 из 2, ошибок 0, серия 2, лучшая серия 2");
+}
+
 TEST(Commands, ThoseOfTheGamePanelWaitForIt)
 {
     Game game(10);

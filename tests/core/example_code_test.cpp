@@ -38,6 +38,34 @@ TEST(ExampleCode, IsReadAsAPersonTypesIt)
     EXPECT_EQ(parseCode(spaced), code);
 }
 
+// Every 0 typed as O and every 1 as I or L, in either case.
+std::string typedWithLetters(std::string text, char forZero, char forOne)
+{
+    for (char& c : text)
+        c = c == '0' ? forZero : c == '1' ? forOne : c;
+    return text;
+}
+
+TEST(ExampleCode, OIAndLAreReadAsDigitsInEveryPosition)
+{
+    // Codes with a 0 or a 1 in each place: the settings' groups and range,
+    // the seed, and the check character.
+    ASSERT_TRUE(parseCode("Z501-00000C1S-3"));
+    std::vector<ExampleCode> codes = {*parseCode("Z501-00000C1S-3"), {{10, 1, 0, 0}, 1}, {{3, 0, 0, 0}, 0}};
+    for (const char check : {'0', '1'}) {
+        ExampleCode code{{4, 1, 0, 1}, 0x1010};
+        while (codeText(code).back() != check)
+            ++code.seed;
+        codes.push_back(code);
+    }
+    EXPECT_EQ(parseCode("Z5O1-00000C1S-3"), parseCode("Z501-00000C1S-3")) << "the settings' characters too";
+    for (const ExampleCode& code : codes) {
+        const std::string text = codeText(code);
+        for (const auto& [zero, one] : {std::pair{'O', 'I'}, std::pair{'o', 'l'}, std::pair{'O', 'L'}, std::pair{'o', 'i'}})
+            EXPECT_EQ(parseCode(typedWithLetters(text, zero, one)), code) << typedWithLetters(text, zero, one);
+    }
+}
+
 TEST(ExampleCode, MalformedCodesAreRefused)
 {
     const std::string good = codeText({{5, 1, 0, 1}, 42});

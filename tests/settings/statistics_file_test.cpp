@@ -1,28 +1,68 @@
 // SPDX-License-Identifier: MIT
-// The statistics file: what it keeps, what a hostile file gives, and what a
-// crash between the write and the rename leaves.
+// The statistics file: what it keeps, what a damaged or hostile file gives,
+// what hostile state directories do to a save, and what a crash leaves.
 #include "settings/statistics_file.h"
 
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <limits>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zivoka {
 namespace {
 
+namespace fs = std::filesystem;
+
+const std::vector<Verdict> kSomeVerdicts = {{5, true}, {5, true}, {5, false}, {5, true}, {10, false}};
+
 Statistics someGames()
 {
     Statistics s;
-    recordVerdict(s, 5, true);
-    recordVerdict(s, 5, true);
-    recordVerdict(s, 5, false);
-    recordVerdict(s, 5, true);
-    recordVerdict(s, 10, false);
+    recordVerdicts(s, kSomeVerdicts);
     return s;
+}
+
+// someGames() with one count's record gone.
+Statistics someGamesWithout(int count)
+{
+    Statistics s = someGames();
+    s.byCount[static_cast<std::size_t>(count)] = {};
+    return s;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    return text.replace(text.find(from), from.size(), to);
+}
+
+void writeText(const std::string& path, const std::string& text)
+{
+    test::writeBytes(path, std::vector<unsigned char>(text.begin(), text.end()));
+}
+
+std::string readText(const std::string& path)
+{
+    const std::vector<unsigned char> bytes = test::readBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+// The names a save's temporary files leave in the directory, directories aside.
+std::vector<std::string> leftTemporaries(const fs::path& dir)
+{
+    std::vector<std::string> left;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(dir, error))
+        if (isStatisticsTemporaryName(entry.path().filename().string()) && !entry.is_directory())
+            left.push_back(entry.path().filename().string());
+    return left;
 }
 
 TEST(StatisticsRecord, CountsVictoriesErrorsAndRuns)
@@ -33,43 +73,86 @@ TEST(StatisticsRecord, CountsVictoriesErrorsAndRuns)
     EXPECT_EQ(s.byCount[3], CountStatistics{});
 }
 
-TEST(StatisticsFile, WhatIsSavedLoadsBack)
+TEST(StatisticsRecord, ACountAtItsLargestStaysThereInsteadOfWrapping)
+{
+    constexpr std::uint32_t kMax = std::numeric_limits<std::uint32_t>::max();
+    Statistics s;
+    s.byCount[6] = {kMax, kMax - 1, 1, 7, 9};
+    recordVerdict(s, 6, true);
+    recordVerdict(s, 6, false);
+    EXPECT_EQ(s.byCount[6], (CountStatistics{kMax, kMax - 1, 1, 7, 9}));
+    EXPECT_EQ(parseStatistics(statisticsText(s)), s) << "the record still reads back whole";
+}
+
+TEST(StatisticsFile, WhatIsAddedLoadsBack)
 {
     test::TempDir dir;
     const std::string state = (dir.path() / "state" / "zivoka").string();
-    ASSERT_TRUE(saveStatistics(state, someGames()));
+    const StatisticsSave save = addVerdicts(state, kSomeVerdicts);
+    ASSERT_TRUE(save.record) << save.path << ": " << save.error;
+    EXPECT_EQ(*save.record, someGames());
     EXPECT_EQ(loadStatistics(state), someGames());
+    EXPECT_EQ(readText(state + "/statistics"), statisticsText(someGames()));
     struct stat status {};
     ASSERT_EQ(::stat((state + "/statistics").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u) << "the record is the player's own";
 }
 
-TEST(StatisticsFile, AHostileFileStartsFromZero)
+TEST(StatisticsFile, VerdictsAreAddedToTheFileAsItIsOnDisk)
+{
+    test::TempDir dir;
+    const std::string state = dir.path().string();
+    ASSERT_TRUE(addVerdicts(state, kSomeVerdicts).record);
+    // Another game, started before these verdicts, adds its own: both count.
+    const StatisticsSave other = addVerdicts(state, {{5, true}, {3, false}});
+    ASSERT_TRUE(other.record);
+    Statistics both = someGames();
+    recordVerdicts(both, {{5, true}, {3, false}});
+    EXPECT_EQ(*other.record, both);
+    EXPECT_EQ(loadStatistics(state), both);
+}
+
+TEST(StatisticsFile, ADamagedFileKeepsEveryWholeLine)
 {
     const std::string good = statisticsText(someGames());
-    std::string inconsistent = good;
-    inconsistent.replace(inconsistent.find("\n5 4 3 1 1 2"), 12, "\n5 4 9 1 1 2");
+    // A line that was cut at the end of the file can still read as a
+    // record: "10 12 11 1 1 10" cut to "10 12 11 1 1 1".
+    const std::string withTen = replaced(good, "\n10 1 0 1 0 0\n", "\n10 12 11 1 1 10\n");
     const struct {
         const char* name;
         std::string text;
+        Statistics expected;
     } cases[] = {
-        {"empty", ""},
-        {"short", good.substr(0, good.size() / 2)},
-        {"another header", "zivoka-statistics 2" + good.substr(good.find('\n'))},
-        {"a negative count", std::string(good).replace(good.find("\n5 4"), 4, "\n5 -4")},
-        {"beyond 32 bits", std::string(good).replace(good.find("\n5 4"), 4, "\n5 99999999999")},
-        {"a letter in a count", std::string(good).replace(good.find("\n5 4"), 4, "\n5 4x")},
-        {"a count missing", std::string(good).replace(good.find("\n5 4"), 4, "\n5")},
-        {"more victories than finished", inconsistent},
-        {"a line too many", good + "11 0 0 0 0 0\n"},
-        {"binary noise", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10)},
-        {"counts out of order", std::string(good).replace(good.find("\n3 "), 3, "\n4 ")},
+        {"whole", good, someGames()},
+        {"empty", "", {}},
+        {"another header", "zivoka-statistics 2" + good.substr(good.find('\n')), {}},
+        {"binary noise", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), {}},
+        {"a negative count", replaced(good, "\n5 4", "\n5 -4"), someGamesWithout(5)},
+        {"beyond 32 bits", replaced(good, "\n5 4", "\n5 4294967296"), someGamesWithout(5)},
+        {"a letter in a count", replaced(good, "\n5 4", "\n5 4x"), someGamesWithout(5)},
+        {"a count missing", replaced(good, "\n5 4", "\n5"), someGamesWithout(5)},
+        {"more victories than finished", replaced(good, "\n5 4 3 1 1 2", "\n5 4 9 1 1 2"), someGamesWithout(5)},
+        {"a count of numbers the game has not", good + "11 0 0 0 0 0\n", someGames()},
+        {"a second record for a count", good + "5 9 9 0 9 9\n", someGames()},
+        {"a line lost", replaced(good, "\n5 4 3 1 1 2\n", "\n"), someGamesWithout(5)},
+        {"cut in the middle of a line", good.substr(0, good.size() - 4), someGamesWithout(10)},
+        {"cut just before a line's end", withTen.substr(0, withTen.size() - 2), someGamesWithout(10)},
+        {"cut at a line's end, the end itself lost", good.substr(0, good.size() - 1), someGamesWithout(10)},
+        {"the largest counts", replaced(good, "\n7 0 0 0 0 0", "\n7 4294967295 4294967295 0 0 0"),
+         [] {
+             Statistics s = someGames();
+             s.byCount[7] = {4294967295u, 4294967295u, 0, 0, 0};
+             return s;
+         }()},
     };
     for (const auto& c : cases) {
         test::TempDir dir;
-        test::writeBytes(dir.file("statistics"), std::vector<unsigned char>(c.text.begin(), c.text.end()));
-        EXPECT_EQ(loadStatistics(dir.path().string()), Statistics{}) << c.name;
+        writeText(dir.file("statistics"), c.text);
+        EXPECT_EQ(loadStatistics(dir.path().string()), c.expected) << c.name;
     }
+    Statistics ten = someGames();
+    ten.byCount[10] = {12, 11, 1, 1, 10};
+    EXPECT_EQ(parseStatistics(withTen), ten) << "the line before the cut, whole";
 }
 
 TEST(StatisticsFile, WhatStandsAtItsPathIsNeitherFollowedNorWaitedOn)
@@ -77,41 +160,141 @@ TEST(StatisticsFile, WhatStandsAtItsPathIsNeitherFollowedNorWaitedOn)
     test::TempDir dir;
     const std::string path = dir.file("statistics");
     const std::string elsewhere = dir.file("elsewhere");
-    const std::string text = statisticsText(someGames());
-    test::writeBytes(elsewhere, std::vector<unsigned char>(text.begin(), text.end()));
-    std::filesystem::create_symlink(elsewhere, path);
+    writeText(elsewhere, statisticsText(someGames()));
+    fs::create_symlink(elsewhere, path);
     EXPECT_EQ(loadStatistics(dir.path().string()), Statistics{}) << "a link is not read";
-    std::filesystem::remove(path);
+    fs::remove(path);
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     EXPECT_EQ(loadStatistics(dir.path().string()), Statistics{}) << "a pipe is not waited on";
-    std::filesystem::remove(path);
+    fs::remove(path);
     test::writeBytes(path, std::vector<unsigned char>(100000, '1'));
     EXPECT_EQ(loadStatistics(dir.path().string()), Statistics{}) << "a huge file is not a record";
+}
+
+// A state directory made hostile, and what a save must come to there: the
+// verdicts kept, or the error and the path that stood in the way. A file
+// outside the directory never changes.
+struct HostileState {
+    const char* name;
+    std::function<void(const fs::path& state, const std::string& outside)> plant;
+    int error;                  // 0: the verdicts are kept
+    const char* blockedAt = "";  // the path's last part, where they are not
+};
+
+TEST(StatisticsFile, HostileStateDirectoriesKeepTheVerdictsOrSayWhy)
+{
+    const HostileState cases[] = {
+        {"nothing there yet", [](const fs::path&, const std::string&) {}, 0},
+        {"a link at the old temporary name",
+         [](const fs::path& state, const std::string& outside) { fs::create_symlink(outside, state / "statistics.new"); },
+         0},
+        {"a hard link at the old temporary name",
+         [](const fs::path& state, const std::string& outside) { fs::create_hard_link(outside, state / "statistics.new"); },
+         0},
+        {"a directory at the old temporary name",
+         [](const fs::path& state, const std::string&) { fs::create_directory(state / "statistics.new"); }, 0},
+        {"a temporary file a killed save left",
+         [](const fs::path& state, const std::string&) { writeText((state / "statistics.new-k1lled00").string(), "zivoka"); },
+         0},
+        {"a directory at the record's name",
+         [](const fs::path& state, const std::string&) { fs::create_directory(state / "statistics"); }, EISDIR,
+         "statistics"},
+        {"a link at the record's name",
+         [](const fs::path& state, const std::string& outside) { fs::create_symlink(outside, state / "statistics"); },
+         ELOOP, "statistics"},
+        {"a pipe at the record's name",
+         [](const fs::path& state, const std::string&) { ::mkfifo((state / "statistics").c_str(), 0600); }, EINVAL,
+         "statistics"},
+        {"a file where the state directory's parent should be",
+         [](const fs::path& state, const std::string&) {
+             fs::remove_all(state.parent_path());
+             writeText(state.parent_path().string(), "not a directory");
+         },
+         ENOTDIR, "zivoka"},
+    };
+    for (const HostileState& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const fs::path state = dir.path() / "xdg" / "zivoka";
+        fs::create_directories(state);
+        const std::string outside = dir.file("outside");
+        writeText(outside, "someone else's file");
+        c.plant(state, outside);
+
+        const StatisticsSave save = addVerdicts(state.string(), kSomeVerdicts);
+        EXPECT_EQ(readText(outside), "someone else's file");
+        if (c.error == 0) {
+            ASSERT_TRUE(save.record) << save.path << ": " << save.error;
+            EXPECT_EQ(loadStatistics(state.string()), someGames());
+            EXPECT_EQ(leftTemporaries(state), std::vector<std::string>{});
+        } else {
+            EXPECT_FALSE(save.record);
+            EXPECT_EQ(save.error, c.error);
+            EXPECT_EQ(fs::path(save.path).filename(), c.blockedAt);
+            EXPECT_EQ(leftTemporaries(state), std::vector<std::string>{});
+        }
+    }
+}
+
+// What a save meets where the record or the directory is not the player's to
+// write; "" when it went as it should. Run as a user that permissions bind.
+std::string savingWithoutPermission(const std::string& state)
+{
+    if (!addVerdicts(state, kSomeVerdicts).record)
+        return "the first save failed";
+    fs::permissions(state + "/statistics", fs::perms::none);
+    const StatisticsSave unreadable = addVerdicts(state, {{3, true}});
+    fs::permissions(state + "/statistics", fs::perms::owner_read | fs::perms::owner_write);
+    if (unreadable.record || unreadable.error != EACCES)
+        return "an unreadable record was not refused";
+    if (loadStatistics(state) != someGames())
+        return "an unreadable record was replaced by one game's verdicts";
+    fs::permissions(state, fs::perms::owner_read | fs::perms::owner_exec);
+    const StatisticsSave readOnly = addVerdicts(state, {{3, true}});
+    fs::permissions(state, fs::perms::owner_all);
+    if (readOnly.record || readOnly.error != EACCES)
+        return "a read-only directory was not refused";
+    return "";
+}
+
+TEST(StatisticsFile, AnUnreadableRecordIsNeverReplacedByOneGamesVerdicts)
+{
+    test::TempDir dir;
+    const std::string state = (dir.path() / "zivoka").string();
+    fs::create_directory(state);
+    if (::geteuid() != 0) {
+        EXPECT_EQ(savingWithoutPermission(state), "");
+        return;
+    }
+    // Root reads every file: the case runs as nobody, in a directory of its own.
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(::chown(state.c_str(), kNobody, kNobody), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(2);
+        ::_exit(savingWithoutPermission(state).empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a refusal went wrong, 2: could not become nobody";
 }
 
 TEST(StatisticsFile, ACrashBeforeTheRenameLeavesTheOldRecordWhole)
 {
     test::TempDir dir;
+    ASSERT_TRUE(addVerdicts(dir.path().string(), {{4, true}}).record);
     Statistics older;
     recordVerdict(older, 4, true);
-    ASSERT_TRUE(saveStatistics(dir.path().string(), older));
     // What a crash between the write and the rename leaves: a new file, half written.
     const std::string half = statisticsText(someGames()).substr(0, 30);
-    test::writeBytes(dir.file("statistics.new"), std::vector<unsigned char>(half.begin(), half.end()));
+    writeText(dir.file("statistics.new-0crashed"), half);
     EXPECT_EQ(loadStatistics(dir.path().string()), older) << "only the last game is lost";
-    ASSERT_TRUE(saveStatistics(dir.path().string(), someGames())) << "and the next save goes through";
-    EXPECT_EQ(loadStatistics(dir.path().string()), someGames());
-    EXPECT_FALSE(std::filesystem::exists(dir.file("statistics.new")));
-}
-
-TEST(StatisticsFile, ALinkAtTheNewFilesNameStopsTheSave)
-{
-    test::TempDir dir;
-    const std::string victim = dir.file("victim");
-    test::writeBytes(victim, {'x'});
-    std::filesystem::create_symlink(victim, dir.file("statistics.new"));
-    EXPECT_FALSE(saveStatistics(dir.path().string(), someGames()));
-    EXPECT_EQ(test::readBytes(victim), std::vector<unsigned char>{'x'});
+    ASSERT_TRUE(addVerdicts(dir.path().string(), kSomeVerdicts).record) << "and the next save goes through";
+    recordVerdicts(older, kSomeVerdicts);
+    EXPECT_EQ(loadStatistics(dir.path().string()), older);
+    EXPECT_EQ(leftTemporaries(dir.path()), std::vector<std::string>{}) << "and clears what the crash left";
 }
 
 }  // namespace
