@@ -10,12 +10,21 @@ fuzz=build/fuzz
 CXX=clang++ cmake -S . -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIVOKA_FUZZ=ON -DZIVOKA_BUILD_UI=OFF -DZIVOKA_BENCH=OFF \
   -DBUILD_TESTING=OFF -DZIVOKA_SANITIZE=ON -DZIVOKA_STRICT=ON
 cmake --build "$fuzz" -j "$(nproc)"
+# The fuzzing time is shared: half for values.dat and play, a quarter each
+# for example codes and the statistics file.
+total=${ZIVOKA_FUZZ_SECONDS:-60}
 found=$(mktemp -d)
 trap 'rm -rf "$found"' EXIT
-echo "Fuzzing values.dat and play for ${ZIVOKA_FUZZ_SECONDS:-60} s"
-"$fuzz/fuzz/settings_fuzz" -max_total_time="${ZIVOKA_FUZZ_SECONDS:-60}" -print_final_stats=0 \
-  -artifact_prefix="$fuzz/" "$found" fuzz/corpus 2>"$fuzz/fuzz.log" ||
-  { tail -40 "$fuzz/fuzz.log"; echo "the fuzzer found a failing input, kept in $fuzz/"; exit 1; }
+fuzz_target() {  # target corpus seconds what
+  echo "Fuzzing $4 for $3 s"
+  mkdir -p "$found/$1"
+  "$fuzz/fuzz/$1" -max_total_time="$3" -print_final_stats=0 -artifact_prefix="$fuzz/$1-" \
+    "$found/$1" "fuzz/corpus/$2" 2>"$fuzz/$1.log" ||
+    { tail -40 "$fuzz/$1.log"; echo "the fuzzer found a failing input, kept in $fuzz/"; exit 1; }
+}
+fuzz_target settings_fuzz values $((total / 2)) "values.dat and play"
+fuzz_target example_code_fuzz codes $((total / 4)) "example codes"
+fuzz_target statistics_fuzz statistics $((total / 4)) "the statistics file"
 
 # The Debian package as a distribution builds it, checked by lintian.
 ./scripts/package.sh build/package

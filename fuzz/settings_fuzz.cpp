@@ -13,6 +13,7 @@
 #include "support/settings_bytes.h"
 #include "app/event_router.h"
 #include "app/navigation.h"
+#include "fuzz_check.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -44,39 +45,12 @@ private:
     std::uint64_t state_;
 };
 
-void check(bool holds, const char* what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
-
-// One directory for the whole run, removed when the fuzzer exits.
-struct WorkDir {
-    // In memory where the machine has it: every save waits for the disk.
-    WorkDir() : path(base() / ("zivoka-fuzz-" + std::to_string(::getpid())))
-    {
-        std::filesystem::create_directories(path);
-    }
-    ~WorkDir()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-    static std::filesystem::path base()
-    {
-        std::error_code error;
-        return std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm")
-                                                                  : std::filesystem::temp_directory_path();
-    }
-    std::filesystem::path path;
-};
+using zivoka::fuzz::check;
 
 const std::string& workDir()
 {
-    static const WorkDir dir;
-    static const std::string withSeparator = dir.path.string() + "/";
+    static const fuzz::WorkDir dir("zivoka-fuzz");
+    static const std::string withSeparator = dir.path().string() + "/";
     return withSeparator;
 }
 

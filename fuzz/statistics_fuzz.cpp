@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// Arbitrary bytes as the statistics file, and verdicts taken from the same
+// bytes added by two games in turn: the reader keeps only consistent
+// records and reads its own text back, loading changes nothing, and every
+// verdict of both games lands on what the file held.
+#include "fuzz_check.h"
+#include "settings/statistics_file.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace zivoka;
+using zivoka::fuzz::check;
+
+std::string readAll(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool consistent(const Statistics& statistics)
+{
+    for (const CountStatistics& c : statistics.byCount)
+        if (c.victories + static_cast<std::uint64_t>(c.errors) != c.finished || c.currentRun > c.bestRun ||
+            c.bestRun > c.victories)
+            return false;
+    return true;
+}
+
+// A game's verdicts from the input's bytes, one a byte.
+std::vector<Verdict> verdictsFrom(const std::uint8_t* data, std::size_t size)
+{
+    std::vector<Verdict> verdicts;
+    for (std::size_t i = 0; i < size && i < 32; ++i)
+        verdicts.push_back({kMinNumberCount + data[i] % 9, (data[i] & 0x80) != 0});
+    return verdicts;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const fuzz::WorkDir work("zivoka-statistics-fuzz");
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const Statistics parsed = parseStatistics(text);
+    check(consistent(parsed), "only consistent records are read");
+    check(parseStatistics(statisticsText(parsed)) == parsed, "the file's own text reads back");
+    check(parsed.byCount[0] == CountStatistics{} && parsed.byCount[1] == CountStatistics{} &&
+              parsed.byCount[2] == CountStatistics{},
+          "no record for a count the game has not");
+
+    const std::filesystem::path dir = work.path() / "state";
+    std::error_code error;
+    std::filesystem::remove_all(dir, error);
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream out(dir / kStatisticsFileName, std::ios::binary);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    check(loadStatistics(dir.string()) == (text.size() <= 4096 ? parsed : Statistics{}), "the file loads as its text reads");
+    check(readAll(dir / kStatisticsFileName) == text, "loading leaves the file as it was");
+
+    // Two games, each adding its own verdicts to what the other left.
+    const std::size_t half = size / 2;
+    const std::vector<Verdict> first = verdictsFrom(data, half);
+    const std::vector<Verdict> second = verdictsFrom(data + half, size - half);
+    Statistics expected = text.size() <= 4096 ? parsed : Statistics{};
+    recordVerdicts(expected, first);
+    check(addVerdicts(dir.string(), first).record == expected, "the first game's verdicts land on the file");
+    recordVerdicts(expected, second);
+    const StatisticsSave save = addVerdicts(dir.string(), second);
+    check(save.record == expected, "the second game's land on the first's");
+    check(loadStatistics(dir.string()) == expected, "and both are on disk");
+    check(readAll(dir / kStatisticsFileName) == statisticsText(expected), "in the file's own text");
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        check(!isStatisticsTemporaryName(entry.path().filename().string()), "no temporary file is left");
+    return 0;
+}
