@@ -27,7 +27,11 @@ void keepStatistics(Program& program)
         program.unsavedVerdicts.clear();
         return;
     }
+    if (program.sharedFiles)
+        program.sharedFiles->takeUp(kStatisticsFileName);
     const StatisticsSave save = addVerdicts(program.stateDir, program.unsavedVerdicts);
+    if (program.sharedFiles)
+        program.sharedFiles->handBack(kStatisticsFileName);
     if (save.record) {
         program.statistics = *save.record;
         program.unsavedVerdicts.clear();

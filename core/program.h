@@ -8,6 +8,7 @@
 #include "progress.h"
 #include "random_source.h"
 #include "settings.h"
+#include "shared_files.h"
 #include "statistics.h"
 
 #include <memory>
@@ -42,6 +43,8 @@ struct Program {
     std::vector<Verdict> unsavedVerdicts;
     // Why the statistics are not being kept, in the player's words; empty while they are.
     std::string statisticsProblem;
+    // Where other copies of the game keep the same files apart from this one's.
+    SharedFiles* sharedFiles = nullptr;
 };
 
 // Ends an example opened from a code: the player's own settings are the

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The page's side of the web control surface: it shows what the game sets,
-// hands the player's clicks and keys to the game one at a time, and keeps
-// the game's folder in the browser's storage. No rule of the game is here.
+// hands the player's clicks and keys to the game one at a time, and has the
+// game's folder kept in the browser's storage. No rule of the game is here.
 "use strict";
 
 (function () {
@@ -13,8 +13,6 @@
   let modalOpen = false;
   const queue = [];    // the player's input, handled strictly in order
   let busy = false;
-  let storageDir = null;
-  let stored = "";     // the folder's files as last written to the browser's storage
   let saving = false;
 
   function input(element) {
@@ -263,53 +261,13 @@
     if (navigator.clipboard) navigator.clipboard.writeText(text).catch(() => {});
   }
 
-  // The folder's files, to know when a save must reach the browser's storage.
-  function snapshot() {
-    if (!storageDir) return "";
-    try {
-      return FS.readdir(storageDir).filter((name) => name !== "." && name !== "..")
-        .map((name) => {
-          try { return name + ":" + FS.readFile(storageDir + "/" + name).join(","); } catch (error) { return name; }
-        }).join(";");
-    } catch (error) { return ""; }
-  }
-
-  function syncStorage(populate) {
-    return new Promise((resolve, reject) => FS.syncfs(populate, (error) => (error ? reject(error) : resolve())));
-  }
-
-  // The game's folder in IndexedDB; where the browser refuses storage the
-  // game gets a folder it cannot write, and says so when it saves.
-  async function mountStorage(storage, noStorage) {
-    try {
-      if (!window.indexedDB) throw new Error("no storage");
-      FS.mkdir(storage);
-      FS.mount(IDBFS, {}, storage);
-      await syncStorage(true);
-      storageDir = storage;
-      stored = snapshot();
-      return 1;
-    } catch (error) {
-      try { FS.unmount(storage); } catch (ignored) { /* never mounted */ }
-      FS.mkdir(noStorage, 0o555);
-      return 0;
-    }
-  }
-
-  async function keepSaves() {
-    const now = snapshot();
-    if (now === stored) return;
-    stored = now;
-    try { await syncStorage(false); } catch (error) { console.warn("Зивока: the browser did not keep the save", error); }
-  }
-
   // After the frame that shows the answer: a save reaches the browser's
   // storage without holding up the picture.
   function keepSavesSoon() {
     if (saving) return;
     saving = true;
     requestAnimationFrame(() => setTimeout(async () => {
-      await keepSaves();
+      await window.zivokaStorage.keep();
       saving = false;
     }, 0));
   }
@@ -484,7 +442,7 @@
 
   window.zivokaPage = {
     setCaption, setName, setDescription, setVisible, setEnabled, setValue, value, visible, newString,
-    messageBox, askText, setClipboard, clipboard: () => clipboard, mountStorage, end,
+    messageBox, askText, setClipboard, clipboard: () => clipboard, end,
     show() { byId("window").hidden = false; },
     attach(pointer) {
       game = pointer;

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -23,12 +24,23 @@ constexpr const char* kStorage = "/zivoka";
 constexpr const char* kNoStorage = "/zivoka-unsaved";
 
 EM_ASYNC_JS(int, mountStorage, (const char* storage, const char* noStorage), {
-    return await zivokaPage.mountStorage(UTF8ToString(storage), UTF8ToString(noStorage));
+    return await zivokaStorage.mount(UTF8ToString(storage), UTF8ToString(noStorage));
 });
+EM_ASYNC_JS(void, takeUpStoredFile, (const char* name), { await zivokaStorage.takeShared(UTF8ToString(name)); });
+EM_ASYNC_JS(void, handBackStoredFile, (const char* name), { await zivokaStorage.handBackShared(UTF8ToString(name)); });
+
+// The statistics in the browser's storage, which every tab of the page
+// shares: one tab at a time adds its verdicts to what the others left.
+class BrowserStorage : public zivoka::SharedFiles {
+public:
+    void takeUp(const std::string& name) override { takeUpStoredFile(name.c_str()); }
+    void handBack(const std::string& name) override { handBackStoredFile(name.c_str()); }
+};
 EM_JS(void, attachPage, (void* game), { zivokaPage.attach(game); });
 
 // The running game: it lives as long as the page.
 struct WebGame {
+    BrowserStorage storage;
     zivoka::web::WebSurface surface;
     zivoka::Program program{surface, std::make_unique<zivoka::ClockRandomSource>()};
     zivoka::EventRouter router{program};
@@ -75,6 +87,7 @@ int main()
         return 1;
     auto* game = new WebGame;
     game->program.stateDir = stored ? kStorage : "";
+    game->program.sharedFiles = &game->storage;
     if (!stored)
         game->program.statisticsProblem =
             zivoka::texts::fill(zivoka::texts::kStatisticsNotKept, {zivoka::texts::kNoBrowserStorage, zivoka::texts::kBrowserStorage});

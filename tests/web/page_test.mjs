@@ -242,6 +242,38 @@ describe("the page", () => {
     await context.close();
   });
 
+  test("counts the verdicts of two tabs open at once, each added to what the other kept", async () => {
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    const first = await openGame(context);
+    const second = await openGame(context);
+    const finish = async (page, goal, title) => {
+      await startExample(page);
+      const { numbers, answer } = await board(page);
+      const path = search(numbers, (last) => goal(last, answer));
+      assert.ok(path, `a way from ${numbers}`);
+      await play(page, path);
+      const box = await messageBox(page);
+      assert.equal(box.title, title);
+      await box.press("ОК");
+    };
+    const statistics = async (page) => {
+      await page.keyboard.press("F6");
+      const box = await messageBox(page);
+      await box.press("ОК");
+      return box.text;
+    };
+    await finish(first, (last, answer) => last === answer, "ПОБЕДА!");
+    await finish(second, (last, answer) => last !== answer, "ОШИБКА");
+    const both = "5 чисел: решено 1 из 2, ошибок 1, серия 0, лучшая серия 1";
+    assert.equal(await statistics(second), both, "the second tab's verdict landed on the first's");
+    await first.waitForTimeout(300);
+    await first.reload();
+    await first.waitForSelector("body[data-ready=true]");
+    assert.equal(await statistics(first), both, "and both are in the browser's storage");
+    assert.deepEqual([...first.problems, ...second.problems], []);
+    await context.close();
+  });
+
   test("reports a failed save where the browser refuses storage", async () => {
     const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
     await context.addInitScript(() => Object.defineProperty(window, "indexedDB", { get: () => undefined }));
@@ -254,6 +286,11 @@ describe("the page", () => {
     assert.equal(box.title, "Настройки");
     assert.equal(box.text, "Не удалось записать настройки в файл values.dat.");
     await box.press("ОК");
+    await page.keyboard.press("F6");
+    const statistics = await messageBox(page);
+    assert.equal(statistics.text, "Ещё ни один пример не закончен.\n\n" +
+                 "Статистика не сохраняется: браузер не даёт хранилища (IndexedDB).");
+    await statistics.press("ОК");
     await context.close();
   });
 

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+// Files that other copies of the game change too, where this process does
+// not see their changes by itself: each browser tab has its own copy of the
+// game's folder. On the desktop the file system is already shared, and no
+// such storage is set.
+#pragma once
+
+#include <string>
+
+namespace zivoka {
+
+class SharedFiles {
+public:
+    virtual ~SharedFiles() = default;
+    // Holds the file for this copy of the game alone, brought up to date
+    // with what the others wrote.
+    virtual void takeUp(const std::string& name) = 0;
+    // Hands the file back to the others, as this copy left it.
+    virtual void handBack(const std::string& name) = 0;
+};
+
+}  // namespace zivoka
