@@ -80,14 +80,14 @@ BENCHMARK(SolverOnGeneratedBoards)
     ->ArgsProduct({{3, 4, 5, 6, 8, 10}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
-// The worst case that could be built: ten numbers, every operation, an
-// answer beyond reach, so the search runs its whole budget and says it does not know.
+// A hard case built on purpose: ten numbers, every operation, a prime answer
+// beyond reach, so the search runs its whole budget and the table decides.
 void SolverWorstCase(benchmark::State& state)
 {
     const std::vector<float> numbers{97, -89, 83, -79, 73, -71, 67, -61, 59, -53};
     const Settings settings{10, 1, 1, 2};
     for (auto _ : state) {
-        const SolverResult result = solve(numbers, settings, 9973.5f);
+        const SolverResult result = solve(numbers, settings, 9973.0f);
         benchmark::DoNotOptimize(result.verdict);
     }
 }

@@ -47,8 +47,6 @@ inline constexpr const char* kHintSteps[] = {
 };
 inline constexpr const char* kHintImpossible =
     "Из этих чисел ответ уже не получить. Отмените ход (Ctrl+Z) или начните другой пример.";
-inline constexpr const char* kHintUnknown =
-    "Не знаю: быстро найти путь к ответу не удалось. Попробуйте сами или начните другой пример.";
 
 // Example codes.
 inline constexpr const char* kOpenTitle = "Открыть пример";

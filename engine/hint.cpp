@@ -50,7 +50,6 @@ std::string hintText(const SolverResult& result)
 {
     switch (result.verdict) {
     case SolverResult::Verdict::Impossible: return texts::kHintImpossible;
-    case SolverResult::Verdict::Unknown: return texts::kHintUnknown;
     case SolverResult::Verdict::Found: break;
     }
     if (result.steps.empty())

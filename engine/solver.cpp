@@ -4,6 +4,7 @@
 
 #include "board.h"
 #include "operation_previews.h"
+#include "reach_table.h"
 
 #include <algorithm>
 #include <array>
@@ -316,6 +317,10 @@ SolverResult solve(const std::vector<float>& numbers, const Settings& settings, 
         result.verdict = numbers.front() == answer ? SolverResult::Verdict::Found : SolverResult::Verdict::Impossible;
         return result;
     }
+    // No 16-bit number equals an answer that is not one.
+    const float whole = std::nearbyint(answer);
+    if (whole != answer || whole < -32768.0f || whole > 32767.0f)
+        return result;
     // Chains first, with part of the budget: they hold the usual solution.
     ChainSearch chains(board, settings, answer, budget / 4);
     if (chains.solve()) {
@@ -327,11 +332,22 @@ SolverResult solve(const std::vector<float>& numbers, const Settings& settings, 
     Search search(settings, answer, budget - std::min(budget, chains.nodes()));
     const bool found = search.solve(board);
     result.nodes = chains.nodes() + search.nodes();
-    if (found) {
-        result.verdict = SolverResult::Verdict::Found;
+    if (found || !search.exhausted()) {
+        result.verdict = found ? SolverResult::Verdict::Found : SolverResult::Verdict::Impossible;
         result.steps = search.steps();
-    } else {
-        result.verdict = search.exhausted() ? SolverResult::Verdict::Unknown : SolverResult::Verdict::Impossible;
+        return result;
+    }
+    // First the parts of up to half the board, which are quick to know and
+    // hold a way for nearly every board that has many; then every part.
+    const std::vector<std::int16_t> values(board.values.begin(), board.values.begin() + board.size);
+    const auto target = static_cast<std::int16_t>(whole);
+    result.byTable = true;
+    auto way = ReachTable(values, settings, (board.size + 1) / 2).wayTo(target);
+    if (!way)
+        way = ReachTable(values, settings).wayTo(target);
+    if (way) {
+        result.verdict = SolverResult::Verdict::Found;
+        result.steps = std::move(*way);
     }
     return result;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A solver for the board in play: a sequence of merges that ends on the
 // answer, found under exactly the rules the board offers, or a proof that
-// there is none, or an honest "don't know" when its budget runs out.
+// there is none. The cheap ways come first (the example's kind of chain, then
+// a search with a budget); what they leave, the reach table decides.
 #pragma once
 
 #include "core/operation.h"
@@ -20,15 +21,16 @@ struct SolverStep {
 };
 
 struct SolverResult {
-    enum class Verdict { Found, Impossible, Unknown };
-    Verdict verdict = Verdict::Unknown;
+    enum class Verdict { Found, Impossible };
+    Verdict verdict = Verdict::Impossible;
     std::vector<SolverStep> steps;  // when Found: from the board as it is to one number
-    std::uint64_t nodes = 0;        // boards looked at
+    std::uint64_t nodes = 0;        // boards looked at by the searches
+    bool byTable = false;           // decided by the reach table
 };
 
-// Boards looked at before the solver says it does not know: under 50 ms on
-// a desktop machine of 2026.
-inline constexpr std::uint64_t kDefaultSolverBudget = 300000;
+// Boards the searches look at before the reach table decides: a few
+// milliseconds' worth, for the boards where a search is quick.
+inline constexpr std::uint64_t kDefaultSolverBudget = 60000;
 
 // The live numbers of the board (whole numbers within 16 bits), the settings
 // that decide which operations are offered, and the answer. Two numbers are

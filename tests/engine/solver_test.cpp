@@ -6,12 +6,14 @@
 #include "core/texts.h"
 #include "engine/hint.h"
 #include "engine/operation_previews.h"
+#include "engine/reach_table.h"
 #include "support/board_fixture.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 namespace zivoka {
 namespace {
@@ -87,7 +89,6 @@ TEST_F(Solver, AgreesWithABruteForceAndItsPathsWin)
                     const SolverResult result = solve(numbers, settings, answer);
                     std::vector<std::int16_t> whole(numbers.begin(), numbers.end());
                     const bool reachable = bruteForce(whole, settings, answer);
-                    ASSERT_NE(result.verdict, Verdict::Unknown);
                     ASSERT_EQ(result.verdict == Verdict::Found, reachable);
                     if (!reachable) {
                         ++impossible;
@@ -129,16 +130,145 @@ TEST_F(Solver, EveryGeneratedExampleIsSolvedFromEveryStageOfItsChain)
             }
 }
 
-TEST(SolverBudget, AnExhaustedBudgetSaysItDoesNotKnowNeverImpossible)
+TEST_F(Solver, AnExhaustedBudgetLeavesTheVerdictToTheReachTable)
 {
     // Ten numbers with only addition and subtraction and an answer of the wrong parity: no way,
     // but proving it takes far more than a budget of 50 boards.
     const std::vector<float> numbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    const SolverResult small = solve(numbers, Settings{10, 0, 0, 0}, 0.0f, 50);
-    EXPECT_EQ(small.verdict, Verdict::Unknown);
-    EXPECT_TRUE(small.steps.empty());
-    const SolverResult found = solve(numbers, Settings{10, 0, 0, 0}, 1.0f);
-    EXPECT_EQ(found.verdict, Verdict::Found);
+    const SolverResult none = solve(numbers, Settings{10, 0, 0, 0}, 0.0f, 50);
+    EXPECT_EQ(none.verdict, Verdict::Impossible);
+    EXPECT_TRUE(none.byTable);
+    EXPECT_TRUE(none.steps.empty());
+    // The largest answer there is: every number added, in some order.
+    const SolverResult found = solve(numbers, Settings{10, 0, 0, 0}, 55.0f, 50);
+    ASSERT_EQ(found.verdict, Verdict::Found);
+    lay(numbers, 55.0f, 0, 0);
+    surface.clearMessages();
+    EXPECT_EQ(play(found), texts::kVictoryTitle);
+}
+
+// Boards whose verdict is known by hand or by an exhaustive search, with a
+// budget too small for the search alone: the table decides each.
+TEST_F(Solver, KnownBoardsGetTheirVerdicts)
+{
+    const struct {
+        std::vector<float> numbers;
+        float answer;
+        std::uint8_t mulDiv;
+        std::uint8_t rootPow;
+        bool reachable;
+    } cases[] = {
+        // No signed sum reaches these: the players' own examples of "не знаю".
+        {{2, -2, -7, 8, -3, 7, 9, 5}, 31, 0, 0, false},
+        {{0, 3, 10, -6, 3, 10, 4, -2}, 36, 0, 0, false},
+        {{7, -1, -37, -67, 35, 1, -6, 41, 45}, 98, 0, 0, false},
+        // At least one number keeps its sign: the first operand of the first merge.
+        {{-1, -2, -3}, 6, 0, 0, false},
+        {{-1, -2, -3}, 4, 0, 0, true},
+        // A product past the limit is not offered: 101 × 100 is out, 101 × 99 = 9999 in.
+        {{101, 100}, 10100, 1, 0, false},
+        {{101, 99}, 9999, 1, 0, true},
+        // Past sixteen bits: 20000 + 20000 is never a number on the board.
+        {{20000, 20000, 1}, 40001, 0, 0, false},
+        {{-32768, -1, 5}, 32767, 0, 0, false},  // -1 - (-32768) is 32767, and then the 5 is left
+        // Powers: exponents 1 to 5 only, but any for a base of 1 or -1.
+        {{2, 6}, 64, 0, 1, false},
+        {{2, 5}, 32, 0, 1, true},
+        {{-1, 100, 1}, -1, 1, 1, true},
+        // Roots the board gives whole.
+        {{81, 4}, 3, 0, 1, true},
+        {{80, 4}, 3, 0, 1, false},
+        {{0, 30000, 1}, 0, 0, 1, true},
+        // Ten zeros make nothing but zero, whatever the operations.
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 5, 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << testing::PrintToString(c.numbers) << " -> " << c.answer);
+        const Settings settings{static_cast<std::uint8_t>(c.numbers.size()), c.mulDiv, c.rootPow, 2};
+        const SolverResult result = solve(c.numbers, settings, c.answer, 10);
+        ASSERT_EQ(result.verdict == Verdict::Found, c.reachable);
+        if (c.numbers.size() <= 6) {
+            std::vector<std::int16_t> whole(c.numbers.begin(), c.numbers.end());
+            EXPECT_EQ(bruteForce(whole, settings, c.answer), c.reachable) << "the case itself is wrong";
+        }
+        if (!c.reachable)
+            continue;
+        lay(c.numbers, c.answer, c.mulDiv, c.rootPow);
+        surface.clearMessages();
+        EXPECT_EQ(play(result), texts::kVictoryTitle);
+    }
+}
+
+bool take(std::multiset<std::int16_t>& numbers, std::int16_t value)
+{
+    const auto at = numbers.find(value);
+    if (at == numbers.end())
+        return false;
+    numbers.erase(at);
+    return true;
+}
+
+// Every final value a board can make, by a plain brute force.
+void allFinals(std::vector<std::int16_t> numbers, const Settings& settings, std::set<std::int16_t>& finals)
+{
+    if (numbers.size() == 1) {
+        finals.insert(numbers[0]);
+        return;
+    }
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        for (std::size_t j = 0; j < numbers.size(); ++j) {
+            if (i == j)
+                continue;
+            for (const OperationPreview& p : previewOperations(numbers[i], numbers[j], settings)) {
+                if (!p.offered)
+                    continue;
+                std::vector<std::int16_t> next;
+                for (std::size_t k = 0; k < numbers.size(); ++k)
+                    if (k != i && k != j)
+                        next.push_back(numbers[k]);
+                next.push_back(static_cast<std::int16_t>(p.result));
+                allFinals(next, settings, finals);
+            }
+        }
+}
+
+TEST(ReachTable, HoldsExactlyTheValuesABruteForceFinds)
+{
+    const std::uint64_t seed = test::testSeed(20261222);
+    std::mt19937 random(static_cast<unsigned>(seed));
+    // The values where the rules have their edges, besides small ones.
+    const std::int16_t edges[] = {0, 1, -1, 2, -2, 5, 16, 100, -100, 101, 181, 10000, -10000, 10001, 32767, -32768, 27, 125};
+    for (int board = 0; board < 160; ++board) {
+        const int count = 2 + board % 3;
+        std::vector<std::int16_t> numbers;
+        for (int n = 0; n < count; ++n)
+            numbers.push_back(random() % 3 == 0 ? edges[random() % std::size(edges)]
+                                                : static_cast<std::int16_t>(static_cast<int>(random() % 41) - 20));
+        const Settings settings{static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(board / 3 % 2),
+                                static_cast<std::uint8_t>(board / 6 % 2), 0};
+        SCOPED_TRACE(testing::Message() << "ZIVOKA_TEST_SEED=" << seed << ", settings "
+                                        << testing::PrintToString(settings) << ", board "
+                                        << testing::PrintToString(numbers));
+        std::set<std::int16_t> expected;
+        allFinals(numbers, settings, expected);
+        const ReachTable table(numbers, settings);
+        const std::vector<std::int16_t> values = table.valuesOf((1u << count) - 1);
+        ASSERT_EQ(std::set<std::int16_t>(values.begin(), values.end()), expected);
+        // Each value's way, merged by the rules, ends on it.
+        for (std::int16_t value : {*expected.begin(), *expected.rbegin()}) {
+            const std::vector<SolverStep> steps = table.wayTo(value).value();
+            ASSERT_EQ(steps.size(), static_cast<std::size_t>(count - 1));
+            EXPECT_EQ(steps.back().result, value);
+            std::multiset<std::int16_t> left(numbers.begin(), numbers.end());
+            for (const SolverStep& step : steps) {
+                ASSERT_TRUE(take(left, step.a) && take(left, step.b)) << "a merge of numbers that are not on the board";
+                const OperationPreview p = previewOf(previewOperations(step.a, step.b, settings), step.operation);
+                ASSERT_TRUE(p.offered);
+                ASSERT_EQ(p.result, step.result);
+                left.insert(step.result);
+            }
+        }
+    }
 }
 
 TEST(HintText, SaysTheNextStepOrThatTheAnswerIsOutOfReach)
@@ -150,7 +280,6 @@ TEST(HintText, SaysTheNextStepOrThatTheAnswerIsOutOfReach)
     found.steps = {{16, 2, Operation::Root, 4}};
     EXPECT_EQ(hintText(found), "Извлеките из 16 корень степени 2: получится 4.");
     EXPECT_EQ(hintText({Verdict::Impossible, {}, 9}), texts::kHintImpossible);
-    EXPECT_EQ(hintText({Verdict::Unknown, {}, 9}), texts::kHintUnknown);
 }
 
 TEST_F(Solver, AfterAMergeOffTheChainTheSearchTakesOver)
