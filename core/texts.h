@@ -47,6 +47,9 @@ inline constexpr const char* kHintSteps[] = {
 };
 inline constexpr const char* kHintImpossible =
     "Из этих чисел ответ уже не получить. Отмените ход (Ctrl+Z) или начните другой пример.";
+// %1 the merge's number in the example, %2 the merge itself ("-7 × 4").
+inline constexpr const char* kHintLostAt =
+    "Из этих чисел ответ уже не получить: он перестал получаться после хода %1: %2. Вернуть ходы до него?";
 
 // Example codes.
 inline constexpr const char* kOpenTitle = "Открыть пример";

@@ -4,8 +4,11 @@
 
 #include "core/number_text.h"
 #include "core/texts.h"
+#include "move_history.h"
+#include "solution.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zivoka {
 
@@ -59,12 +62,72 @@ std::string hintText(const SolverResult& result)
                        {numberText(step.a), numberText(step.b), numberText(step.result)});
 }
 
+namespace {
+
+// The numbers on the board just before the merge at that place: its board's
+// values in the slots live now and in those the merges since then emptied.
+std::vector<float> numbersBefore(const Program& program, std::size_t move)
+{
+    std::array<bool, kMaxNumberCount> live = program.progress.liveSlots;
+    for (std::size_t k = move; k < program.progress.undo.size(); ++k) {
+        const Move& later = program.progress.undo[k];
+        live[static_cast<std::size_t>(std::max(later.slotA, later.slotB))] = true;
+    }
+    const GameState& before = program.progress.undo[move].before;
+    std::vector<float> numbers;
+    for (int slot = 0; slot < program.settings.numberCount; ++slot)
+        if (live[static_cast<std::size_t>(slot)])
+            numbers.push_back(before.values[static_cast<std::size_t>(slot) + 1]);
+    return numbers;
+}
+
+bool reachable(const Program& program, const std::vector<float>& numbers)
+{
+    return solve(numbers, program.settings, program.state.answer).verdict == SolverResult::Verdict::Found;
+}
+
+// "-7 × 4": the merge as the solution writes it.
+std::string moveText(const Program& program, std::size_t move)
+{
+    const Move& m = program.progress.undo[move];
+    const auto value = [&](int slot) { return m.before.values[static_cast<std::size_t>(slot) + 1]; };
+    const auto operation = operationAt(m.operation);
+    return operation ? operationText(*operation, value(m.slotA), value(m.slotB)) : std::string();
+}
+
+}  // namespace
+
+std::optional<std::size_t> moveThatLostIt(const Program& program)
+{
+    const std::vector<Move>& moves = program.progress.undo;
+    if (moves.empty() || reachable(program, liveNumbers(program)))
+        return std::nullopt;
+    // Once out of reach, the answer stays so after every later merge: the
+    // last board that could still reach it is the one before the merge that lost it.
+    for (std::size_t k = moves.size(); k-- > 0;)
+        if (reachable(program, numbersBefore(program, k)))
+            return k;
+    return std::nullopt;
+}
+
 void showHint(Program& program)
 {
     if (program.chain.empty())
         return;
     const SolverResult result = solveBoard(program);
-    program.surface.messageBox(hintText(result), texts::kHintTitle, kStyleInformation);
+    const std::optional<std::size_t> lost =
+        result.verdict == SolverResult::Verdict::Impossible ? moveThatLostIt(program) : std::nullopt;
+    if (!lost) {
+        program.surface.messageBox(hintText(result), texts::kHintTitle, kStyleInformation);
+        return;
+    }
+    const std::string text = texts::fill(texts::kHintLostAt, {std::to_string(*lost + 1), moveText(program, *lost)});
+    if (program.surface.messageBox(text, texts::kHintTitle, kStyleQuestionYesNo) != kAnswerYes)
+        return;
+    // Picks in progress are cancelled first, as the first take-back does.
+    while (program.progress.undo.size() > *lost || program.state.pickState != PickState::NothingPicked)
+        if (!undoMove(program))
+            break;
 }
 
 }  // namespace zivoka

@@ -26,8 +26,15 @@ SolverResult solveBoard(const Program& program);
 // What the solver makes of the board, in the player's words.
 std::string hintText(const SolverResult& result);
 
-// Shows the hint in a box titled "Подсказка"; changes nothing on the board.
-// Nothing before the first example.
+// The player's merge after which the answer could no longer be reached: its
+// place in the example's merges, counted from 0. None while it still can be
+// reached, or where it never could.
+std::optional<std::size_t> moveThatLostIt(const Program& program);
+
+// Shows the hint in a box titled "Подсказка". Where the answer is out of
+// reach and a merge of the player's lost it, the box says which and offers
+// to take the merges back to just before it; otherwise the board is left
+// as it is. Nothing before the first example.
 void showHint(Program& program);
 
 }  // namespace zivoka

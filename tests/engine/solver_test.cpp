@@ -297,6 +297,82 @@ TEST_F(Solver, AfterAMergeOffTheChainTheSearchTakesOver)
     EXPECT_EQ(play(result), texts::kVictoryTitle);
 }
 
+// The hint's texts for every merge of two numbers on the board that keeps
+// the answer within reach, found by the brute force.
+std::set<std::string> goodHints(const std::vector<float>& board, const Settings& settings, float answer)
+{
+    std::set<std::string> texts;
+    for (std::size_t i = 0; i < board.size(); ++i)
+        for (std::size_t j = 0; j < board.size(); ++j) {
+            if (i == j)
+                continue;
+            const auto a = static_cast<std::int16_t>(board[i]);
+            const auto b = static_cast<std::int16_t>(board[j]);
+            for (const OperationInfo& info : kOperations) {
+                const OperationPreview p = previewOf(previewOperations(a, b, settings), info.operation);
+                if (!p.offered)
+                    continue;
+                std::vector<std::int16_t> next;
+                for (std::size_t k = 0; k < board.size(); ++k)
+                    if (k != i && k != j)
+                        next.push_back(static_cast<std::int16_t>(board[k]));
+                next.push_back(static_cast<std::int16_t>(p.result));
+                if (bruteForce(next, settings, answer))
+                    texts.insert(hintText({Verdict::Found, {{a, b, info.operation, static_cast<std::int16_t>(p.result)}}, 0}));
+            }
+        }
+    return texts;
+}
+
+TEST_F(Solver, AHintNamesAMergeOfNumbersOnTheBoardThatKeepsTheAnswerInReach)
+{
+    // Boards two to four merges from the answer, none a stage of the example's own chain.
+    const struct {
+        std::vector<float> numbers;
+        float answer;
+    } cases[] = {
+        {{3, 5, 7}, 36}, {{6, 4, 1, 2}, 48}, {{9, -2, 5, 4}, -5}, {{2, 3, 5, 7, 11}, 1000}, {{10, 10, 3}, 17},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.numbers));
+        lay(c.numbers, c.answer);
+        program.chain = {{100, std::nullopt, 100}};  // a chain no stage of which is on the board
+        const std::set<std::string> good = goodHints(c.numbers, program.settings, c.answer);
+        ASSERT_FALSE(good.empty()) << "the case has no way to the answer";
+        surface.clearMessages();
+        showHint(program);
+        ASSERT_EQ(surface.messages().size(), 1u);
+        EXPECT_EQ(good.count(surface.messages()[0].text), 1u) << surface.messages()[0].text;
+    }
+}
+
+TEST_F(Solver, AHintOnALostBoardSaysWhichMergeLostItAndTakesTheMergesBack)
+{
+    lay({6, 4, 1, 2}, 48, 1, 0);
+    program.chain = {{100, std::nullopt, 100}};
+    ASSERT_TRUE(pick(2) && pick(3) && apply(Operation::Multiply));  // 1 × 2: 6 × 4 × 2 is still 48
+    ASSERT_TRUE(pick(0) && pick(1) && apply(Operation::Add));       // 6 + 4: from 10 and 2, no 48
+    EXPECT_EQ(moveThatLostIt(program), std::optional<std::size_t>(1));
+
+    surface.clearMessages();
+    surface.scriptAnswers({kAnswerNo});
+    showHint(program);
+    ASSERT_EQ(surface.messages().size(), 1u);
+    EXPECT_EQ(surface.messages()[0].text,
+              "Из этих чисел ответ уже не получить: он перестал получаться после хода 2: 6 + 4. Вернуть ходы до него?");
+    EXPECT_EQ(surface.messages()[0].style, kStyleQuestionYesNo);
+    EXPECT_EQ(program.progress.undo.size(), 2u) << "No leaves the board as it is";
+
+    pick(0);  // a pick in progress is cancelled along the way
+    surface.scriptAnswers({kAnswerYes});
+    showHint(program);
+    EXPECT_EQ(program.progress.undo.size(), 1u) << "Yes takes the board back to just before the merge that lost it";
+    const std::vector<float> live = liveNumbers(program);
+    EXPECT_EQ(std::multiset<float>(live.begin(), live.end()), (std::multiset<float>{6, 4, 2}));
+    EXPECT_EQ(program.state.pickState, PickState::NothingPicked);
+    EXPECT_EQ(marks(), ">>>>");
+}
+
 TEST_F(Solver, AHintChangesNothingOnTheBoard)
 {
     lay({7, 2, 8, 3}, 20);
