@@ -201,6 +201,9 @@ void ReachTable::build(unsigned part)
     for (unsigned x = (part - 1) & part; x != 0; x = (x - 1) & part) {
         if ((x & low) == 0)
             continue;
+        // A part that holds every value has nothing left to gain.
+        if (holdsAll(part, kMin, kMax))
+            break;
         const unsigned y = part ^ x;
         addSums(part, x, y);
         if (mulDiv_)
@@ -215,6 +218,23 @@ void ReachTable::build(unsigned part)
             }
         }
     }
+}
+
+bool ReachTable::holdsAll(unsigned part, int low, int high) const
+{
+    const std::uint64_t* words = bits(part);
+    const int lowIndex = low + kOffset;
+    const int highIndex = high + kOffset;
+    for (int w = lowIndex >> 6; w <= highIndex >> 6; ++w) {
+        std::uint64_t wanted = ~std::uint64_t{0};
+        if (w == lowIndex >> 6)
+            wanted &= ~std::uint64_t{0} << (lowIndex & 63);
+        if (w == highIndex >> 6 && (highIndex & 63) != 63)
+            wanted &= (std::uint64_t{1} << ((highIndex & 63) + 1)) - 1;
+        if ((words[w] & wanted) != wanted)
+            return false;
+    }
+    return true;
 }
 
 // Sets value + shift for every value of the source whose result lies within [low, high].
@@ -250,19 +270,31 @@ void ReachTable::addSums(unsigned into, unsigned x, unsigned y)
 {
     if (parts_[x].count > parts_[y].count)
         std::swap(x, y);
-    forEachIn(x, kMin, kMax, [&](int a) { orShifted(into, bits(y), parts_[y].words, a, kMin, kResultLimit); });
+    int shifts = 0;
+    firstIn(x, kMin, kMax, [&](int a) {
+        orShifted(into, bits(y), parts_[y].words, a, kMin, kResultLimit);
+        return ++shifts % kShiftsBetweenChecks == 0 && holdsAll(into, kMin, kResultLimit);
+    });
 }
 
 // a - b, at least minus the limit.
 void ReachTable::addDifferences(unsigned into, unsigned x, unsigned y)
 {
+    int shifts = 0;
+    const auto filled = [&] { return ++shifts % kShiftsBetweenChecks == 0 && holdsAll(into, -kResultLimit, kMax); };
     if (parts_[x].count <= parts_[y].count) {
         // a + (-b); -(-32768) is past 16 bits, so that one b is shifted on its own.
-        forEachIn(x, kMin, kMax, [&](int a) { orShifted(into, negated(y), parts_[y].negatedWords, a, -kResultLimit, kMax); });
         if (has(y, kMin))
             orShifted(into, bits(x), parts_[x].words, -kMin, -kResultLimit, kMax);
+        firstIn(x, kMin, kMax, [&](int a) {
+            orShifted(into, negated(y), parts_[y].negatedWords, a, -kResultLimit, kMax);
+            return filled();
+        });
     } else {
-        forEachIn(y, kMin, kMax, [&](int b) { orShifted(into, bits(x), parts_[x].words, -b, -kResultLimit, kMax); });
+        firstIn(y, kMin, kMax, [&](int b) {
+            orShifted(into, bits(x), parts_[x].words, -b, -kResultLimit, kMax);
+            return filled();
+        });
     }
 }
 
@@ -272,7 +304,10 @@ void ReachTable::addProducts(unsigned into, unsigned x, unsigned y)
 {
     if (parts_[x].count > parts_[y].count)
         std::swap(x, y);
-    forEachIn(x, kMin, kMax, [&](int a) {
+    int factors = 0;
+    firstIn(x, kMin, kMax, [&](int a) {
+        if (++factors % kShiftsBetweenChecks == 0 && holdsAll(into, kMin, kResultLimit))
+            return true;
         if (a == 0) {
             set(into, 0);
         } else if (a == 1) {
@@ -284,6 +319,7 @@ void ReachTable::addProducts(unsigned into, unsigned x, unsigned y)
             const int high = a > 0 ? floorDiv(kResultLimit, a) : floorDiv(kMin, a);
             forEachIn(y, low, high, [&](int b) { set(into, a * b); });
         }
+        return false;
     });
 }
 
@@ -311,14 +347,18 @@ void ReachTable::addQuotients(unsigned into, unsigned x, unsigned y)
         });
         return;
     }
-    forEachIn(y, kMin, kMax, [&](int b) {
-        if (b == 0)
-            return;
-        if (b == 1) {
-            orShifted(into, bits(x), dividends.words, 0, kMin, kMax);
-        } else if (b == -1) {
-            orShifted(into, negated(x), dividends.negatedWords, 0, kMin, kMax);
-        } else if (dividends.count <= 65536 / std::abs(b)) {
+    // Dividing by 1 and -1 gives the most; often all there is to give.
+    if (has(y, 1))
+        orShifted(into, bits(x), dividends.words, 0, kMin, kMax);
+    if (has(y, -1))
+        orShifted(into, negated(x), dividends.negatedWords, 0, kMin, kMax);
+    int divisors = 0;
+    firstIn(y, kMin, kMax, [&](int b) {
+        if (std::abs(b) <= 1)
+            return false;
+        if (++divisors % kShiftsBetweenChecks == 0 && holdsAll(into, kMin, kMax))
+            return true;
+        if (dividends.count <= 65536 / std::abs(b)) {
             forEachIn(x, kMin, kMax, [&](int a) {
                 if (a % b == 0)
                     set(into, a / b);
@@ -328,6 +368,7 @@ void ReachTable::addQuotients(unsigned into, unsigned x, unsigned y)
                 if (has(x, q * std::abs(b)))
                     set(into, b > 0 ? q : -q);
         }
+        return false;
     });
 }
 

@@ -60,6 +60,7 @@ private:
     std::uint64_t* negated(unsigned part) { return &negated_[static_cast<std::size_t>(part) * kWords]; }
     const std::uint64_t* negated(unsigned part) const { return &negated_[static_cast<std::size_t>(part) * kWords]; }
     bool has(unsigned part, int value) const;
+    bool holdsAll(unsigned part, int low, int high) const;
     template <class Visit>
     void forEachIn(unsigned part, int low, int high, Visit visit) const;
     template <class Holds>
@@ -85,7 +86,9 @@ private:
 
     static constexpr int kOffset = 32768;
     static constexpr int kWords = 65536 / 64;
-    static constexpr int kLargestRootDegree = 15;  // 2^15 is past 16 bits: beyond it only 0 and 1 have roots
+    static constexpr int kLargestRootDegree = 15;
+    // Sums and differences see this often whether their whole range is filled already.
+    static constexpr int kShiftsBetweenChecks = 16;  // 2^15 is past 16 bits: beyond it only 0 and 1 have roots
 
     int size_ = 0;
     int largestPart_ = 0;
