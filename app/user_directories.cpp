@@ -2,6 +2,8 @@
 // The user's own directories.
 #include "user_directories.h"
 
+#include "core/texts.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -34,6 +36,14 @@ std::string configDirectory(const char* xdgConfigHome, const char* home)
 std::string stateDirectory(const char* xdgStateHome, const char* home)
 {
     return userDirectory(xdgStateHome, home, "/.local/state");
+}
+
+void keepStatisticsInStateDirectory(Program& program, const char* xdgStateHome, const char* home)
+{
+    program.stateDir = stateDirectory(xdgStateHome, home);
+    if (program.stateDir.empty())
+        program.statisticsProblem =
+            texts::fill(texts::kStatisticsNotKept, {texts::kNoStateDirectory, "$XDG_STATE_HOME/zivoka"});
 }
 
 std::optional<std::string> enterConfigDirectory(const char* xdgConfigHome, const char* home)

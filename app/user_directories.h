@@ -2,6 +2,8 @@
 // The user's own directories, as the XDG rules name them.
 #pragma once
 
+#include "core/program.h"
+
 #include <optional>
 #include <string>
 
@@ -12,6 +14,10 @@ std::string configDirectory(const char* xdgConfigHome, const char* home);
 // $XDG_STATE_HOME/zivoka, else $HOME/.local/state/zivoka: where the statistics are kept.
 std::string stateDirectory(const char* xdgStateHome, const char* home);
 // A relative XDG variable is ignored, as the rules say; empty when neither gives a path.
+
+// Where the program keeps its statistics; where no directory can be named,
+// the statistics last for the run and their box says why.
+void keepStatisticsInStateDirectory(Program& program, const char* xdgStateHome, const char* home);
 
 // Creates the configuration directory where missing and makes it the
 // current directory, so that start-up keeps values.dat there. The reason,

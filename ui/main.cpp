@@ -7,7 +7,6 @@
 #include "application.h"
 #include "core/program.h"
 #include "core/random_source.h"
-#include "core/texts.h"
 #include "form1.h"
 #include "window_surface.h"
 
@@ -66,10 +65,7 @@ int main(int argc, char* argv[])
     zivoka::ui::Form1 window;
     zivoka::ui::WindowSurface surface(window);
     zivoka::Program program(surface, std::make_unique<zivoka::ClockRandomSource>());
-    program.stateDir = zivoka::stateDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
-    if (program.stateDir.empty())
-        program.statisticsProblem = zivoka::texts::fill(zivoka::texts::kStatisticsNotKept,
-                                                        {zivoka::texts::kNoStateDirectory, "$XDG_STATE_HOME/zivoka"});
+    zivoka::keepStatisticsInStateDirectory(program, std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
     zivoka::EventRouter router(program);
     surface.setEventHandler(&router);
     zivoka::ui::closeOnTerminationSignals(window);

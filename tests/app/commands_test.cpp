@@ -6,6 +6,7 @@
 #include "app/event_router.h"
 #include "app/navigation.h"
 #include "app/start_program.h"
+#include "app/user_directories.h"
 #include "core/memory_surface.h"
 #include "core/texts.h"
 #include "settings/statistics_file.h"
@@ -201,6 +202,23 @@ TEST(Statistics, ASaveThatFailsIsToldInTheBoxAndTheVerdictsWaitForTheNext)
     game.surface.clearMessages();
     game.surface.give(Command::Statistics);
     EXPECT_EQ(game.surface.messages().back().text, "3 числа: решено 2 из 2, ошибок 0, серия 2, лучшая серия 2");
+}
+
+TEST(Statistics, WithNoDirectoryToKeepThemInTheBoxSaysSo)
+{
+    Game game(14);
+    keepStatisticsInStateDirectory(game.program, nullptr, nullptr);
+    EXPECT_EQ(game.program.stateDir, "");
+    game.program.settings.numberCount = 3;
+    game.surface.click(Control::Toolbar1, indexOf(ToolbarButton::Start));
+    finishExample(game);
+    game.surface.clearMessages();
+    game.surface.give(Command::Statistics);
+    EXPECT_EQ(game.surface.messages().back().text,
+              "3 числа: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1\n\n"
+              "Статистика не сохраняется: не задан ни XDG_STATE_HOME, ни HOME ($XDG_STATE_HOME/zivoka).");
+    keepStatisticsInStateDirectory(game.program, "/x/state", nullptr);
+    EXPECT_EQ(game.program.stateDir, "/x/state/zivoka");
 }
 
 TEST(Commands, ThoseOfTheGamePanelWaitForIt)
