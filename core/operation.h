@@ -66,6 +66,22 @@ constexpr std::optional<Operation> operationForDrawCode(int code)
     return std::nullopt;
 }
 
+// The draw codes the example generator draws among, 1 to this. It is part
+// of what every example code means: the generator draws below it, so it is
+// fixed for as long as codes are read the way they are now, not by how many
+// operations there are. An operation added later gets a draw code past it,
+// and codes that can deal it need a form of their own.
+inline constexpr int kDrawnOperationCodes = 6;
+
+constexpr bool drawCodesAreOneToSix()
+{
+    for (int code = 1; code <= kDrawnOperationCodes; ++code)
+        if (!operationForDrawCode(code))
+            return false;
+    return true;
+}
+static_assert(drawCodesAreOneToSix(), "every code the generator draws names an operation");
+
 // The setting's flag for an operation's group, as stored: 0, 1, or whatever a file held.
 constexpr std::uint8_t groupFlag(const Settings& settings, OperationGroup group)
 {

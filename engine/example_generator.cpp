@@ -42,7 +42,7 @@ void chainNumber(Program& program, int c, NumberRange range)
     float& v = state.values[static_cast<std::size_t>(c)];
     v = drawNumber(random, range);
     for (;;) {
-        const Operation operation = *operationForDrawCode(drawBelow(random, kOperationCount) + 1);
+        const Operation operation = *operationForDrawCode(drawBelow(random, kDrawnOperationCodes) + 1);
         const auto result = tryOperation(operation, state.answer, v, program.settings, range, random);
         if (result) {
             state.answer = *result;

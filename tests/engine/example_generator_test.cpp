@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Building examples: scripted draws, the chain rules, and generated examples.
 #include "engine/example_generator.h"
+#include "core/example_code.h"
 
 #include "engine/chain_rules.h"
 #include "support/printers.h"
@@ -361,6 +362,31 @@ TEST(GeneratedExamples, EverySettingGivesExamplesThatTheChainSolves)
             if (testing::Test::HasFailure())
                 return;
         }
+    }
+}
+
+// What an example code means is fixed once it is given out: the codes made
+// on the day this table was written deal exactly the examples they dealt then.
+TEST(ExampleCodes, DealTheExamplesTheyDealtWhenTheyWereMade)
+{
+    const struct {
+        const char* code;
+        std::vector<float> numbers;
+        float answer;
+    } dealt[] = {
+#include "dealt_examples.inc"
+    };
+    MemorySurface surface;
+    Program program(surface, std::make_unique<SeededRandomSource>(1));
+    for (const auto& example : dealt) {
+        SCOPED_TRACE(example.code);
+        const auto code = parseCode(example.code);
+        ASSERT_TRUE(code);
+        openExample(program, *code);
+        const std::vector<float> board(program.state.values.begin() + 1,
+                                       program.state.values.begin() + 1 + program.settings.numberCount);
+        EXPECT_EQ(board, example.numbers);
+        EXPECT_EQ(program.state.answer, example.answer);
     }
 }
 
