@@ -292,10 +292,11 @@
 
   function press(id) { send("zivoka_press", id); }
 
-  function keyName(event) {
-    let name = event.key.length === 1 ? event.key.toUpperCase() : event.key;
-    if (event.shiftKey && event.key.length > 1) name = "Shift+" + name;
-    if (event.shiftKey && (event.ctrlKey || event.metaKey) && event.key.length === 1) name = "Shift+" + name;
+  // "Ctrl+Shift+Z", "F2": a key as the key table writes it.
+  function keyName(key, event) {
+    let name = key.length === 1 ? key.toUpperCase() : key;
+    if (event.shiftKey && key.length > 1) name = "Shift+" + name;
+    if (event.shiftKey && (event.ctrlKey || event.metaKey) && key.length === 1) name = "Shift+" + name;
     if (event.ctrlKey || event.metaKey) name = "Ctrl+" + name;
     return name;
   }
@@ -335,7 +336,7 @@
       event.preventDefault();
       event.stopPropagation();
     });
-    document.body.appendChild(menu);
+    byId("window").appendChild(menu);  // within the page's landmark, as its other controls
     const room = menu.getBoundingClientRect();
     menu.style.left = Math.max(0, Math.min(x, window.innerWidth - room.width)) + "px";
     menu.style.top = Math.max(0, Math.min(y, window.innerHeight - room.height)) + "px";
@@ -353,29 +354,63 @@
     document.removeEventListener("mousedown", closeOutside, true);
   }
 
-  // The keys of play, as the desktop game binds them.
-  function onKey(event) {
-    if (modalOpen || ended || !game) return;
-    const name = keyName(event);
+  // What the key at that place gives on a Latin (US) keyboard, so that the
+  // keys work on any layout, the Russian one among them: "я" is Ctrl+Z's key.
+  const latinShifted = { Digit6: "^", Digit8: "*", Equal: "+" };
+  const latinPlain = { Minus: "-", Equal: "=", Slash: "/" };
+  function latinKey(event) {
+    const letter = /^Key([A-Z])$/.exec(event.code);
+    if (letter) return event.shiftKey ? letter[1] : letter[1].toLowerCase();
+    if (event.shiftKey && latinShifted[event.code]) return latinShifted[event.code];
+    const digit = /^Digit([0-9])$/.exec(event.code);
+    if (digit) return digit[1];
+    return latinPlain[event.code] || null;
+  }
+
+  // The game panel's menu from the keyboard opens by the control that has the keyboard.
+  function openGameMenuHere() {
+    if (!visible("Frame1")) return;
+    const at = (document.activeElement && byId("Frame1").contains(document.activeElement) ? document.activeElement
+                                                                                           : byId("Frame1"))
+      .getBoundingClientRect();
+    openGameMenu(at.left + at.width / 2, at.top + at.height / 2);
+  }
+
+  // One key of play, by what it gives: "played", "browser" for a key the
+  // browser itself must see through, or "" where it is none.
+  function playKey(key, event) {
+    const name = keyName(key, event);
     const plain = !event.ctrlKey && !event.metaKey && !event.altKey;
-    if (plain && /^[0-9]$/.test(event.key)) {
-      const slot = (Number(event.key) + 9) % 10;
-      pressIfReachable("Command2_" + slot);
-    } else if (plain && data.keys.operations.some((key) => key.toUpperCase() === name)) {
-      pressIfReachable("Command3_" + data.keys.operations.findIndex((key) => key.toUpperCase() === name));
+    if (plain && /^[0-9]$/.test(key)) {
+      pressIfReachable("Command2_" + (Number(key) + 9) % 10);
+    } else if (plain && data.keys.operations.some((k) => k.toUpperCase() === name)) {
+      pressIfReachable("Command3_" + data.keys.operations.findIndex((k) => k.toUpperCase() === name));
     } else if (name === data.keys.start) {
       pressIfReachable("Toolbar1_1");
     } else if (name === data.keys.help) {
       pressIfReachable("Toolbar1_3");
     } else if (name === data.keys.solution) {
       if (visible("Label11")) press("Label11");
+    } else if (name === "Shift+F10" || key === "ContextMenu") {
+      openGameMenuHere();
     } else {
       const command = data.keys.commands.find((entry) => entry.keys.includes(name));
-      if (!command) return;
-      if (name === "Ctrl+V") return;  // the paste event below brings the text with it
+      if (!command) return "";
+      // The paste event that follows brings the text with it.
+      if (name === "Ctrl+V") return "browser";
       send("zivoka_command", command.command);
     }
-    event.preventDefault();
+    return "played";
+  }
+
+  // The keys of play, as the desktop game binds them: by what the key gives,
+  // else by where it is.
+  function onKey(event) {
+    if (modalOpen || ended || !game) return;
+    const latin = latinKey(event);
+    let played = playKey(event.key, event);
+    if (!played && latin && latin !== event.key) played = playKey(latin, event);
+    if (played === "played") event.preventDefault();
   }
 
   function listen() {

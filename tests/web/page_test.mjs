@@ -8,11 +8,26 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { accessSync, constants, mkdirSync, readFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { delimiter, join } from "node:path";
 import { chromium } from "playwright-core";
 import { startServer } from "../../web/serve.mjs";
 
 const layout = JSON.parse(readFileSync(process.env.ZIVOKA_LAYOUT, "utf8"));
+const axeScript = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
+
+// What axe-core finds wrong with the page as it stands: one line a rule.
+async function accessibilityViolations(page) {
+  if (!(await page.evaluate(() => Boolean(window.axe)))) await page.addScriptTag({ path: axeScript });
+  return page.evaluate(async () => (await window.axe.run(document)).violations.map((v) =>
+    `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+}
+
+// A key as a Russian keyboard sends it: what it gives, and the place it is at.
+async function pressRussian(page, key, code, modifiers = {}) {
+  await page.evaluate(([k, c, m]) => document.dispatchEvent(new KeyboardEvent("keydown",
+    { key: k, code: c, bubbles: true, cancelable: true, ...m })), [key, code, modifiers]);
+}
 
 function findChromium() {
   if (process.env.ZIVOKA_CHROMIUM) return process.env.ZIVOKA_CHROMIUM;
@@ -334,6 +349,54 @@ describe("the page", () => {
     await hint.press("ОК");
     await page.keyboard.press("F1");
     assert.equal(await shown(page, "Frame3"), true);
+  });
+
+  test("has nothing axe-core finds wrong on any view", async () => {
+    const page = await openGame();
+    const views = {};
+    views.start = await accessibilityViolations(page);
+    await startExample(page);
+    await page.keyboard.press("1");
+    await page.keyboard.press("2");
+    views["game with two picks"] = await accessibilityViolations(page);
+    await page.keyboard.press("Shift+F10");
+    await page.waitForSelector("#menu");
+    views["the game's menu"] = await accessibilityViolations(page);
+    await page.keyboard.press("Escape");
+    await page.click("#Toolbar1_2");
+    views.settings = await accessibilityViolations(page);
+    await page.click("#Toolbar1_3");
+    views.help = await accessibilityViolations(page);
+    await page.click("#Toolbar1_4");
+    const box = await messageBox(page);
+    views["a box"] = await accessibilityViolations(page);
+    await box.press("Нет");
+    for (const [view, violations] of Object.entries(views)) assert.deepEqual(violations, [], view);
+  });
+
+  test("answers the keys on a Russian layout by where they are, and opens the menu from the keyboard", async () => {
+    const page = await openGame();
+    await page.keyboard.press("F2");
+    await page.waitForFunction(() => window.zivokaPage.visible("Frame1") === 1);
+    const before = (await board(page)).numbers.length;
+    await page.keyboard.press("1");
+    await page.keyboard.press("2");
+    await pressRussian(page, "+", "Equal", { shiftKey: true });
+    await page.waitForFunction(() => window.zivokaPage.visible("Command2_1") === 0);
+    await pressRussian(page, "я", "KeyZ", { ctrlKey: true });  // Ctrl+Z
+    await page.waitForFunction(() => window.zivokaPage.visible("Command2_1") === 1);
+    assert.equal((await board(page)).numbers.length, before, "the merge is taken back");
+    await page.keyboard.press("1");
+    await page.keyboard.press("2");
+    await pressRussian(page, "к", "KeyR");  // r: the root
+    await pressRussian(page, "н", "KeyY", { ctrlKey: true });  // Ctrl+Y: nothing to make again
+    await page.focus("#Command2_3");
+    await pressRussian(page, "ContextMenu", "ContextMenu");
+    await page.waitForSelector("#menu");
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute("role")), "menuitem");
+    await page.keyboard.press("Escape");
+    assert.equal(await page.$("#menu"), null);
+    assert.deepEqual(page.problems, []);
   });
 
   test("offers the game panel's menu with its keys, and copies an example that a paste opens", async () => {
