@@ -10,7 +10,10 @@
 #include "window_texts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
+#include <QMenu>
+#include <QShortcut>
 
 namespace zivoka::ui {
 
@@ -23,6 +26,30 @@ QList<QKeySequence> keysOf(const keys::CommandKeys& item)
         if (!key.empty())
             sequences.append(QKeySequence(toQString(key), QKeySequence::PortableText));
     return sequences;
+}
+
+// Shift+F10 and the menu key open the game panel's menu by the control that
+// has the keyboard, as a right click opens it under the mouse.
+void openMenuFromKeyboard(Form1& window)
+{
+    QWidget* panel = window.widgets().gamePanel;
+    if (!panel->isVisible())
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* at = focus != nullptr && panel->isAncestorOf(focus) ? focus : panel;
+    auto* menu = new QMenu(panel);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(panel->actions());
+    menu->popup(at->mapToGlobal(at->rect().center()));
+}
+
+void bindMenuKeys(Form1& window)
+{
+    for (const QKeySequence& keys : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
+        auto* shortcut = new QShortcut(keys, &window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, &window, [&window] { openMenuFromKeyboard(window); });
+    }
 }
 
 }  // namespace
@@ -50,6 +77,7 @@ QList<QAction*> installGameMenu(WindowSurface& surface)
     }
     panel->setContextMenuPolicy(Qt::ActionsContextMenu);
     panel->setToolTip(texts::kGameMenuTip);
+    bindMenuKeys(window);
     return actions;
 }
 

@@ -24,7 +24,8 @@ inline const QString kAnswerTip = QStringLiteral("Ответ. Решение: п
 inline const QString kAnotherExampleTip = QStringLiteral("Другой пример, без ответа на этот");
 
 // The game panel's context menu: what it offers, said where the panel is pointed at.
-inline const QString kGameMenuTip = QStringLiteral("Правый щелчок: отменить ход, подсказка, код примера, пример дня, статистика");
+inline const QString kGameMenuTip =
+    QStringLiteral("Правый щелчок или Shift+F10: отменить ход, подсказка, код примера, пример дня, статистика");
 
 // The message boxes' buttons and the text question's, as the logic names them.
 inline const QString kYes = QString::fromUtf8(zivoka::texts::kYes);

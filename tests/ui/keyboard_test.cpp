@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QApplication>
 #include <QAction>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -110,6 +111,30 @@ TEST_F(WindowKeys, TheCommandsKeysAndTheGamePanelsMenuAreTheSameActions)
     EXPECT_EQ(recorded.commands, (std::vector<Command>{Command::OpenExample, Command::PasteExample,
                                                         Command::ExampleOfTheDay, Command::Statistics}))
         << "with the game panel hidden, only the commands that start an example or show the record";
+}
+
+TEST_F(WindowKeys, ShiftF10AndTheMenuKeyOpenTheGamePanelsMenu)
+{
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)},
+                                         std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()}}) {
+        surface.widget(Control::Command2, 2)->setFocus();
+        QTest::keyClick(&window, key, modifiers);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << QTest::toString(QKeySequence(key | modifiers));
+        QStringList items;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                items << action->text();
+        EXPECT_EQ(items.size(), 8);
+        EXPECT_TRUE(items.contains("Подсказка"));
+        EXPECT_TRUE(menu->geometry().contains(surface.widget(Control::Command2, 2)->mapToGlobal(
+            surface.widget(Control::Command2, 2)->rect().center())))
+            << "by the control that has the keyboard";
+        menu->close();
+    }
+    surface.setVisible(Control::Frame1, 0, false);
+    QTest::keyClick(&window, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no game menu without the game panel";
 }
 
 TEST_F(WindowKeys, KeysDoNothingWhereTheButtonIsOutOfReach)
