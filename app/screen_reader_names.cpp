@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The names and descriptions a screen reader hears, made from what the controls show.
 #include "screen_reader_names.h"
 
 #include "core/operation.h"

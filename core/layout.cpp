@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The layout table's lookups: a place by its control's name, and a control's name from its array and index.
 #include "layout.h"
 
 namespace zivoka::layout {

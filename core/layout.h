@@ -5,6 +5,8 @@
 // at build time, so both editions stand alike and a change is made once.
 #pragma once
 
+#include "operation.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -143,17 +145,17 @@ inline constexpr std::array<Place, 67> kPlaces{{
     {"Label10_8", "Frame1", Kind::Display, {480, 4560, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
     {"Command2_9", "Frame1", Kind::Button, {120, 5040, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
     {"Label10_9", "Frame1", Kind::Display, {480, 5040, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
-    {"Command3_0", "Frame1", Kind::Button, {1800, 720, 855, 495}, Font::Medium, "", "op_add.svg", Align::Center, Ink::Plain, false, false},
+    {"Command3_0", "Frame1", Kind::Button, {1800, 720, 855, 495}, Font::Medium, "", kOperations[0].picture, Align::Center, Ink::Plain, false, false},
     {"Label14_0", "Frame1", Kind::Label, {2760, 840, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
-    {"Command3_1", "Frame1", Kind::Button, {1800, 1320, 855, 495}, Font::Medium, "", "op_subtract.svg", Align::Center, Ink::Plain, false, false},
+    {"Command3_1", "Frame1", Kind::Button, {1800, 1320, 855, 495}, Font::Medium, "", kOperations[1].picture, Align::Center, Ink::Plain, false, false},
     {"Label14_1", "Frame1", Kind::Label, {2760, 1440, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
-    {"Command3_2", "Frame1", Kind::Button, {1800, 1920, 855, 495}, Font::Medium, "", "op_multiply.svg", Align::Center, Ink::Plain, false, false},
+    {"Command3_2", "Frame1", Kind::Button, {1800, 1920, 855, 495}, Font::Medium, "", kOperations[2].picture, Align::Center, Ink::Plain, false, false},
     {"Label14_2", "Frame1", Kind::Label, {2760, 2040, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
-    {"Command3_3", "Frame1", Kind::Button, {1800, 2520, 855, 495}, Font::Medium, "", "op_divide.svg", Align::Center, Ink::Plain, false, false},
+    {"Command3_3", "Frame1", Kind::Button, {1800, 2520, 855, 495}, Font::Medium, "", kOperations[3].picture, Align::Center, Ink::Plain, false, false},
     {"Label14_3", "Frame1", Kind::Label, {2760, 2640, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
-    {"Command3_4", "Frame1", Kind::Button, {1800, 3120, 855, 735}, Font::Medium, "", "op_power.svg", Align::Center, Ink::Plain, false, false},
+    {"Command3_4", "Frame1", Kind::Button, {1800, 3120, 855, 735}, Font::Medium, "", kOperations[4].picture, Align::Center, Ink::Plain, false, false},
     {"Label14_4", "Frame1", Kind::Label, {2760, 3360, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
-    {"Command3_5", "Frame1", Kind::Button, {1800, 3960, 855, 735}, Font::Medium, "", "op_root.svg", Align::Center, Ink::Plain, false, false},
+    {"Command3_5", "Frame1", Kind::Button, {1800, 3960, 855, 735}, Font::Medium, "", kOperations[5].picture, Align::Center, Ink::Plain, false, false},
     {"Label14_5", "Frame1", Kind::Label, {2760, 4200, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
     {"Label13", "Frame1", Kind::Label, {4080, 360, 855, 255}, Font::Medium, "Ответ:", "", Align::TopLeft, Ink::Plain, false, false},
     {"Label11", "Frame1", Kind::Display, {4080, 720, 1455, 375}, Font::LargeBold, "999", "", Align::Center, Ink::Answer, false, false},

@@ -26,17 +26,17 @@ struct OperationInfo {
     std::string_view symbol;  // between the operands of a solution line; empty where words are used
     std::string_view key;     // the key that applies it, as Qt names it
     bool onKeypad;            // whether the keypad has the same key
-    std::string_view picture; // the button's picture among the program's resources
+    std::string_view picture; // the button's picture: an asset's file name, which the layout puts on it
     OperationGroup group;
 };
 
 inline constexpr std::array<OperationInfo, kOperationCount> kOperations{{
-    {Operation::Add, 1, "Сложение", "+", "+", true, ":/op_add.svg", OperationGroup::Always},
-    {Operation::Subtract, 2, "Вычитание", "−", "-", true, ":/op_subtract.svg", OperationGroup::Always},
-    {Operation::Multiply, 3, "Умножение", "×", "*", true, ":/op_multiply.svg", OperationGroup::MulDiv},
-    {Operation::Divide, 4, "Деление", "÷", "/", true, ":/op_divide.svg", OperationGroup::MulDiv},
-    {Operation::Power, 5, "Степень", "", "^", false, ":/op_power.svg", OperationGroup::RootPow},
-    {Operation::Root, 6, "Корень", "", "R", false, ":/op_root.svg", OperationGroup::RootPow},
+    {Operation::Add, 1, "Сложение", "+", "+", true, "op_add.svg", OperationGroup::Always},
+    {Operation::Subtract, 2, "Вычитание", "−", "-", true, "op_subtract.svg", OperationGroup::Always},
+    {Operation::Multiply, 3, "Умножение", "×", "*", true, "op_multiply.svg", OperationGroup::MulDiv},
+    {Operation::Divide, 4, "Деление", "÷", "/", true, "op_divide.svg", OperationGroup::MulDiv},
+    {Operation::Power, 5, "Степень", "", "^", false, "op_power.svg", OperationGroup::RootPow},
+    {Operation::Root, 6, "Корень", "", "R", false, "op_root.svg", OperationGroup::RootPow},
 }};
 
 constexpr int indexOf(Operation operation)

@@ -30,8 +30,6 @@ void pickB(Program& program, int slot)
     state.operandB = operandOf(state, slot);
     state.slotB = static_cast<std::int16_t>(slot);
     program.surface.setCaption(Control::Command2, slot, kMarkB);
-    for (int k = 0; k < kOperationCount; ++k)
-        program.surface.setEnabled(Control::Command3, k, true);
     state.pickState = PickState::BothPicked;
     updatePreviews(program);
 }

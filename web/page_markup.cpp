@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The page's markup and its layout data, written from the layout table.
 #include "page_markup.h"
 
 #include "core/keys.h"

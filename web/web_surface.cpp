@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The web surface: each control the page element of its name, and the page's events back to the game.
 #include "web_surface.h"
 
 #include "app/screen_reader_names.h"
