@@ -6,7 +6,7 @@
 #include "core/number_text.h"
 #include "core/texts.h"
 #include "example_generator.h"
-#include "move_history.h"
+#include "move_record.h"
 #include "operation_previews.h"
 
 namespace zivoka {

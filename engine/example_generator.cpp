@@ -6,7 +6,7 @@
 #include "chain_rules.h"
 #include "core/number_text.h"
 #include "core/panels.h"
-#include "move_history.h"
+#include "move_record.h"
 
 #include <utility>
 

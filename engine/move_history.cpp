@@ -12,19 +12,6 @@
 
 namespace zivoka {
 
-void recordMove(Program& program, int operation)
-{
-    const GameState& state = program.state;
-    program.progress.undo.push_back({state, state.slotA, state.slotB, operation});
-    program.progress.redo.clear();
-}
-
-void forgetMoves(Program& program)
-{
-    program.progress.undo.clear();
-    program.progress.redo.clear();
-}
-
 namespace {
 
 void showSlot(Program& program, int slot)

@@ -6,11 +6,6 @@
 
 namespace zivoka {
 
-// Kept by every merge, just before it: the board and what made the merge.
-void recordMove(Program& program, int operation);
-// A new example has nothing to take back.
-void forgetMoves(Program& program);
-
 // With picks in progress: cancels them. Otherwise the board as it was
 // before the last merge's two picks: both numbers back in their slots,
 // marks free, previews empty, operation buttons disabled. False when there

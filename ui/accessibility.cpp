@@ -4,7 +4,7 @@
 
 #include "app/screen_reader_names.h"
 
-#include "form1.h"
+#include "window_widgets.h"
 #include "toolbar.h"
 #include "widgets.h"
 #include "window_texts.h"

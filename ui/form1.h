@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/layout.h"
+#include "window_widgets.h"
 #include "core/operation.h"
 #include "core/settings.h"
 
@@ -14,37 +15,9 @@
 
 #include <array>
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
-
 namespace zivoka::ui {
 
-class Panel;
 class PrintedOnPaper;
-class Toolbar;
-
-// The widgets the game's logic reaches, by their role on the window.
-struct WindowWidgets {
-    Toolbar* toolbar = nullptr;
-    Panel* gamePanel = nullptr;
-    Panel* settingsPanel = nullptr;
-    Panel* helpPanel = nullptr;
-    std::array<QPushButton*, kMaxNumberCount> numberButtons{};
-    std::array<QLabel*, kMaxNumberCount> numberLabels{};
-    std::array<QPushButton*, kOperationCount> operationButtons{};
-    std::array<QLabel*, kOperationCount> previewLabels{};
-    QLabel* answerLabel = nullptr;
-    QPushButton* anotherExampleButton = nullptr;
-    QPushButton* saveButton = nullptr;
-    QScrollBar* countScrollBar = nullptr;
-    std::array<QCheckBox*, 2> groupBoxes{};
-    std::array<QRadioButton*, kRangeCount> rangeOptions{};
-    QLabel* countLabel = nullptr;
-};
 
 class Form1 : public QWidget {
     Q_OBJECT

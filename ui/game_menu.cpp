@@ -4,10 +4,9 @@
 
 #include "core/keys.h"
 
-#include "form1.h"
 #include "widgets.h"
-#include "window_surface.h"
 #include "window_texts.h"
+#include "window_widgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,9 +29,8 @@ QList<QKeySequence> keysOf(const keys::CommandKeys& item)
 
 // Shift+F10 and the menu key open the game panel's menu by the control that
 // has the keyboard, as a right click opens it under the mouse.
-void openMenuFromKeyboard(Form1& window)
+void openMenuFromKeyboard(QWidget* panel)
 {
-    QWidget* panel = window.widgets().gamePanel;
     if (!panel->isVisible())
         return;
     QWidget* focus = QApplication::focusWidget();
@@ -43,21 +41,21 @@ void openMenuFromKeyboard(Form1& window)
     menu->popup(at->mapToGlobal(at->rect().center()));
 }
 
-void bindMenuKeys(Form1& window)
+void bindMenuKeys(QWidget& window, QWidget* panel)
 {
     for (const QKeySequence& keys : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
         auto* shortcut = new QShortcut(keys, &window);
         shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, &window, [&window] { openMenuFromKeyboard(window); });
+        QObject::connect(shortcut, &QShortcut::activated, panel, [panel] { openMenuFromKeyboard(panel); });
     }
 }
 
 }  // namespace
 
-QList<QAction*> installGameMenu(WindowSurface& surface)
+QList<QAction*> installGameMenu(QWidget& window, const WindowWidgets& widgets,
+                                const std::function<void(Command)>& giveCommand)
 {
-    Form1& window = surface.window();
-    QWidget* panel = window.widgets().gamePanel;
+    QWidget* panel = widgets.gamePanel;
     QList<QAction*> actions;
     for (const keys::CommandKeys& item : keys::kCommands) {
         if (item.separatorBefore) {
@@ -70,14 +68,14 @@ QList<QAction*> installGameMenu(WindowSurface& surface)
         action->setShortcutContext(Qt::WindowShortcut);
         action->setShortcutVisibleInContextMenu(true);
         const Command command = item.command;
-        QObject::connect(action, &QAction::triggered, &surface, [&surface, command] { surface.giveCommand(command); });
+        QObject::connect(action, &QAction::triggered, &window, [giveCommand, command] { giveCommand(command); });
         window.addAction(action);
         panel->addAction(action);
         actions.append(action);
     }
     panel->setContextMenuPolicy(Qt::ActionsContextMenu);
     panel->setToolTip(texts::kGameMenuTip);
-    bindMenuKeys(window);
+    bindMenuKeys(window, panel);
     return actions;
 }
 

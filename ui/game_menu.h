@@ -7,14 +7,19 @@
 
 #include <QList>
 
+#include <functional>
+
 class QAction;
+class QWidget;
 
 namespace zivoka::ui {
 
-class WindowSurface;
+struct WindowWidgets;
 
 // Undo Ctrl+Z, redo Ctrl+Shift+Z and Ctrl+Y, hint F4, copy Ctrl+C, open
-// Ctrl+O, paste Ctrl+V, example of the day Ctrl+D, statistics F6.
-QList<QAction*> installGameMenu(WindowSurface& surface);
+// Ctrl+O, paste Ctrl+V, example of the day Ctrl+D, statistics F6; the menu
+// opens from a right click, Shift+F10 and the menu key.
+QList<QAction*> installGameMenu(QWidget& window, const WindowWidgets& widgets,
+                                const std::function<void(Command)>& giveCommand);
 
 }  // namespace zivoka::ui

@@ -2,14 +2,16 @@
 // Keyboard play.
 #include "keyboard.h"
 
-#include "app/navigation.h"
 #include "core/keys.h"
-#include "form1.h"
-#include "window_surface.h"
+#include "toolbar.h"
 #include "widgets.h"
 #include "window_texts.h"
+#include "window_widgets.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
 #include <QKeySequence>
 #include <QShortcut>
 
@@ -31,68 +33,68 @@ void bind(QWidget& window, const QKeySequence& keys, QWidget* target)
     QObject::connect(shortcut, &QShortcut::activated, target, [target] { clickWhenReachable(target); });
 }
 
-void bindNumberKeys(WindowSurface& surface)
+void bindNumberKeys(QWidget& window, const WindowWidgets& widgets)
 {
     for (int slot = 0; slot < kMaxNumberCount; ++slot) {
         const QString key = QString(QChar::fromLatin1(keys::slotKey(slot)));
-        QWidget* button = surface.widget(Control::Command2, slot);
-        bind(surface.window(), QKeySequence(key), button);
-        bind(surface.window(), QKeySequence(QStringLiteral("Num+") + key), button);
+        QWidget* button = widgets.numberButtons[static_cast<std::size_t>(slot)];
+        bind(window, QKeySequence(key), button);
+        bind(window, QKeySequence(QStringLiteral("Num+") + key), button);
         button->setToolTip(texts::kNumberTip.arg(slot + 1).arg(key));
     }
 }
 
-void bindOperationKeys(WindowSurface& surface)
+void bindOperationKeys(QWidget& window, const WindowWidgets& widgets)
 {
     for (const OperationInfo& info : kOperations) {
         const QString key = toQString(info.key);
-        QWidget* button = surface.widget(Control::Command3, indexOf(info.operation));
-        bind(surface.window(), QKeySequence(key), button);
+        QWidget* button = widgets.operationButtons[static_cast<std::size_t>(indexOf(info.operation))];
+        bind(window, QKeySequence(key), button);
         if (info.onKeypad)
-            bind(surface.window(), QKeySequence(QStringLiteral("Num+") + key), button);
+            bind(window, QKeySequence(QStringLiteral("Num+") + key), button);
         button->setToolTip(texts::kOperationTip.arg(toQString(info.name), key.toLower()));
     }
 }
 
-void bindToolbarKeys(WindowSurface& surface)
+void bindToolbarKeys(QWidget& window, const WindowWidgets& widgets)
 {
-    bind(surface.window(), QKeySequence(toQString(keys::kStart)), surface.widget(Control::Toolbar1, indexOf(ToolbarButton::Start)));
-    bind(surface.window(), QKeySequence(toQString(keys::kHelp)), surface.widget(Control::Toolbar1, indexOf(ToolbarButton::Help)));
+    bind(window, QKeySequence(toQString(keys::kStart)), widgets.toolbar->button(indexOf(ToolbarButton::Start)));
+    bind(window, QKeySequence(toQString(keys::kHelp)), widgets.toolbar->button(indexOf(ToolbarButton::Help)));
     for (int i = 1; i <= kToolbarButtonCount; ++i)
-        surface.widget(Control::Toolbar1, i)->setToolTip(texts::kToolbarTips[static_cast<std::size_t>(i - 1)]);
+        widgets.toolbar->button(i)->setToolTip(texts::kToolbarTips[static_cast<std::size_t>(i - 1)]);
 }
 
-void bindSolutionKey(WindowSurface& surface)
+void bindSolutionKey(QWidget& window, const WindowWidgets& widgets, const std::function<void()>& askForSolution)
 {
-    auto* shortcut = new QShortcut(QKeySequence(toQString(keys::kSolution)), &surface.window());
-    QObject::connect(shortcut, &QShortcut::activated, &surface, &WindowSurface::askForSolution);
-    surface.widget(Control::Label11)->setToolTip(texts::kAnswerTip);
+    auto* shortcut = new QShortcut(QKeySequence(toQString(keys::kSolution)), &window);
+    QObject::connect(shortcut, &QShortcut::activated, &window, askForSolution);
+    widgets.answerLabel->setToolTip(texts::kAnswerTip);
 }
 
-void setTabOrder(WindowSurface& surface)
+void setTabOrder(const WindowWidgets& widgets)
 {
-    QWidget* previous = surface.widget(Control::Command2, 0);
+    QWidget* previous = widgets.numberButtons[0];
     auto chain = [&previous](QWidget* next) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     };
     for (int slot = 1; slot < kMaxNumberCount; ++slot)
-        chain(surface.widget(Control::Command2, slot));
-    for (int k = 0; k < kOperationCount; ++k)
-        chain(surface.widget(Control::Command3, k));
-    chain(surface.widget(Control::Command4));
-    surface.widget(Control::Command4)->setToolTip(texts::kAnotherExampleTip);
+        chain(widgets.numberButtons[static_cast<std::size_t>(slot)]);
+    for (QPushButton* operation : widgets.operationButtons)
+        chain(operation);
+    chain(widgets.anotherExampleButton);
+    widgets.anotherExampleButton->setToolTip(texts::kAnotherExampleTip);
 }
 
 }  // namespace
 
-void installKeyboardPlay(WindowSurface& surface)
+void installKeyboardPlay(QWidget& window, const WindowWidgets& widgets, const std::function<void()>& askForSolution)
 {
-    bindNumberKeys(surface);
-    bindOperationKeys(surface);
-    bindToolbarKeys(surface);
-    bindSolutionKey(surface);
-    setTabOrder(surface);
+    bindNumberKeys(window, widgets);
+    bindOperationKeys(window, widgets);
+    bindToolbarKeys(window, widgets);
+    bindSolutionKey(window, widgets, askForSolution);
+    setTabOrder(widgets);
 }
 
 }  // namespace zivoka::ui

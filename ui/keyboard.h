@@ -3,13 +3,17 @@
 // where the button is hidden or disabled.
 #pragma once
 
+#include <functional>
+
+class QWidget;
+
 namespace zivoka::ui {
 
-class WindowSurface;
+struct WindowWidgets;
 
 // 1 to 9 and 0: the number buttons of slots 0 to 9; + - * / ^ r: the six
-// operations; F2 "Старт", F1 "Справка", F3 the solution. Also the tooltips
-// that name each key, and the tab order.
-void installKeyboardPlay(WindowSurface& surface);
+// operations; F2 "Старт", F1 "Справка", F3 the solution, which asks for it.
+// Also the tooltips that name each key, and the tab order.
+void installKeyboardPlay(QWidget& window, const WindowWidgets& widgets, const std::function<void()>& askForSolution);
 
 }  // namespace zivoka::ui

@@ -40,8 +40,8 @@ WindowSurface::WindowSurface(Form1& window) : QObject(&window), window_(window)
 {
     mapWidgets();
     connectEvents();
-    installKeyboardPlay(*this);
-    installGameMenu(*this);
+    installKeyboardPlay(window_, window_.widgets(), [this] { askForSolution(); });
+    installGameMenu(window_, window_.widgets(), [this](Command command) { giveCommand(command); });
 }
 
 void WindowSurface::mapWidgets()
