@@ -9,7 +9,7 @@
 #pragma once
 
 #include "core/settings.h"
-#include "solver.h"
+#include "solver_step.h"
 
 #include <bit>
 #include <cstdint>

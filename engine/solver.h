@@ -6,19 +6,13 @@
 #pragma once
 
 #include "core/operation.h"
+#include "solver_step.h"
 #include "core/settings.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace zivoka {
-
-struct SolverStep {
-    std::int16_t a;  // picked first
-    std::int16_t b;  // picked second
-    Operation operation;
-    std::int16_t result;
-};
 
 struct SolverResult {
     enum class Verdict { Found, Impossible };
