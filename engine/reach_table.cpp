@@ -100,28 +100,6 @@ void ReachTable::set(unsigned part, int value)
     bits(part)[index >> 6] |= std::uint64_t{1} << (index & 63);
 }
 
-template <class Visit>
-void ReachTable::forEachIn(unsigned part, int low, int high, Visit visit) const
-{
-    low = std::max(low, kMin);
-    high = std::min(high, kMax);
-    if (low > high)
-        return;
-    const Part& p = parts_[part];
-    const int first = std::max((low + kOffset) >> 6, p.words.low);
-    const int last = std::min((high + kOffset) >> 6, p.words.high);
-    const std::uint64_t* words = bits(part);
-    for (int w = first; w <= last; ++w) {
-        std::uint64_t word = words[w];
-        while (word != 0) {
-            const int value = w * 64 + std::countr_zero(word) - kOffset;
-            word &= word - 1;
-            if (value >= low && value <= high)
-                visit(value);
-        }
-    }
-}
-
 template <class Holds>
 std::optional<int> ReachTable::firstIn(unsigned part, int low, int high, Holds holds) const
 {
@@ -143,6 +121,15 @@ std::optional<int> ReachTable::firstIn(unsigned part, int low, int high, Holds h
         }
     }
     return std::nullopt;
+}
+
+template <class Visit>
+void ReachTable::forEachIn(unsigned part, int low, int high, Visit visit) const
+{
+    firstIn(part, low, high, [&](int value) {
+        visit(value);
+        return false;
+    });
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // Reading and writing values.dat.
 #include "settings_file.h"
 
+#include "file_descriptor.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -34,27 +36,6 @@ constexpr std::array<Record, 4> kRecords{{
 constexpr std::size_t kSettingsSpan = (kRecords.size() - 1) * kRecordSize + 1;
 using SettingsBytes = std::array<unsigned char, kSettingsSpan>;
 
-// Closes the descriptor, and so drops its lock, however the call ends.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    Descriptor& operator=(Descriptor&&) = delete;
-
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
-
 // Never blocks on a pipe or a device that stands at the path; a descriptor
 // of anything but a regular file is refused after the open.
 constexpr int kOpenFlags = O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
@@ -84,12 +65,12 @@ void createIfAbsent(const char* path)
 }
 
 // The file, opened once; every later read and write goes through this descriptor.
-Descriptor openSettingsFile(const std::string& path, int access)
+FileDescriptor openSettingsFile(const std::string& path, int access)
 {
     createIfAbsent(path.c_str());
-    Descriptor file(openRetrying(path.c_str(), access | kOpenFlags));
+    FileDescriptor file(openRetrying(path.c_str(), access | kOpenFlags));
     if (!file.valid() || !isRegular(file.get()))
-        return Descriptor(-1);
+        return FileDescriptor(-1);
     return file;
 }
 
@@ -140,7 +121,7 @@ std::size_t offsetOf(std::size_t record)
 void loadSettings(const std::string& path, Settings& settings)
 {
     // Reading follows a link to a regular file: reading changes nothing.
-    const Descriptor file = openSettingsFile(path, O_RDONLY);
+    const FileDescriptor file = openSettingsFile(path, O_RDONLY);
     if (!file.valid() || !lock(file.get(), LOCK_SH))
         return;
     SettingsBytes bytes;
@@ -159,7 +140,7 @@ bool saveSettings(const std::string& path, const Settings& settings)
 {
     // Writing never follows a link: a link planted at the path must not
     // turn a save into a write to some other file of the player's.
-    const Descriptor file = openSettingsFile(path, O_RDWR | O_NOFOLLOW);
+    const FileDescriptor file = openSettingsFile(path, O_RDWR | O_NOFOLLOW);
     // The lock spans the whole read-modify-write, so of two games saving at
     // once the last one wins whole.
     if (!file.valid() || !lock(file.get(), LOCK_EX))

@@ -3,6 +3,8 @@
 // adding verdicts to it under a lock.
 #include "statistics_file.h"
 
+#include "file_descriptor.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -101,24 +103,6 @@ std::optional<CountLine> countLine(std::string_view line)
 // ---------------------------------------------------------------------------
 // The file
 
-// The file's descriptor, closed when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
-
 // What stands at the file's path: its text when it is a regular file, or
 // why it cannot be read. A missing file is an empty text.
 struct FileRead {
@@ -128,7 +112,7 @@ struct FileRead {
 
 FileRead readRecordFile(const std::string& path)
 {
-    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!fd.valid())
         return {{}, errno == ENOENT ? 0 : errno};
     struct stat status {};
@@ -192,7 +176,7 @@ public:
     void syncDirectory() const { ::fsync(fd_.get()); }
 
 private:
-    Descriptor fd_;
+    FileDescriptor fd_;
     int error_ = 0;
 };
 

@@ -20,17 +20,16 @@ namespace {
 
 using Verdict = SolverResult::Verdict;
 
-// Every ordered pair, every offered operation, no memory of boards seen.
-bool bruteForce(std::vector<std::int16_t> numbers, const Settings& settings, float answer)
+// Each board one merge of the numbers gives: every ordered pair, every
+// offered operation, no memory of boards seen. Stops where visit says so.
+template <class Visit>
+bool anyMerge(const std::vector<std::int16_t>& numbers, const Settings& settings, Visit visit)
 {
-    if (numbers.size() == 1)
-        return static_cast<float>(numbers[0]) == answer;
     for (std::size_t i = 0; i < numbers.size(); ++i)
         for (std::size_t j = 0; j < numbers.size(); ++j) {
             if (i == j)
                 continue;
-            const Previews previews = previewOperations(numbers[i], numbers[j], settings);
-            for (const OperationPreview& p : previews) {
+            for (const OperationPreview& p : previewOperations(numbers[i], numbers[j], settings)) {
                 if (!p.offered)
                     continue;
                 std::vector<std::int16_t> next;
@@ -38,11 +37,18 @@ bool bruteForce(std::vector<std::int16_t> numbers, const Settings& settings, flo
                     if (k != i && k != j)
                         next.push_back(numbers[k]);
                 next.push_back(static_cast<std::int16_t>(p.result));
-                if (bruteForce(next, settings, answer))
+                if (visit(next))
                     return true;
             }
         }
     return false;
+}
+
+bool bruteForce(const std::vector<std::int16_t>& numbers, const Settings& settings, float answer)
+{
+    if (numbers.size() == 1)
+        return static_cast<float>(numbers[0]) == answer;
+    return anyMerge(numbers, settings, [&](const std::vector<std::int16_t>& next) { return bruteForce(next, settings, answer); });
 }
 
 class Solver : public test::BoardFixture {
@@ -209,27 +215,16 @@ bool take(std::multiset<std::int16_t>& numbers, std::int16_t value)
 }
 
 // Every final value a board can make, by a plain brute force.
-void allFinals(std::vector<std::int16_t> numbers, const Settings& settings, std::set<std::int16_t>& finals)
+void allFinals(const std::vector<std::int16_t>& numbers, const Settings& settings, std::set<std::int16_t>& finals)
 {
     if (numbers.size() == 1) {
         finals.insert(numbers[0]);
         return;
     }
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        for (std::size_t j = 0; j < numbers.size(); ++j) {
-            if (i == j)
-                continue;
-            for (const OperationPreview& p : previewOperations(numbers[i], numbers[j], settings)) {
-                if (!p.offered)
-                    continue;
-                std::vector<std::int16_t> next;
-                for (std::size_t k = 0; k < numbers.size(); ++k)
-                    if (k != i && k != j)
-                        next.push_back(numbers[k]);
-                next.push_back(static_cast<std::int16_t>(p.result));
-                allFinals(next, settings, finals);
-            }
-        }
+    anyMerge(numbers, settings, [&](const std::vector<std::int16_t>& next) {
+        allFinals(next, settings, finals);
+        return false;
+    });
 }
 
 TEST(ReachTable, HoldsExactlyTheValuesABruteForceFinds)
