@@ -7,6 +7,7 @@ ZIVOKA_WITH_TEST_TOOLS=1 ZIVOKA_WITH_WEB=1 ./scripts/install-deps.sh
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/bench -j "$(nproc)"
 build/bench/bench/engine_bench
+build/bench/bench/solver_bench
 bench/startup.sh build/bench
 
 # The browser page, with the intro screen this build drew.
@@ -16,3 +17,4 @@ emcmake cmake -S . -B build/web-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING
   -DZIVOKA_PICTURES="$PWD/build/bench/ui/shipped" >/dev/null
 cmake --build build/web-bench -j "$(nproc)"
 bench/web.sh build/bench build/web-bench
+bench/solver_web.sh build/web-bench
