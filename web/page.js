@@ -475,6 +475,23 @@
     });
   }
 
+  // The clicks and keys the page kept while the game loaded, in their order.
+  function playEarlyInput() {
+    const early = window.zivokaEarly || [];
+    window.zivokaEarly = null;
+    for (const input of early) {
+      if (input.press) press(input.press);
+      else onKey(input);
+    }
+  }
+
+  // The page's files kept by a service worker, where the browser has one,
+  // so that the game starts and plays without the network after this visit.
+  function keepForOffline() {
+    if (!("serviceWorker" in navigator) || location.protocol === "file:") return;
+    navigator.serviceWorker.register("service_worker.js").catch((error) => console.warn("Зивока: no offline copy", error));
+  }
+
   window.zivokaPage = {
     setCaption, setName, setDescription, setVisible, setEnabled, setValue, value, visible, newString,
     messageBox, askText, setClipboard, clipboard: () => clipboard, end,
@@ -482,9 +499,11 @@
     attach(pointer) {
       game = pointer;
       listen();
+      playEarlyInput();
       document.body.dataset.readyAt = String(performance.now());
       document.body.dataset.ready = "true";
       prepareHiddenPanels();
+      keepForOffline();
     },
   };
 })();

@@ -11,6 +11,7 @@ import { gzipSync } from "node:zlib";
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".mjs": "text/javascript; charset=utf-8",
   ".wasm": "application/wasm", ".svg": "image/svg+xml", ".png": "image/png", ".json": "application/json",
+  ".webmanifest": "application/manifest+json",
 };
 
 // The requested file inside the folder; nothing outside it is ever read.

@@ -351,6 +351,50 @@ describe("the page", () => {
     assert.equal(await shown(page, "Frame3"), true);
   });
 
+  test("starts and plays offline after the first visit", async () => {
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    try {
+      const page = await openGame(context);
+      assert.equal(await page.evaluate(() => Promise.race([navigator.serviceWorker.ready.then(() => true),
+                                                           new Promise((done) => setTimeout(() => done(false), 10000))])),
+                   true, "a service worker keeps the page");
+      await context.setOffline(true);
+      await page.reload({ timeout: 15000 });
+      await page.waitForSelector("body[data-ready=true]", { timeout: 15000 });
+      await startExample(page);
+      const { numbers, answer } = await board(page);
+      await play(page, search(numbers, (last) => last === answer));
+      const box = await messageBox(page);
+      assert.equal(box.title, "ПОБЕДА!");
+      await box.press("ОК");
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("keeps a click made while the game still loads, on a slow phone's network and processor", async () => {
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    try {
+      const page = await context.newPage();
+      const cdp = await context.newCDPSession(page);
+      await cdp.send("Network.enable");
+      await cdp.send("Network.emulateNetworkConditions",
+                     { offline: false, latency: 150, downloadThroughput: 200000, uploadThroughput: 90000 });
+      await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+      await page.goto(address, { waitUntil: "commit" });
+      await page.waitForSelector("#Toolbar1_1", { state: "visible" });
+      const readyBefore = await page.evaluate(() => document.body.dataset.ready === "true");
+      await page.click("#Toolbar1_1");
+      await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
+      assert.equal(readyBefore, false, "the click came before the game was ready");
+      await page.waitForFunction(() => window.zivokaPage.visible("Frame1") === 1, null, { timeout: 5000 });
+      assert.match(await text(page, "Label11"), /^-?[0-9]+$/, "and dealt an example");
+    } finally {
+      await context.close();
+    }
+  });
+
   test("has nothing axe-core finds wrong on any view", async () => {
     const page = await openGame();
     const views = {};
