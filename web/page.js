@@ -306,6 +306,10 @@
     if (element && reachable(element)) press(id);
   }
 
+  function boardScale() {
+    return Number(byId("window").style.zoom) || 1;
+  }
+
   // The game panel's menu, as on the desktop: each command with its keys; on
   // a phone, a long press opens it.
   function openGameMenu(x, y) {
@@ -337,9 +341,11 @@
       event.stopPropagation();
     });
     byId("window").appendChild(menu);  // within the page's landmark, as its other controls
+    // The menu is drawn at the board's scale, so its place is given in the board's pixels.
     const room = menu.getBoundingClientRect();
-    menu.style.left = Math.max(0, Math.min(x, window.innerWidth - room.width)) + "px";
-    menu.style.top = Math.max(0, Math.min(y, window.innerHeight - room.height)) + "px";
+    const scale = boardScale();
+    menu.style.left = Math.max(0, Math.min(x, window.innerWidth - room.width)) / scale + "px";
+    menu.style.top = Math.max(0, Math.min(y, window.innerHeight - room.height)) / scale + "px";
     menu.querySelector("[role=menuitem]").focus();
     setTimeout(() => document.addEventListener("mousedown", closeOutside, true), 0);
   }

@@ -351,6 +351,51 @@ describe("the page", () => {
     assert.equal(await shown(page, "Frame3"), true);
   });
 
+  test("fits the whole board on a phone's screen, upright and on its side, and plays by taps", async () => {
+    for (const viewport of [{ width: 390, height: 844 }, { width: 844, height: 390 }, { width: 360, height: 640 }]) {
+      const context = await browser.newContext({ viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+      try {
+        const page = await openGame(context);
+        const fit = await page.evaluate(() => {
+          const board = document.getElementById("window").getBoundingClientRect();
+          return { left: board.left, top: board.top, right: board.right, bottom: board.bottom,
+                   scrolls: document.scrollingElement.scrollHeight > innerHeight || document.scrollingElement.scrollWidth > innerWidth };
+        });
+        const label = `${viewport.width}×${viewport.height}`;
+        assert.ok(fit.left >= 0 && fit.top >= 0, label);
+        assert.ok(fit.right <= viewport.width + 0.5 && fit.bottom <= viewport.height + 0.5, `${label}: ${JSON.stringify(fit)}`);
+        const fills = (side, room) => Math.abs(side - room) <= room / 100;
+        assert.ok(fills(fit.right - fit.left, viewport.width) || fills(fit.bottom - fit.top, viewport.height),
+                  `${label}: the board takes the room it has, ${JSON.stringify(fit)}`);
+        assert.equal(fit.scrolls, false, label);
+        await page.tap("#Toolbar1_1");
+        await page.waitForFunction(() => window.zivokaPage.visible("Frame1") === 1);
+        const { numbers, answer } = await board(page);
+        const path = search(numbers, (last) => last === answer);
+        for (const [a, b, operation] of path) {
+          const slots = await freeSlots(page);
+          await page.tap("#Command2_" + slots[a].pop());
+          await page.tap("#Command2_" + slots[b].pop());
+          await page.tap("#Command3_" + operation);
+        }
+        const box = await messageBox(page);
+        assert.equal(box.title, "ПОБЕДА!", label);
+        await box.press("ОК");
+        // The game's menu opens where it was asked for, at the board's scale.
+        const panel = await page.$eval("#Frame1", (e) => e.getBoundingClientRect().toJSON());
+        await page.mouse.click(panel.x + panel.width / 2, panel.y + panel.height / 2, { button: "right" });
+        const menu = await page.waitForSelector("#menu");
+        const room = await menu.evaluate((e) => e.getBoundingClientRect().toJSON());
+        assert.ok(Math.abs(room.left - Math.min(panel.x + panel.width / 2, viewport.width - room.width)) < 2, `${label}: ${JSON.stringify(room)}`);
+        assert.ok(room.right <= viewport.width + 0.5 && room.bottom <= viewport.height + 0.5, label);
+        await page.keyboard.press("Escape");
+        assert.deepEqual(page.problems, [], label);
+      } finally {
+        await context.close();
+      }
+    }
+  });
+
   test("starts and plays offline after the first visit", async () => {
     const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
     try {
