@@ -419,10 +419,51 @@
     if (played === "played") event.preventDefault();
   }
 
+  // The number itself picks its slot, as its ">" does: on a phone the whole
+  // slot is one target.
+  function listenToNumbers() {
+    for (let slot = 0; byId("Label10_" + slot); ++slot)
+      byId("Label10_" + slot).addEventListener("click", () => pressIfReachable("Command2_" + slot));
+  }
+
+  // A long press on the game panel opens its menu, on the page's own timer:
+  // not every phone sends a contextmenu event. The finger's lifting then
+  // clicks nothing.
+  const longPressMilliseconds = 550;
+  function listenToLongPress(panel) {
+    let timer = 0;
+    let start = null;
+    let pressedLong = false;
+    const cancel = () => { clearTimeout(timer); timer = 0; };
+    panel.addEventListener("pointerdown", (event) => {
+      if (event.pointerType === "mouse") return;
+      cancel();
+      pressedLong = false;
+      start = [event.clientX, event.clientY];
+      timer = setTimeout(() => {
+        timer = 0;
+        pressedLong = true;
+        openGameMenu(start[0], start[1]);
+      }, longPressMilliseconds);
+    });
+    panel.addEventListener("pointermove", (event) => {
+      if (timer && Math.hypot(event.clientX - start[0], event.clientY - start[1]) > 10) cancel();
+    });
+    for (const end of ["pointerup", "pointercancel"]) panel.addEventListener(end, cancel);
+    panel.addEventListener("click", (event) => {
+      if (!pressedLong) return;
+      pressedLong = false;
+      event.preventDefault();
+      event.stopPropagation();
+    }, true);
+  }
+
   function listen() {
     for (const element of document.querySelectorAll("#window button")) {
       element.addEventListener("click", () => press(element.id));
     }
+    listenToNumbers();
+    listenToLongPress(byId("Frame1"));
     for (const element of document.querySelectorAll("#window .check input")) {
       element.addEventListener(element.type === "radio" ? "change" : "click", () => press(element.parentElement.id));
     }

@@ -375,7 +375,7 @@ describe("the page", () => {
         for (const [a, b, operation] of path) {
           const slots = await freeSlots(page);
           await page.tap("#Command2_" + slots[a].pop());
-          await page.tap("#Command2_" + slots[b].pop());
+          await page.tap("#Label10_" + slots[b].pop());  // the number itself picks its slot too
           await page.tap("#Command3_" + operation);
         }
         const box = await messageBox(page);
@@ -388,6 +388,18 @@ describe("the page", () => {
         const room = await menu.evaluate((e) => e.getBoundingClientRect().toJSON());
         assert.ok(Math.abs(room.left - Math.min(panel.x + panel.width / 2, viewport.width - room.width)) < 2, `${label}: ${JSON.stringify(room)}`);
         assert.ok(room.right <= viewport.width + 0.5 && room.bottom <= viewport.height + 0.5, label);
+        await page.keyboard.press("Escape");
+        // A long press opens it too, and the lifted finger clicks nothing under it.
+        const slot = await page.$eval("#Command2_0", (e) => e.getBoundingClientRect().toJSON());
+        const touch = (type) => page.evaluate(([t, x, y]) => document.elementFromPoint(x, y).dispatchEvent(
+          new PointerEvent(t, { pointerType: "touch", clientX: x, clientY: y, bubbles: true, cancelable: true })),
+          [type, slot.x + slot.width / 2, slot.y + slot.height / 2]);
+        const before = await text(page, "Command2_0");
+        await touch("pointerdown");
+        await page.waitForSelector("#menu", { timeout: 2000 });
+        await touch("pointerup");
+        await page.evaluate(() => document.getElementById("Command2_0").click());  // the click the lifting sends
+        assert.equal(await text(page, "Command2_0"), before, `${label}: the long press picked nothing`);
         await page.keyboard.press("Escape");
         assert.deepEqual(page.problems, [], label);
       } finally {
