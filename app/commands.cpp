@@ -31,24 +31,6 @@ std::chrono::year_month_day localDate()
                                        std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
-// Where the clipboard holds a whole copied line, the code is the word that parses.
-std::optional<ExampleCode> findCode(const std::string& text)
-{
-    if (const auto code = parseCode(text))
-        return code;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of(" :;,\n", start);
-        const std::string word = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (const auto code = parseCode(word))
-            return code;
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return std::nullopt;
-}
-
 void copyExample(Program& program)
 {
     const std::string line = exampleLine(program);
@@ -82,6 +64,23 @@ void showStatistics(Program& program)
 }
 
 }  // namespace
+
+std::optional<ExampleCode> findCode(const std::string& text)
+{
+    if (const auto code = parseCode(text))
+        return code;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of(" :;,\n", start);
+        const std::string word = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (const auto code = parseCode(word))
+            return code;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return std::nullopt;
+}
 
 std::string exampleLine(const Program& program)
 {

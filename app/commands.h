@@ -5,9 +5,11 @@
 #pragma once
 
 #include "core/control_surface.h"
+#include "core/example_code.h"
 #include "core/program.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace zivoka {
@@ -19,6 +21,9 @@ void giveCommand(Program& program, Command command);
 std::string exampleLine(const Program& program);
 
 // Opens the example a text names, or says what is wrong with it and changes nothing.
+// The code in a text: the text itself, or where it holds a whole copied
+// line, the first of its words that parses.
+std::optional<ExampleCode> findCode(const std::string& text);
 void openExampleFromText(Program& program, const std::string& text);
 
 // The example of the day for the player's own settings, on that date.

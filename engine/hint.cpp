@@ -95,19 +95,24 @@ std::string moveText(const Program& program, std::size_t move)
     return operation ? operationText(*operation, value(m.slotA), value(m.slotB)) : std::string();
 }
 
+// For a board already known to be out of reach. Once out of reach, the
+// answer stays so after every later merge: the last board that could still
+// reach it is the one before the merge that lost it.
+std::optional<std::size_t> lostAt(const Program& program)
+{
+    for (std::size_t k = program.progress.undo.size(); k-- > 0;)
+        if (reachable(program, numbersBefore(program, k)))
+            return k;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::size_t> moveThatLostIt(const Program& program)
 {
-    const std::vector<Move>& moves = program.progress.undo;
-    if (moves.empty() || reachable(program, liveNumbers(program)))
+    if (program.progress.undo.empty() || reachable(program, liveNumbers(program)))
         return std::nullopt;
-    // Once out of reach, the answer stays so after every later merge: the
-    // last board that could still reach it is the one before the merge that lost it.
-    for (std::size_t k = moves.size(); k-- > 0;)
-        if (reachable(program, numbersBefore(program, k)))
-            return k;
-    return std::nullopt;
+    return lostAt(program);
 }
 
 void showHint(Program& program)
@@ -116,7 +121,7 @@ void showHint(Program& program)
         return;
     const SolverResult result = solveBoard(program);
     const std::optional<std::size_t> lost =
-        result.verdict == SolverResult::Verdict::Impossible ? moveThatLostIt(program) : std::nullopt;
+        result.verdict == SolverResult::Verdict::Impossible ? lostAt(program) : std::nullopt;
     if (!lost) {
         program.surface.messageBox(hintText(result), texts::kHintTitle, kStyleInformation);
         return;

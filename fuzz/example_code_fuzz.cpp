@@ -94,15 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (code)
         checkCode(*code);
     // Pasted, a line that is not itself a code can still hold one among its words.
-    std::optional<ExampleCode> pasted = code;
-    if (!pasted) {
-        std::size_t start = 0;
-        while (!pasted && start <= text.size()) {
-            const std::size_t end = std::min(text.find_first_of(" :;,\n", start), text.size());
-            pasted = parseCode(std::string_view(text).substr(start, end - start));
-            start = end + 1;
-        }
-    }
+    const std::optional<ExampleCode> pasted = findCode(text);
+    if (pasted)
+        checkCode(*pasted);
+    check(!code || pasted == code, "a text that is a code is found as itself");
     openAndPlay(text, pasted);
     return 0;
 }
