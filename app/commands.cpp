@@ -10,6 +10,7 @@
 #include "engine/move_history.h"
 
 #include <ctime>
+#include <utility>
 
 namespace zivoka {
 
@@ -35,19 +36,17 @@ void copyExample(Program& program)
 {
     const std::string line = exampleLine(program);
     if (!line.empty())
-        program.surface.setClipboardText(line);
+        putOnClipboard(program, line);
 }
 
 void askForCode(Program& program)
 {
-    if (const auto text = program.surface.askText(texts::kOpenPrompt, texts::kOpenTitle))
-        openExampleFromText(program, *text);
+    askForText(program, texts::kOpenPrompt, texts::kOpenTitle, PromptPurpose::OpenCode);
 }
 
 // A code on the clipboard opens at once; anything else asks for one.
-void pasteExample(Program& program)
+void pasteExample(Program& program, const std::string& clipboard)
 {
-    const std::string clipboard = program.surface.clipboardText();
     if (findCode(clipboard))
         openExampleFromText(program, clipboard);
     else
@@ -60,7 +59,7 @@ void showStatistics(Program& program)
     std::string text = statisticsReport(program.statistics);
     if (!program.statisticsProblem.empty())
         text += "\n\n" + program.statisticsProblem;
-    program.surface.messageBox(text, texts::kStatisticsTitle, kStyleInformation);
+    showMessage(program, std::move(text), texts::kStatisticsTitle, kStyleInformation);
 }
 
 }  // namespace
@@ -98,7 +97,7 @@ void openExampleFromText(Program& program, const std::string& text)
     if (const auto code = findCode(text))
         openExample(program, *code);
     else
-        program.surface.messageBox(texts::fill(texts::kBadCode, {text}), texts::kOpenTitle, kStyleExclamation);
+        showMessage(program, texts::fill(texts::kBadCode, {text}), texts::kOpenTitle, kStyleExclamation);
 }
 
 void openExampleOfTheDay(Program& program, std::chrono::year_month_day date)
@@ -125,7 +124,7 @@ std::string statisticsReport(const Statistics& statistics)
     return report.empty() ? texts::kNoStatistics : report;
 }
 
-void giveCommand(Program& program, Command command)
+void giveCommand(Program& program, Command command, const std::string& clipboard)
 {
     switch (command) {
     case Command::Undo: undoMove(program); break;
@@ -133,7 +132,7 @@ void giveCommand(Program& program, Command command)
     case Command::Hint: showHint(program); break;
     case Command::CopyExample: copyExample(program); break;
     case Command::OpenExample: askForCode(program); break;
-    case Command::PasteExample: pasteExample(program); break;
+    case Command::PasteExample: pasteExample(program, clipboard); break;
     case Command::ExampleOfTheDay: openExampleOfTheDay(program, localDate()); break;
     case Command::Statistics: showStatistics(program); break;
     }

@@ -4,7 +4,7 @@
 // by keys and by the game panel's context menu alike.
 #pragma once
 
-#include "core/control_surface.h"
+#include "core/controls.h"
 #include "core/example_code.h"
 #include "core/program.h"
 
@@ -14,7 +14,8 @@
 
 namespace zivoka {
 
-void giveCommand(Program& program, Command command);
+// The paste works on the clipboard text the surface sent with it.
+void giveCommand(Program& program, Command command, const std::string& clipboard = {});
 
 // The line "Скопировать пример" puts on the clipboard: the numbers as dealt,
 // the answer and the code. Empty without an example or a code.

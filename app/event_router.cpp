@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: MIT
-// Event routing.
+// Event routing: what the player may do now, to which procedure, and the view that follows.
 #include "event_router.h"
 
 #include "commands.h"
 #include "navigation.h"
+#include "render_view.h"
+#include "start_program.h"
 #include "engine/apply_operation.h"
 #include "engine/example_generator.h"
+#include "engine/hint.h"
 #include "engine/number_picking.h"
 #include "engine/solution.h"
 #include "settings/settings_panel.h"
 #include "settings/statistics_file.h"
 #include "core/texts.h"
+
+#include <utility>
 
 namespace zivoka {
 
@@ -42,40 +47,131 @@ void keepStatistics(Program& program)
     }
 }
 
-// A finished example is on record at once: the statistics are written after
-// any event that finished one.
-template <class Handle>
-void keepingStatistics(Program& program, Handle handle)
-{
-    handle();
-    keepStatistics(program);
-}
+template <class... Routes>
+struct Overloaded : Routes... {
+    using Routes::operator()...;
+};
 
 }  // namespace
 
-void EventRouter::controlEvent(Control control, int index)
+EventRouter::EventRouter(Program& program, Surface& surface) : program_(program), surface_(surface)
 {
-    keepingStatistics(program_, [&] { route(control, index); });
+    surface_.setIntentHandler(this);
 }
 
-void EventRouter::command(Command command)
+EventRouter::~EventRouter()
 {
-    keepingStatistics(program_, [&] { giveCommand(program_, command); });
+    surface_.setIntentHandler(nullptr);
 }
 
-void EventRouter::route(Control control, int index)
+void EventRouter::start()
 {
-    switch (control) {
-    case Control::Toolbar1: pressToolbarButton(program_, index); break;
-    case Control::Command4: newExample(program_); break;
-    case Control::Command2: pickNumber(program_, index); break;
-    case Control::Command3: applyOperation(program_, index); break;
-    case Control::HScroll1: numberCountChanged(program_); break;
-    case Control::Check2: operationGroupsClicked(program_); break;
-    case Control::Option1: rangeClicked(program_, index); break;
-    case Control::Command1: saveClicked(program_); break;
-    case Control::Label11: showSolution(program_); break;
-    default: break;
+    startProgram(program_);
+    redraw();
+}
+
+void EventRouter::redraw()
+{
+    view_ = renderView(program_);
+    surface_.apply(view_);
+}
+
+// While a question waits, only its answer is taken; otherwise what the
+// player could reach in the view shown, and the game panel's commands
+// only while it is in front.
+bool EventRouter::accepts(const Intent& intent) const
+{
+    if (program_.ended)
+        return false;
+    if (const auto* answer = std::get_if<AnswerPrompt>(&intent))
+        return program_.prompt && program_.prompt->prompt.id == answer->prompt;
+    if (program_.prompt)
+        return false;
+    if (const auto* press = std::get_if<Press>(&intent))
+        return infoOf(press->control).sends == Sends::Press && reachable(view_, press->control, press->index);
+    if (const auto* change = std::get_if<ChangeValue>(&intent))
+        return infoOf(change->control).sends == Sends::Value && reachable(view_, change->control, change->index);
+    const auto& command = std::get<GiveCommand>(intent);
+    return !commandNeedsTheGamePanel(command.command) || program_.panel == Panel::Game;
+}
+
+void EventRouter::handle(const Intent& intent)
+{
+    if (!accepts(intent))
+        return;
+    std::visit([this](const auto& routed) { route(routed); }, intent);
+    // A finished example is on record at once.
+    keepStatistics(program_);
+    redraw();
+}
+
+void EventRouter::route(const Press& press)
+{
+    switch (press.control) {
+    case Control::Toolbar: pressToolbarButton(program_, press.index); break;
+    case Control::AnotherExample: newExample(program_); break;
+    case Control::SlotButton:
+    case Control::NumberLabel: pickNumber(program_, press.index); break;
+    case Control::OperationButton: applyOperation(program_, press.index); break;
+    case Control::Save: saveClicked(program_); break;
+    case Control::Answer: showSolution(program_); break;
+    case Control::GamePanel:
+    case Control::SettingsPanel:
+    case Control::HelpPanel:
+    case Control::Preview:
+    case Control::CountScroll:
+    case Control::GroupBox:
+    case Control::RangeOption:
+    case Control::CountLabel: break;
+    }
+}
+
+void EventRouter::route(const ChangeValue& change)
+{
+    switch (change.control) {
+    case Control::CountScroll: numberCountChanged(program_, change.value); break;
+    case Control::GroupBox: operationGroupChanged(program_, change.index, change.value != 0); break;
+    case Control::RangeOption:
+        if (change.value != 0)
+            rangeChosen(program_, change.index);
+        break;
+    case Control::GamePanel:
+    case Control::SettingsPanel:
+    case Control::HelpPanel:
+    case Control::SlotButton:
+    case Control::NumberLabel:
+    case Control::OperationButton:
+    case Control::Preview:
+    case Control::Answer:
+    case Control::AnotherExample:
+    case Control::Save:
+    case Control::CountLabel:
+    case Control::Toolbar: break;
+    }
+}
+
+void EventRouter::route(const GiveCommand& command)
+{
+    giveCommand(program_, command.command, command.clipboard);
+}
+
+// The question is closed first: what its answer does may ask the next one.
+void EventRouter::route(const AnswerPrompt& answer)
+{
+    const PendingPrompt asked = *std::exchange(program_.prompt, std::nullopt);
+    const bool yes = answer.answer.button == kAnswerYes;
+    switch (asked.purpose) {
+    case PromptPurpose::Notice: break;
+    case PromptPurpose::Verdict: newExample(program_); break;
+    case PromptPurpose::Exit: program_.ended = yes; break;
+    case PromptPurpose::TakeBackMoves:
+        if (yes)
+            takeBackMovesTo(program_, asked.keepMoves);
+        break;
+    case PromptPurpose::OpenCode:
+        if (answer.answer.text)
+            openExampleFromText(program_, *answer.answer.text);
+        break;
     }
 }
 

@@ -1,23 +1,39 @@
 // SPDX-License-Identifier: MIT
-// Every control event routed to the procedure that handles it. Written
-// against the control surface only, so it runs on every surface.
+// The game between its surface and its procedures: every intent the surface
+// sends goes to the procedure that handles it, and the view of the state
+// that results goes back to the surface. Free of any one surface.
 #pragma once
 
-#include "core/control_surface.h"
 #include "core/program.h"
+#include "core/surface.h"
+#include "core/view.h"
 
 namespace zivoka {
 
-class EventRouter : public ControlEvents {
+class EventRouter : public IntentHandler {
 public:
-    explicit EventRouter(Program& program) : program_(program) {}
-    void controlEvent(Control control, int index) override;
-    void command(Command command) override;
+    // Takes the surface's intents from now on.
+    EventRouter(Program& program, Surface& surface);
+    ~EventRouter() override;
+
+    // Starts the program and shows its first view.
+    void start();
+    void handle(const Intent& intent) override;
+    // Renders the state as it is and shows it.
+    void redraw();
+    // The view last shown.
+    const View& view() const { return view_; }
 
 private:
-    void route(Control control, int index);
+    void route(const Press& press);
+    void route(const ChangeValue& change);
+    void route(const GiveCommand& command);
+    void route(const AnswerPrompt& answer);
+    bool accepts(const Intent& intent) const;
 
     Program& program_;
+    Surface& surface_;
+    View view_;
 };
 
 }  // namespace zivoka

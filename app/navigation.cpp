@@ -2,22 +2,20 @@
 // Navigation: the toolbar, the help panel and the exit question.
 #include "navigation.h"
 
-#include "core/panels.h"
 #include "core/texts.h"
 #include "engine/example_generator.h"
 #include "settings/settings_panel.h"
 
 namespace zivoka {
 
-void showHelpPanel(ControlSurface& surface)
+void showHelpPanel(Program& program)
 {
-    showPanel(surface, Panel::Help);
+    program.panel = Panel::Help;
 }
 
 void confirmExit(Program& program)
 {
-    if (program.surface.messageBox(texts::kExitQuestion, texts::kExitTitle, kStyleQuestionYesNo) == kAnswerYes)
-        program.surface.endProgram();
+    showMessage(program, texts::kExitQuestion, texts::kExitTitle, kStyleQuestionYesNo, PromptPurpose::Exit);
 }
 
 void pressToolbarButton(Program& program, int index)
@@ -25,7 +23,7 @@ void pressToolbarButton(Program& program, int index)
     switch (static_cast<ToolbarButton>(index)) {
     case ToolbarButton::Start: newExample(program); break;
     case ToolbarButton::Settings: showSettingsPanel(program); break;
-    case ToolbarButton::Help: showHelpPanel(program.surface); break;
+    case ToolbarButton::Help: showHelpPanel(program); break;
     case ToolbarButton::Exit: confirmExit(program); break;
     }
 }

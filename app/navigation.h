@@ -16,7 +16,7 @@ constexpr int indexOf(ToolbarButton button)
     return static_cast<int>(button);
 }
 
-void showHelpPanel(ControlSurface& surface);
+void showHelpPanel(Program& program);
 // Asks whether to end the program; "Да" ends it at once, saving nothing.
 void confirmExit(Program& program);
 // Toolbar button 1 to 4; any other index does nothing.

@@ -2,7 +2,6 @@
 // Start-up.
 #include "start_program.h"
 
-#include "core/panels.h"
 #include "settings/settings_file.h"
 #include "settings/statistics_file.h"
 
@@ -29,19 +28,14 @@ std::string currentDirectory()
 
 }  // namespace
 
-void hideAllPanels(ControlSurface& surface)
-{
-    showPanel(surface, Panel::None);
-}
-
 void startProgram(Program& program)
 {
     program.dataDir = dataDirFrom(currentDirectory());
     program.settings = Settings{};
     loadSettings(program.settingsPath(), program.settings);
     program.statistics = loadStatistics(program.stateDir);
-    hideAllPanels(program.surface);
-    program.surface.showWindow();
+    program.panel = Panel::None;
+    program.windowShown = true;
 }
 
 }  // namespace zivoka

@@ -9,10 +9,10 @@
 namespace zivoka {
 
 // Fixes the data directory from the current directory, sets the default
-// settings, reads the settings file, hides every panel and shows the window.
+// settings, reads the settings file and the statistics; the window is shown
+// on its intro screen.
 void startProgram(Program& program);
 // The directory followed by one separator, even where it already ends in one (a root).
 std::string dataDirFrom(const std::string& currentDirectory);
-void hideAllPanels(ControlSurface& surface);
 
 }  // namespace zivoka

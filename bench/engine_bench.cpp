@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The engine's speed on the in-memory surface: building an example, and a
 // whole example replayed by its own chain to the verdict.
+#include "app/event_router.h"
 #include "core/memory_surface.h"
 #include "engine/example_generator.h"
 #include "support/replay.h"
@@ -23,8 +24,7 @@ Settings settingsFor(const benchmark::State& state)
 
 void NewExample(benchmark::State& state)
 {
-    MemorySurface surface;
-    Program program(surface, std::make_unique<ClockRandomSource>());
+    Program program(std::make_unique<ClockRandomSource>());
     program.settings = settingsFor(state);
     for (auto _ : state) {
         newExample(program);
@@ -36,16 +36,18 @@ BENCHMARK(NewExample)
     ->ArgsProduct({{3, 5, 10}, {0, 1}, {0, 1}});
 
 // Pick, preview and apply through the surface's clicks until the verdict,
-// which builds the next example: each iteration is one whole example.
+// whose answer builds the next example: each iteration is one whole example,
+// every view of it rendered and drawn on the in-memory surface.
 void ReplayedExample(benchmark::State& state)
 {
     MemorySurface surface;
-    Program program(surface, std::make_unique<ClockRandomSource>());
+    Program program(std::make_unique<ClockRandomSource>());
+    EventRouter router(program, surface);
+    router.start();
     program.settings = settingsFor(state);
-    const test::ReplayClicks clicks{
-        [&](int slot) { pickNumber(program, slot); return true; },
-        [&](int k) { applyOperation(program, k); return true; }};
-    newExample(program);
+    const test::ReplayClicks clicks{[&](int slot) { return surface.click(Control::SlotButton, slot); },
+                                    [&](int k) { return surface.click(Control::OperationButton, k); }};
+    surface.click(Control::Toolbar, 1);
     for (auto _ : state) {
         if (test::replayExample(program, clicks).outcome != test::ReplayOutcome::Played)
             state.SkipWithError("the replay did not reach the verdict");
@@ -59,8 +61,7 @@ BENCHMARK(ReplayedExample)->ArgNames({"numbers", "mulDiv", "rootPow"})->ArgsProd
 // iteration is the median's neighbour; the spread is in the counters.
 void SolverOnGeneratedBoards(benchmark::State& state)
 {
-    MemorySurface surface;
-    Program program(surface, std::make_unique<SeededRandomSource>(20261222));
+    Program program(std::make_unique<SeededRandomSource>(20261222));
     program.settings = {static_cast<std::uint8_t>(state.range(0)), 1, 1, 1};
     const bool searchOnly = state.range(1) == 0;
     std::int64_t unknown = 0;

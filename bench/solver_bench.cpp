@@ -6,7 +6,6 @@
 // table gave, and every answer checked (a way replayed by the rules to the
 // answer, an "impossible" against the full reach table).
 //   solver_bench [boards per kind, 2000 unless given] [seed]
-#include "core/memory_surface.h"
 #include "engine/example_generator.h"
 #include "engine/hint.h"
 #include "engine/operation_previews.h"
@@ -91,8 +90,7 @@ int main(int argc, char** argv)
     const int boards = argc > 1 ? std::atoi(argv[1]) : 2000;
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 20261222u;
     std::mt19937 random(seed);
-    MemorySurface surface;
-    Program program(surface, std::make_unique<SeededRandomSource>(seed));
+    Program program(std::make_unique<SeededRandomSource>(seed));
     std::printf("| numbers | operations | board | median ms | p99 ms | slowest ms | by the table | impossible | wrong |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|\n");
     int wrongTotal = 0;

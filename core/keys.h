@@ -3,7 +3,7 @@
 // the desktop window binds them and the browser page is written with them.
 #pragma once
 
-#include "control_surface.h"
+#include "controls.h"
 
 #include <array>
 #include <string_view>

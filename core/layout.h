@@ -215,12 +215,6 @@ inline constexpr std::array<ToolbarButton, kToolbarButtonCount> kToolbarButtons{
 inline constexpr int kToolbarIconPixels = 24;
 inline constexpr int kOperationIconPixels = 48;
 
-// The name of each control the logic addresses, in the order of the Control enumeration.
-inline constexpr std::array<std::string_view, 15> kControlNames{
-    "Frame1", "Frame2", "Frame3", "Command2", "Label10", "Command3", "Label14", "Label11",
-    "Command4", "Command1", "HScroll1", "Check2", "Option1", "Label1", "Toolbar1",
-};
-
 // Where a control stands in its parent, in pixels; a line is one pixel high
 // and ends on the pixel of its far end.
 constexpr PixelRect pixelRectOf(const Place& place)

@@ -82,27 +82,22 @@ constexpr bool drawCodesAreOneToSix()
 }
 static_assert(drawCodesAreOneToSix(), "every code the generator draws names an operation");
 
-// The setting's flag for an operation's group, as stored: 0, 1, or whatever a file held.
-constexpr std::uint8_t groupFlag(const Settings& settings, OperationGroup group)
+// Whether the settings let the group's operations be used. The files and
+// codes hold 0 or 1 only; anything else is read as off.
+constexpr bool groupEnabled(const Settings& settings, OperationGroup group)
 {
     switch (group) {
-    case OperationGroup::MulDiv: return settings.mulDivEnabled;
-    case OperationGroup::RootPow: return settings.rootPowEnabled;
+    case OperationGroup::MulDiv: return settings.mulDivEnabled == 1;
+    case OperationGroup::RootPow: return settings.rootPowEnabled == 1;
     case OperationGroup::Always: break;
     }
-    return 1;
+    return true;
 }
 
-// The rules allow an operation only when its group's flag is exactly 1.
+// An allowed operation is offered, and its row is shown on the game panel.
 constexpr bool operationAllowed(const Settings& settings, Operation operation)
 {
-    return groupFlag(settings, infoOf(operation).group) == 1;
-}
-
-// Its row is shown for any flag that is not zero.
-constexpr bool operationRowShown(const Settings& settings, Operation operation)
-{
-    return groupFlag(settings, infoOf(operation).group) != 0;
+    return groupEnabled(settings, infoOf(operation).group);
 }
 
 }  // namespace zivoka

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The one object a running game is: settings, the example in play, where the
-// settings file lives and where chance comes from. Every procedure works on it.
+// The one object a running game is: settings, the example in play, the panel
+// in front, a question waiting on the player, where the settings file lives
+// and where chance comes from. Every procedure works on it; what the player
+// sees is drawn from it.
 #pragma once
 
-#include "control_surface.h"
 #include "game_state.h"
+#include "panels.h"
 #include "progress.h"
+#include "prompt.h"
 #include "random_source.h"
 #include "settings.h"
 #include "shared_files.h"
@@ -18,16 +21,18 @@
 
 namespace zivoka {
 
+// Text for the clipboard: written there once, when its id is new.
+struct ClipboardText {
+    std::uint32_t id = 0;
+    std::string text;
+};
+
 struct Program {
-    Program(ControlSurface& window, std::unique_ptr<RandomSource> chance)
-        : surface(window), random(std::move(chance))
-    {
-    }
+    explicit Program(std::unique_ptr<RandomSource> chance) : random(std::move(chance)) {}
 
     // The settings file, in the directory fixed at start-up.
     std::string settingsPath() const { return dataDir + "values.dat"; }
 
-    ControlSurface& surface;
     std::unique_ptr<RandomSource> random;
     Settings settings;
     GameState state;
@@ -45,7 +50,38 @@ struct Program {
     std::string statisticsProblem;
     // Where other copies of the game keep the same files apart from this one's.
     SharedFiles* sharedFiles = nullptr;
+
+    Panel panel = Panel::None;
+    // The settings panel's save button: on while there is something to save.
+    bool saveOffered = false;
+    std::optional<PendingPrompt> prompt;
+    std::uint32_t promptsAsked = 0;
+    // Counts the examples dealt: a new one is announced to a screen reader.
+    std::uint32_t examplesDealt = 0;
+    ClipboardText clipboard;
+    bool windowShown = false;
+    bool ended = false;
 };
+
+// A message box for the player; its answer goes to the purpose's procedure.
+inline void showMessage(Program& program, std::string text, std::string title, int style,
+                        PromptPurpose purpose = PromptPurpose::Notice, std::size_t keepMoves = 0)
+{
+    program.prompt = PendingPrompt{{++program.promptsAsked, PromptKind::Message, std::move(text), std::move(title), style},
+                                   purpose, keepMoves};
+}
+
+// A line of text to type, for the purpose's procedure.
+inline void askForText(Program& program, std::string prompt, std::string title, PromptPurpose purpose)
+{
+    program.prompt = PendingPrompt{{++program.promptsAsked, PromptKind::Text, std::move(prompt), std::move(title), 0},
+                                   purpose, 0};
+}
+
+inline void putOnClipboard(Program& program, std::string text)
+{
+    program.clipboard = {program.clipboard.id + 1, std::move(text)};
+}
 
 // Ends an example opened from a code: the player's own settings are the
 // game's settings again.

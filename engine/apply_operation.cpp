@@ -2,10 +2,7 @@
 // Merging the two picked numbers, and the verdict.
 #include "apply_operation.h"
 
-#include "board.h"
-#include "core/number_text.h"
 #include "core/texts.h"
-#include "example_generator.h"
 #include "move_record.h"
 #include "operation_previews.h"
 
@@ -16,8 +13,6 @@ namespace {
 void hideSlot(Program& program, int slot)
 {
     program.progress.liveSlots[static_cast<std::size_t>(slot)] = false;
-    program.surface.setVisible(Control::Command2, slot, false);
-    program.surface.setVisible(Control::Label10, slot, false);
 }
 
 // The result always lands in the lower of the two slots; slotA names it afterwards.
@@ -40,10 +35,9 @@ void judge(Program& program)
     recordVerdict(program.statistics, program.settings.numberCount, solved);
     program.unsavedVerdicts.push_back({program.settings.numberCount, solved});
     if (solved)
-        program.surface.messageBox(texts::kVictory, texts::kVictoryTitle, kStyleExclamation);
+        showMessage(program, texts::kVictory, texts::kVictoryTitle, kStyleExclamation, PromptPurpose::Verdict);
     else
-        program.surface.messageBox(texts::kError, texts::kErrorTitle, kStyleCritical);
-    newExample(program);
+        showMessage(program, texts::kError, texts::kErrorTitle, kStyleCritical, PromptPurpose::Verdict);
 }
 
 }  // namespace
@@ -63,9 +57,6 @@ void applyOperation(Program& program, int k)
     const int kept = keepLowerSlot(program);
     float& value = state.values[static_cast<std::size_t>(kept) + 1];
     value = static_cast<float>(preview.result);
-    program.surface.setCaption(Control::Label10, kept, numberText(value));
-    clearOperationRow(program.surface);
-    markAllFree(program.surface, program.settings.numberCount);
     state.pickState = PickState::NothingPicked;
     --state.remaining;
     if (state.remaining == 1)

@@ -7,7 +7,8 @@
 namespace zivoka {
 
 // A click on operation button k (0 to 5): the result replaces the picks in
-// the lower slot. With one number left the example is judged and a new one begins.
+// the lower slot. With one number left the example is judged: the
+// verdict is put to the player, and the next example follows its answer.
 void applyOperation(Program& program, int k);
 
 }  // namespace zivoka

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Shared steps on the game panel.
+// Shared steps on the board.
 #include "board.h"
 
 #include <algorithm>
@@ -7,20 +7,6 @@
 #include <limits>
 
 namespace zivoka {
-
-void clearOperationRow(ControlSurface& surface)
-{
-    for (int k = 0; k < kOperationCount; ++k) {
-        surface.setEnabled(Control::Command3, k, false);
-        surface.setCaption(Control::Label14, k, "");
-    }
-}
-
-void markAllFree(ControlSurface& surface, int count)
-{
-    for (int n = 1; n <= count; ++n)
-        surface.setCaption(Control::Command2, n - 1, kFreeMark);
-}
 
 std::int16_t operandOf(float value)
 {
@@ -32,6 +18,16 @@ std::int16_t operandOf(float value)
 std::int16_t operandOf(const GameState& state, int slot)
 {
     return operandOf(state.values[static_cast<std::size_t>(slot) + 1]);
+}
+
+bool pickedAsA(const GameState& state, int slot)
+{
+    return state.pickState != PickState::NothingPicked && state.slotA == slot;
+}
+
+bool pickedAsB(const GameState& state, int slot)
+{
+    return state.pickState == PickState::BothPicked && state.slotB == slot;
 }
 
 }  // namespace zivoka

@@ -2,10 +2,7 @@
 // Building a new example.
 #include "example_generator.h"
 
-#include "board.h"
 #include "chain_rules.h"
-#include "core/number_text.h"
-#include "core/panels.h"
 #include "move_record.h"
 
 #include <utility>
@@ -15,23 +12,6 @@ namespace zivoka {
 namespace {
 
 constexpr int kShuffleSwaps = 10;
-
-void showBoardShape(ControlSurface& surface, const Settings& settings)
-{
-    showPanel(surface, Panel::Game);
-    for (int n = 1; n <= kMaxNumberCount; ++n) {
-        const bool shown = n <= settings.numberCount;
-        surface.setVisible(Control::Command2, n - 1, shown);
-        surface.setVisible(Control::Label10, n - 1, shown);
-    }
-    for (const OperationInfo& info : kOperations) {
-        if (info.group == OperationGroup::Always)
-            continue;
-        const bool shown = operationRowShown(settings, info.operation);
-        surface.setVisible(Control::Command3, indexOf(info.operation), shown);
-        surface.setVisible(Control::Label14, indexOf(info.operation), shown);
-    }
-}
 
 // Folds number c into the answer with the first operation drawn that passes
 // its limits; records the link in the chain.
@@ -89,22 +69,18 @@ void startProgress(Program& program)
 
 void buildExample(Program& program)
 {
-    ControlSurface& surface = program.surface;
     GameState& state = program.state;
     const int count = program.settings.numberCount;
 
-    showBoardShape(surface, program.settings);
+    program.panel = Panel::Game;
     program.random->reseed();
     buildChain(program);
-    surface.setCaption(Control::Label11, 0, numberText(state.answer));
     shuffleValues(program);
-    for (int n = 1; n <= count; ++n)
-        surface.setCaption(Control::Label10, n - 1, numberText(state.values[static_cast<std::size_t>(n)]));
-    clearOperationRow(surface);
-    markAllFree(surface, count);
+    state.boardCount = static_cast<std::uint8_t>(count);
     state.remaining = static_cast<std::uint8_t>(count);
     state.pickState = PickState::NothingPicked;
     startProgress(program);
+    ++program.examplesDealt;
 }
 
 }  // namespace

@@ -123,14 +123,17 @@ void showHint(Program& program)
     const std::optional<std::size_t> lost =
         result.verdict == SolverResult::Verdict::Impossible ? lostAt(program) : std::nullopt;
     if (!lost) {
-        program.surface.messageBox(hintText(result), texts::kHintTitle, kStyleInformation);
+        showMessage(program, hintText(result), texts::kHintTitle, kStyleInformation);
         return;
     }
     const std::string text = texts::fill(texts::kHintLostAt, {std::to_string(*lost + 1), moveText(program, *lost)});
-    if (program.surface.messageBox(text, texts::kHintTitle, kStyleQuestionYesNo) != kAnswerYes)
-        return;
+    showMessage(program, text, texts::kHintTitle, kStyleQuestionYesNo, PromptPurpose::TakeBackMoves, *lost);
+}
+
+void takeBackMovesTo(Program& program, std::size_t kept)
+{
     // Picks in progress are cancelled first, as the first take-back does.
-    while (program.progress.undo.size() > *lost || program.state.pickState != PickState::NothingPicked)
+    while (program.progress.undo.size() > kept || program.state.pickState != PickState::NothingPicked)
         if (!undoMove(program))
             break;
 }

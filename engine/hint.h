@@ -31,10 +31,13 @@ std::string hintText(const SolverResult& result);
 // reached, or where it never could.
 std::optional<std::size_t> moveThatLostIt(const Program& program);
 
-// Shows the hint in a box titled "Подсказка". Where the answer is out of
-// reach and a merge of the player's lost it, the box says which and offers
-// to take the merges back to just before it; otherwise the board is left
-// as it is. Nothing before the first example.
+// Puts the hint to the player in a box titled "Подсказка". Where the answer
+// is out of reach and a merge of the player's lost it, the box says which
+// and offers to take the merges back to just before it; otherwise the board
+// is left as it is. Nothing before the first example.
 void showHint(Program& program);
+// The offer taken: every merge from the one that lost the answer taken back,
+// so that kept merges stay.
+void takeBackMovesTo(Program& program, std::size_t kept);
 
 }  // namespace zivoka

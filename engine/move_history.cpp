@@ -3,8 +3,6 @@
 #include "move_history.h"
 
 #include "apply_operation.h"
-#include "board.h"
-#include "core/number_text.h"
 #include "number_picking.h"
 
 #include <algorithm>
@@ -17,9 +15,6 @@ namespace {
 void showSlot(Program& program, int slot)
 {
     program.progress.liveSlots[static_cast<std::size_t>(slot)] = true;
-    program.surface.setVisible(Control::Command2, slot, true);
-    program.surface.setVisible(Control::Label10, slot, true);
-    program.surface.setCaption(Control::Label10, slot, numberText(program.state.values[static_cast<std::size_t>(slot) + 1]));
 }
 
 }  // namespace
@@ -41,8 +36,6 @@ bool undoMove(Program& program)
     program.state.pickState = PickState::NothingPicked;
     showSlot(program, std::min(move.slotA, move.slotB));
     showSlot(program, std::max(move.slotA, move.slotB));
-    clearOperationRow(program.surface);
-    markAllFree(program.surface, program.settings.numberCount);
     return true;
 }
 

@@ -9,10 +9,12 @@ namespace zivoka {
 
 namespace {
 
-// The mark on the button is what tells a free number from a picked one.
-bool isFree(const ControlSurface& surface, int slot)
+// A number on the board that is neither pick.
+bool isFree(const Program& program, int slot)
 {
-    return surface.caption(Control::Command2, slot) == kFreeMark;
+    const GameState& state = program.state;
+    return slot < state.boardCount && program.progress.liveSlots[static_cast<std::size_t>(slot)] &&
+           !pickedAsA(state, slot) && !pickedAsB(state, slot);
 }
 
 void pickA(Program& program, int slot)
@@ -20,7 +22,6 @@ void pickA(Program& program, int slot)
     GameState& state = program.state;
     state.operandA = operandOf(state, slot);
     state.slotA = static_cast<std::int16_t>(slot);
-    program.surface.setCaption(Control::Command2, slot, kMarkA);
     state.pickState = PickState::APicked;
 }
 
@@ -29,18 +30,7 @@ void pickB(Program& program, int slot)
     GameState& state = program.state;
     state.operandB = operandOf(state, slot);
     state.slotB = static_cast<std::int16_t>(slot);
-    program.surface.setCaption(Control::Command2, slot, kMarkB);
     state.pickState = PickState::BothPicked;
-    updatePreviews(program);
-}
-
-void moveB(Program& program, int slot)
-{
-    GameState& state = program.state;
-    program.surface.setCaption(Control::Command2, state.slotB, kFreeMark);
-    state.operandB = operandOf(state, slot);
-    state.slotB = static_cast<std::int16_t>(slot);
-    program.surface.setCaption(Control::Command2, slot, kMarkB);
     updatePreviews(program);
 }
 
@@ -49,8 +39,6 @@ void moveB(Program& program, int slot)
 void cancelPicks(Program& program)
 {
     program.state.pickState = PickState::NothingPicked;
-    clearOperationRow(program.surface);
-    markAllFree(program.surface, program.settings.numberCount);
 }
 
 void pickNumber(Program& program, int slot)
@@ -59,19 +47,18 @@ void pickNumber(Program& program, int slot)
         return;
     switch (program.state.pickState) {
     case PickState::NothingPicked:
-        pickA(program, slot);
+        if (isFree(program, slot))
+            pickA(program, slot);
         break;
     case PickState::APicked:
-        if (isFree(program.surface, slot))
+        if (isFree(program, slot))
             pickB(program, slot);
         break;
     case PickState::BothPicked:
-        if (isFree(program.surface, slot))
-            moveB(program, slot);
+        if (isFree(program, slot))
+            pickB(program, slot);
         else
             cancelPicks(program);
-        break;
-    default:
         break;
     }
 }

@@ -80,13 +80,8 @@ Previews previewOperations(std::int16_t a16, std::int16_t b16, const Settings& s
 
 void updatePreviews(Program& program)
 {
-    const Previews previews =
-        previewOperations(program.state.operandA, program.state.operandB, program.settings);
-    for (int k = 0; k < kOperationCount; ++k) {
-        const OperationPreview& preview = previews[static_cast<std::size_t>(k)];
-        program.surface.setCaption(Control::Label14, k, preview.offered ? numberText(preview.result) : "X");
-        program.surface.setEnabled(Control::Command3, k, preview.offered);
-    }
+    GameState& state = program.state;
+    state.previews = previewOperations(state.operandA, state.operandB, program.settings);
 }
 
 }  // namespace zivoka

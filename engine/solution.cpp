@@ -46,7 +46,7 @@ void showSolution(Program& program)
 {
     if (program.chain.empty())
         return;
-    program.surface.messageBox(solutionText(program.chain), texts::kSolutionTitle, kStyleInformation);
+    showMessage(program, solutionText(program.chain), texts::kSolutionTitle, kStyleInformation);
 }
 
 }  // namespace zivoka

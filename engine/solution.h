@@ -14,7 +14,7 @@ std::string operationText(Operation operation, float a, float b);
 // One operation a line, from the first number to the answer: "3 + 5 = 8".
 std::string solutionText(const ExampleChain& chain);
 
-// Shows the current example's solution; nothing before the first example.
+// Puts the current example's solution to the player; nothing before the first example.
 // Changes nothing in the example.
 void showSolution(Program& program);
 

@@ -61,7 +61,7 @@ void openAndPlay(const std::string& text, const std::optional<ExampleCode>& code
     surface.setClipboardText(text);
     surface.give(Command::PasteExample);
     if (!code) {
-        check(!surface.visible(Control::Frame1), "text without a code opens no example");
+        check(!surface.visible(Control::GamePanel), "text without a code opens no example");
         return;
     }
     check(program.settings == code->settings, "the example is played by the code's settings");
@@ -75,8 +75,8 @@ void openAndPlay(const std::string& text, const std::optional<ExampleCode>& code
     const std::string line = surface.clipboardText();
     check(line.find(codeText(*code)) != std::string::npos, "the copied line carries the code");
 
-    const test::ReplayClicks clicks{[&](int slot) { return surface.click(Control::Command2, slot); },
-                                    [&](int k) { return surface.click(Control::Command3, k); }};
+    const test::ReplayClicks clicks{[&](int slot) { return surface.click(Control::SlotButton, slot); },
+                                    [&](int k) { return surface.click(Control::OperationButton, k); }};
     const test::ReplayResult replay = test::replayExample(program, clicks);
     check(replay.problem.empty(), replay.problem.c_str());
     check(!surface.messages().empty() && surface.messages().back().title == std::string(texts::kVictoryTitle),

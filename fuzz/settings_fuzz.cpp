@@ -106,10 +106,10 @@ void saveAndCheck(Program& program, MemorySurface& surface, const std::string& p
     const bool regular = std::filesystem::is_regular_file(path);
     const std::vector<unsigned char> before = regular ? readAll(path) : std::vector<unsigned char>{};
     const std::size_t messages = surface.messages().size();
-    if (!surface.click(Control::Command1))
+    if (!surface.click(Control::Save))
         return;
     const bool failed = surface.messages().size() > messages;
-    check(failed == surface.enabled(Control::Command1), "the save button stays enabled exactly after a failure");
+    check(failed == surface.enabled(Control::Save), "the save button stays enabled exactly after a failure");
     if (failed)
         check(!regular || readAll(path) == before, "a failed save leaves the file as it was");
     else
@@ -156,17 +156,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (choice & 7) {
         case 0:
         case 1:
-        case 2: surface.click(Control::Command2, target % kMaxNumberCount); break;
+        case 2: surface.click(Control::SlotButton, target % kMaxNumberCount); break;
         case 3:
-        case 4: surface.click(Control::Command3, target % kOperationCount); break;
-        case 5: surface.click(Control::Toolbar1, target % 6); break;
+        case 4: surface.click(Control::OperationButton, target % kOperationCount); break;
+        case 5: surface.click(Control::Toolbar, target % 6); break;
         case 6: surface.scrollTo(target % 12); break;
         default:
             switch (target % 4) {
-            case 0: surface.click(Control::Check2, target / 4 % 2); break;
-            case 1: surface.click(Control::Option1, target / 4 % 3); break;
+            case 0: surface.click(Control::GroupBox, target / 4 % 2); break;
+            case 1: surface.click(Control::RangeOption, target / 4 % 3); break;
             case 2: saveAndCheck(program, surface, path); break;
-            default: surface.click(Control::Command4); break;
+            default: surface.click(Control::AnotherExample); break;
             }
             break;
         }

@@ -4,7 +4,7 @@
 // page's test can check that a code opens the same example there.
 //   example_list_tool > examples.json
 #include "core/example_code.h"
-#include "core/memory_surface.h"
+#include "app/render_view.h"
 #include "core/program.h"
 #include "core/random_source.h"
 #include "engine/example_generator.h"
@@ -25,14 +25,14 @@ std::string quoted(const std::string& text)
 
 std::string exampleJson(const ExampleCode& code)
 {
-    MemorySurface surface;
-    Program program(surface, std::make_unique<SeededRandomSource>(1));
+    Program program(std::make_unique<SeededRandomSource>(1));
     openExample(program, code);
+    const View view = renderView(program);
     std::string numbers;
     for (int slot = 0; slot < code.settings.numberCount; ++slot)
-        numbers += (slot == 0 ? "" : ",") + quoted(surface.caption(Control::Label10, slot));
+        numbers += (slot == 0 ? "" : ",") + quoted(view.at(Control::NumberLabel, slot).caption);
     return "{\"code\":" + quoted(codeText(code)) + ",\"numbers\":[" + numbers +
-           "],\"answer\":" + quoted(surface.caption(Control::Label11, 0)) + "}";
+           "],\"answer\":" + quoted(view.at(Control::Answer).caption) + "}";
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // picture the window shows at the size it shows it.
 //   QT_SCALE_FACTOR=S prerender_tool OUTPUT_DIR S     draws everything at scale S (and intro-S.png)
 //   prerender_tool OUTPUT_DIR qrc                     lists what was drawn as a resource file
-#include "app/start_program.h"
+#include "app/render_view.h"
 #include "core/program.h"
 #include "ui/application.h"
 #include "ui/form1.h"
@@ -44,7 +44,7 @@ bool drawIntro(const QDir& out, qreal dpr)
 {
     ui::Form1 window;
     ui::WindowSurface surface(window);
-    hideAllPanels(surface);
+    surface.apply(renderView(Program(nullptr)));
     window.show();
     const QImage intro = window.grab().toImage();
     return ui::writeShipped(intro, out.filePath(ui::shippedIntroName(dpr))) &&

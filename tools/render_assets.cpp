@@ -2,6 +2,7 @@
 // Build-time helper: renders the desktop icons from their SVG sources, and a
 // screenshot of the real window on its game panel for the AppStream metainfo.
 //   render_assets OUTPUT_DIR
+#include "app/render_view.h"
 #include "core/program.h"
 #include "core/random_source.h"
 #include "engine/example_generator.h"
@@ -43,10 +44,11 @@ int main(int argc, char* argv[])
     zivoka::ui::Form1 window;
 
     zivoka::ui::WindowSurface surface{window};
-    zivoka::Program program(surface, std::make_unique<zivoka::SeededRandomSource>(kScreenshotSeed));
+    zivoka::Program program(std::make_unique<zivoka::SeededRandomSource>(kScreenshotSeed));
     program.settings = {6, 1, 1, 1};
     window.show();
     zivoka::newExample(program);
+    surface.apply(zivoka::renderView(program));
     written &= window.grab().save(out.filePath(QStringLiteral("screenshot.png")));
     return written ? 0 : 1;
 }

@@ -2,7 +2,6 @@
 // The game's window.
 #include "form1.h"
 
-#include "accessibility.h"
 #include "fonts.h"
 #include "pictures.h"
 #include "toolbar.h"
@@ -108,7 +107,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window)
         built_.insert(toQString(place.name), buildControl(place, dpr));
     findRoles();
     settleStartingStates(dpr);
-    describeForScreenReaders(widgets_);
 }
 
 void Form1::buildWindow(qreal dpr)

@@ -3,7 +3,7 @@
 // menu that lists the same actions with their keys.
 #pragma once
 
-#include "core/control_surface.h"
+#include "core/controls.h"
 
 #include <QList>
 

@@ -64,11 +64,10 @@ int main(int argc, char* argv[])
 
     zivoka::ui::Form1 window;
     zivoka::ui::WindowSurface surface(window);
-    zivoka::Program program(surface, std::make_unique<zivoka::ClockRandomSource>());
+    zivoka::Program program(std::make_unique<zivoka::ClockRandomSource>());
     zivoka::keepStatisticsInStateDirectory(program, std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
-    zivoka::EventRouter router(program);
-    surface.setEventHandler(&router);
+    zivoka::EventRouter router(program, surface);
     zivoka::ui::closeOnTerminationSignals(window);
-    zivoka::startProgram(program);
+    router.start();
     return QApplication::exec();
 }

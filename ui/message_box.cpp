@@ -2,7 +2,7 @@
 // Modal message boxes.
 #include "message_box.h"
 
-#include "core/control_surface.h"
+#include "core/prompt.h"
 #include "window_texts.h"
 
 #include <QMessageBox>
@@ -12,13 +12,9 @@ namespace zivoka::ui {
 
 namespace {
 
-constexpr int kIconMask = 0xF0;
-constexpr int kButtonMask = 0x0F;
-constexpr int kYesNoButtons = 4;
-
 QMessageBox::Icon iconFor(int style)
 {
-    switch (style & kIconMask) {
+    switch (iconOf(style)) {
     case 16:
         return QMessageBox::Critical;
     case 32:
@@ -38,7 +34,7 @@ int showMessageBox(QWidget* parent, const QString& text, const QString& title, i
 {
     QMessageBox box(iconFor(style), title, text, QMessageBox::NoButton, parent);
     box.setWindowModality(Qt::ApplicationModal);
-    if ((style & kButtonMask) == kYesNoButtons) {
+    if (asksYesOrNo(style)) {
         QPushButton* yes = box.addButton(texts::kYes, QMessageBox::YesRole);
         QPushButton* no = box.addButton(texts::kNo, QMessageBox::NoRole);
         box.setDefaultButton(yes);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The window as the logic's control surface.
+// The window as a surface.
 #include "window_surface.h"
 
 #include "accessibility.h"
@@ -24,6 +24,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <utility>
+
 namespace zivoka::ui {
 
 namespace {
@@ -32,6 +34,42 @@ template <class W, std::size_t N>
 std::vector<QWidget*> elements(const std::array<W*, N>& array)
 {
     return {array.begin(), array.end()};
+}
+
+bool isPanel(Control control)
+{
+    return control == Control::GamePanel || control == Control::SettingsPanel || control == Control::HelpPanel;
+}
+
+QString textOf(const QWidget* w)
+{
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text();
+    if (auto* frame = dynamic_cast<const Panel*>(w))
+        return frame->titleText();
+    return {};
+}
+
+void setText(QWidget* w, const QString& text)
+{
+    if (textOf(w) == text)
+        return;
+    if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(text);
+    else if (auto* frame = dynamic_cast<Panel*>(w))
+        frame->changeTitle(text);
+}
+
+void setValue(QWidget* w, int value)
+{
+    if (auto* scroll = qobject_cast<QScrollBar*>(w))
+        scroll->setValue(value);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w); button != nullptr && button->isCheckable())
+        button->setChecked(value != 0);
 }
 
 }  // namespace
@@ -50,24 +88,32 @@ void WindowSurface::mapWidgets()
     auto set = [this](Control control, std::vector<QWidget*> elements) {
         widgets_[static_cast<std::size_t>(control)] = std::move(elements);
     };
-    set(Control::Frame1, {w.gamePanel});
-    set(Control::Frame2, {w.settingsPanel});
-    set(Control::Frame3, {w.helpPanel});
-    set(Control::Command2, elements(w.numberButtons));
-    set(Control::Label10, elements(w.numberLabels));
-    set(Control::Command3, elements(w.operationButtons));
-    set(Control::Label14, elements(w.previewLabels));
-    set(Control::Label11, {w.answerLabel});
-    set(Control::Command4, {w.anotherExampleButton});
-    set(Control::Command1, {w.saveButton});
-    set(Control::HScroll1, {w.countScrollBar});
-    set(Control::Check2, elements(w.groupBoxes));
-    set(Control::Option1, elements(w.rangeOptions));
-    set(Control::Label1, {w.countLabel});
+    set(Control::GamePanel, {w.gamePanel});
+    set(Control::SettingsPanel, {w.settingsPanel});
+    set(Control::HelpPanel, {w.helpPanel});
+    set(Control::SlotButton, elements(w.numberButtons));
+    set(Control::NumberLabel, elements(w.numberLabels));
+    set(Control::OperationButton, elements(w.operationButtons));
+    set(Control::Preview, elements(w.previewLabels));
+    set(Control::Answer, {w.answerLabel});
+    set(Control::AnotherExample, {w.anotherExampleButton});
+    set(Control::Save, {w.saveButton});
+    set(Control::CountScroll, {w.countScrollBar});
+    set(Control::GroupBox, elements(w.groupBoxes));
+    set(Control::RangeOption, elements(w.rangeOptions));
+    set(Control::CountLabel, {w.countLabel});
     std::vector<QWidget*> toolbar{w.toolbar};
     for (int i = 1; i <= Toolbar::kButtonCount; ++i)
         toolbar.push_back(w.toolbar->button(i));
-    set(Control::Toolbar1, std::move(toolbar));
+    set(Control::Toolbar, std::move(toolbar));
+    for (const ControlInfo& info : kControls)
+        Q_ASSERT(widgets_[static_cast<std::size_t>(info.control)].size() == static_cast<std::size_t>(info.elements));
+}
+
+void WindowSurface::sendFromPlayer(const Intent& intent)
+{
+    if (!drawing_)
+        send(intent);
 }
 
 void WindowSurface::connectEvents()
@@ -75,41 +121,39 @@ void WindowSurface::connectEvents()
     const WindowWidgets& w = window_.widgets();
     for (int i = 0; i < kMaxNumberCount; ++i)
         connect(w.numberButtons[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { raiseEvent(Control::Command2, i); });
+                [this, i] { sendFromPlayer(Press{Control::SlotButton, i}); });
     for (int k = 0; k < kOperationCount; ++k)
         connect(w.operationButtons[static_cast<std::size_t>(k)], &QPushButton::clicked, this,
-                [this, k] { raiseEvent(Control::Command3, k); });
-    connect(w.anotherExampleButton, &QPushButton::clicked, this, [this] { raiseEvent(Control::Command4, 0); });
-    connect(w.saveButton, &QPushButton::clicked, this, [this] { raiseEvent(Control::Command1, 0); });
-    connect(w.countScrollBar, &QScrollBar::valueChanged, this, [this] { raiseEvent(Control::HScroll1, 0); });
-    // A check box's or option button's event follows its value, whether the
-    // player or the program changed it.
+                [this, k] { sendFromPlayer(Press{Control::OperationButton, k}); });
+    connect(w.anotherExampleButton, &QPushButton::clicked, this,
+            [this] { sendFromPlayer(Press{Control::AnotherExample, 0}); });
+    connect(w.saveButton, &QPushButton::clicked, this, [this] { sendFromPlayer(Press{Control::Save, 0}); });
+    connect(w.countScrollBar, &QScrollBar::valueChanged, this,
+            [this](int value) { sendFromPlayer(ChangeValue{Control::CountScroll, 0, value}); });
     for (int i = 0; i < static_cast<int>(w.groupBoxes.size()); ++i)
         connect(w.groupBoxes[static_cast<std::size_t>(i)], &QCheckBox::toggled, this,
-                [this, i] { raiseEvent(Control::Check2, i); });
+                [this, i](bool checked) { sendFromPlayer(ChangeValue{Control::GroupBox, i, checked ? 1 : 0}); });
     for (int j = 0; j < kRangeCount; ++j)
-        connect(w.rangeOptions[static_cast<std::size_t>(j)], &QRadioButton::toggled, this, [this, j](bool selected) {
-            if (selected)
-                raiseEvent(Control::Option1, j);
+        connect(w.rangeOptions[static_cast<std::size_t>(j)], &QRadioButton::toggled, this, [this, j](bool chosen) {
+            if (chosen)
+                sendFromPlayer(ChangeValue{Control::RangeOption, j, 1});
         });
     // An announcement lasts while the player stays on the control.
     connect(qApp, &QApplication::focusChanged, this, [](QWidget* old, QWidget*) { endAnnouncement(old); });
-    connect(w.toolbar, &Toolbar::buttonClicked, this, [this](int index) { raiseEvent(Control::Toolbar1, index); });
+    connect(w.toolbar, &Toolbar::buttonClicked, this,
+            [this](int index) { sendFromPlayer(Press{Control::Toolbar, index}); });
     w.answerLabel->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w.answerLabel, &QLabel::customContextMenuRequested, this, &WindowSurface::askForSolution);
 }
 
 void WindowSurface::giveCommand(Command command)
 {
-    if (commandNeedsTheGamePanel(command) && !window_.widgets().gamePanel->isVisible())
-        return;
-    raiseCommand(command);
+    sendFromPlayer(GiveCommand{command, QGuiApplication::clipboard()->text().toStdString()});
 }
 
 void WindowSurface::askForSolution()
 {
-    if (window_.widgets().answerLabel->isVisible())
-        raiseEvent(Control::Label11, 0);
+    sendFromPlayer(Press{Control::Answer, 0});
 }
 
 QWidget* WindowSurface::widget(Control control, int index) const
@@ -120,57 +164,9 @@ QWidget* WindowSurface::widget(Control control, int index) const
     return widgets_[c][static_cast<std::size_t>(index)];
 }
 
-void WindowSurface::setCaption(Control control, int index, std::string_view text)
-{
-    QWidget* w = widget(control, index);
-    if (auto* label = qobject_cast<QLabel*>(w))
-        label->setText(toQString(text));
-    else if (auto* button = qobject_cast<QAbstractButton*>(w))
-        button->setText(toQString(text));
-    else if (auto* frame = dynamic_cast<Panel*>(w))
-        frame->changeTitle(toQString(text));
-    if (w != nullptr)
-        describeCaption(window_.widgets(), control, index);
-}
-
 std::string WindowSurface::caption(Control control, int index) const
 {
-    QWidget* w = widget(control, index);
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text().toStdString();
-    if (auto* button = qobject_cast<QAbstractButton*>(w))
-        return button->text().toStdString();
-    if (auto* frame = dynamic_cast<Panel*>(w))
-        return frame->titleText().toStdString();
-    return {};
-}
-
-void WindowSurface::setVisible(Control control, int index, bool visible)
-{
-    QWidget* w = widget(control, index);
-    if (w == nullptr)
-        return;
-    w->setVisible(visible);
-    // A panel that comes or goes repaints the whole window: Qt then hands the
-    // display one rectangle, which it shows in one step, instead of the
-    // panel's many small ones, between which a frame would show it half drawn.
-    if (control == Control::Frame1 || control == Control::Frame2 || control == Control::Frame3)
-        window_.update();
-}
-
-void WindowSurface::setEnabled(Control control, int index, bool enabled)
-{
-    if (QWidget* w = widget(control, index))
-        w->setEnabled(enabled);
-}
-
-void WindowSurface::setValue(Control control, int index, int value)
-{
-    QWidget* w = widget(control, index);
-    if (auto* scroll = qobject_cast<QScrollBar*>(w))
-        scroll->setValue(value);
-    else if (auto* button = qobject_cast<QAbstractButton*>(w); button != nullptr && button->isCheckable())
-        button->setChecked(value != 0);
+    return textOf(widget(control, index)).toStdString();
 }
 
 int WindowSurface::value(Control control, int index) const
@@ -183,6 +179,45 @@ int WindowSurface::value(Control control, int index) const
     return 0;
 }
 
+void WindowSurface::applyElement(Control control, int index, const ElementView& element)
+{
+    QWidget* w = widget(control, index);
+    setText(w, toQString(element.caption));
+    if (w->isHidden() == element.visible) {
+        w->setVisible(element.visible);
+        // A panel that comes or goes repaints the whole window: Qt then hands the
+        // display one rectangle, which it shows in one step, instead of the
+        // panel's many small ones, between which a frame would show it half drawn.
+        if (isPanel(control))
+            window_.update();
+    }
+    if (w->isEnabled() != element.enabled)
+        w->setEnabled(element.enabled);
+    setValue(w, element.value);
+    nameForScreenReaders(w, element);
+}
+
+void WindowSurface::apply(const View& view)
+{
+    const std::optional<View> before = std::exchange(shown_, view);
+    drawing_ = true;
+    forEachChange(before ? &*before : nullptr, view,
+                  [this](Control control, int index, const ElementView& element) { applyElement(control, index, element); });
+    drawing_ = false;
+    if (view.windowShown && !window_.isVisible() && !window_.programEnded())
+        showWindow();
+    if (view.clipboard.id != (before ? before->clipboard.id : 0))
+        QGuiApplication::clipboard()->setText(toQString(view.clipboard.text));
+    if (view.announcement.id != (before ? before->announcement.id : 0) && view.at(Control::GamePanel).visible)
+        announce(window_, view.announcement.text);
+    if (view.ended) {
+        window_.close();
+        return;
+    }
+    if (view.prompt && (!before || before->prompt != view.prompt))
+        ask(*view.prompt);
+}
+
 void WindowSurface::showWindow()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -190,17 +225,32 @@ void WindowSurface::showWindow()
     window_.show();
 }
 
-int WindowSurface::messageBox(std::string_view text, std::string_view title, int style)
+// Modal: the answer goes back once the player gives it.
+void WindowSurface::ask(const Prompt& prompt)
 {
-    const int answer = showMessageBox(&window_, toQString(text), toQString(title), style);
-    keepKeyboardFocus();
-    return answer;
+    PromptAnswer answer;
+    if (prompt.kind == PromptKind::Message) {
+        answer.button = showMessageBox(&window_, toQString(prompt.text), toQString(prompt.title), prompt.style);
+    } else {
+        QInputDialog dialog(&window_);
+        dialog.setWindowTitle(toQString(prompt.title));
+        dialog.setLabelText(toQString(prompt.text));
+        dialog.setInputMode(QInputDialog::TextInput);
+        dialog.setOkButtonText(texts::kOk);
+        dialog.setCancelButtonText(texts::kCancel);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        if (dialog.exec() == QDialog::Accepted)
+            answer.text = dialog.textValue().toStdString();
+        answer.button = answer.text ? kAnswerOk : kAnswerNo;
+    }
+    keepKeyboardFocus(shown_ ? shown_->focus : std::nullopt);
+    send(AnswerPrompt{prompt.id, std::move(answer)});
 }
 
 // After a box closes the keyboard must still reach the game, also where no
 // window manager gives the focus back: to the control that had it, or else
-// to the first one in reach.
-void WindowSurface::keepKeyboardFocus()
+// to the one the view names.
+void WindowSurface::keepKeyboardFocus(const std::optional<ElementRef>& target)
 {
     if (!window_.isVisible())
         return;
@@ -210,49 +260,9 @@ void WindowSurface::keepKeyboardFocus()
         focus->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const WindowWidgets& w = window_.widgets();
-    std::vector<QWidget*> candidates{w.anotherExampleButton};
-    candidates.insert(candidates.end(), w.numberButtons.begin(), w.numberButtons.end());
-    for (int i = 1; i <= Toolbar::kButtonCount; ++i)
-        candidates.push_back(w.toolbar->button(i));
-    for (QWidget* candidate : candidates)
-        if (candidate->isVisible() && candidate->isEnabled()) {
-            candidate->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-}
-
-std::optional<std::string> WindowSurface::askText(std::string_view prompt, std::string_view title)
-{
-    QInputDialog dialog(&window_);
-    dialog.setWindowTitle(toQString(title));
-    dialog.setLabelText(toQString(prompt));
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setOkButtonText(texts::kOk);
-    dialog.setCancelButtonText(texts::kCancel);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    keepKeyboardFocus();
-    if (!accepted)
-        return std::nullopt;
-    return dialog.textValue().toStdString();
-}
-
-void WindowSurface::setClipboardText(std::string_view text)
-{
-    QGuiApplication::clipboard()->setText(toQString(text));
-}
-
-std::string WindowSurface::clipboardText() const
-{
-    return QGuiApplication::clipboard()->text().toStdString();
-}
-
-// The program is its one window: closing it ends the event loop, as the
-// close box does, saving nothing.
-void WindowSurface::endProgram()
-{
-    window_.close();
+    if (target)
+        if (QWidget* w = widget(target->control, target->index))
+            w->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace zivoka::ui

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The game's window offered to the logic as its control surface: each named
-// control and element maps to one widget, and the widgets' signals are
-// raised as the controls' events.
+// The game's window as a surface: each control element of the view is one
+// widget, drawn from the view; the widgets' signals go back as intents.
 #pragma once
 
-#include "core/control_surface.h"
+#include "core/surface.h"
 
 #include <QObject>
 
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -17,44 +18,40 @@ namespace zivoka::ui {
 
 class Form1;
 
-class WindowSurface : public QObject, public ControlSurface {
+class WindowSurface : public QObject, public Surface {
     Q_OBJECT
 
 public:
     explicit WindowSurface(Form1& window);
 
-    void setCaption(Control control, int index, std::string_view text) override;
-    std::string caption(Control control, int index) const override;
-    void setVisible(Control control, int index, bool visible) override;
-    void setEnabled(Control control, int index, bool enabled) override;
-    void setValue(Control control, int index, int value) override;
-    int value(Control control, int index) const override;
-    void showWindow() override;
-    int messageBox(std::string_view text, std::string_view title, int style) override;
-    void endProgram() override;
-    std::optional<std::string> askText(std::string_view prompt, std::string_view title) override;
-    void setClipboardText(std::string_view text) override;
-    std::string clipboardText() const override;
+    void apply(const View& view) override;
 
     Form1& window() const { return window_; }
     // The widget behind a control element; null for an element it lacks.
     // The toolbar's element 0 is the toolbar, 1 to 4 its buttons.
     QWidget* widget(Control control, int index = 0) const;
-    // The player asks for the solution (right click on the answer, or F3);
-    // only while the answer is in view.
+    // What the window shows of an element, read from its widget.
+    std::string caption(Control control, int index = 0) const;
+    int value(Control control, int index = 0) const;
+    // The player asks for the solution (right click on the answer, or F3).
     void askForSolution();
-    // A key or menu command. Those that work on the example in play reach
-    // the program only while the game panel is shown.
+    // A key or menu command; the paste brings the clipboard's text.
     void giveCommand(Command command);
 
 private:
     void mapWidgets();
     void connectEvents();
-    void keepKeyboardFocus();
+    void sendFromPlayer(const Intent& intent);
+    void applyElement(Control control, int index, const ElementView& element);
+    void showWindow();
+    void ask(const Prompt& prompt);
+    void keepKeyboardFocus(const std::optional<ElementRef>& target);
 
-    static constexpr std::size_t kControlCount = static_cast<std::size_t>(Control::Toolbar1) + 1;
     Form1& window_;
     std::array<std::vector<QWidget*>, kControlCount> widgets_;
+    std::optional<View> shown_;
+    // While a view is drawn, the widgets' own signals are not the player's.
+    bool drawing_ = false;
 };
 
 }  // namespace zivoka::ui

@@ -72,10 +72,10 @@ EMSCRIPTEN_KEEPALIVE void zivoka_prepare(WebGame* game)
     zivoka::Program program(surface, std::make_unique<zivoka::SeededRandomSource>(2004));
     zivoka::EventRouter router(program);
     surface.setEventHandler(&router);
-    surface.click(zivoka::Control::Toolbar1, 1);
-    surface.click(zivoka::Control::Command2, 0);
-    surface.click(zivoka::Control::Command2, 1);
-    surface.click(zivoka::Control::Command3, 0);
+    surface.click(zivoka::Control::Toolbar, 1);
+    surface.click(zivoka::Control::SlotButton, 0);
+    surface.click(zivoka::Control::SlotButton, 1);
+    surface.click(zivoka::Control::OperationButton, 0);
 }
 
 }  // extern "C"

@@ -55,13 +55,13 @@ std::string takeString(char* text)
 bool isArray(Control control)
 {
     switch (control) {
-    case Control::Command2:
-    case Control::Label10:
-    case Control::Command3:
-    case Control::Label14:
-    case Control::Check2:
-    case Control::Option1:
-    case Control::Toolbar1: return true;
+    case Control::SlotButton:
+    case Control::NumberLabel:
+    case Control::OperationButton:
+    case Control::Preview:
+    case Control::GroupBox:
+    case Control::RangeOption:
+    case Control::Toolbar: return true;
     default: return false;
     }
 }
@@ -111,20 +111,20 @@ void WebSurface::name(Control control, int index, const std::string& text)
 void WebSurface::describe(Control control, int index)
 {
     switch (control) {
-    case Control::Command2:
-    case Control::Label10: {
-        const std::string number = caption(Control::Label10, index);
-        name(Control::Command2, index, slotName(index, number, caption(Control::Command2, index)));
-        name(Control::Label10, index, numberName(index, number));
+    case Control::SlotButton:
+    case Control::NumberLabel: {
+        const std::string number = caption(Control::NumberLabel, index);
+        name(Control::SlotButton, index, slotName(index, number, caption(Control::SlotButton, index)));
+        name(Control::NumberLabel, index, numberName(index, number));
         break;
     }
-    case Control::Label14: {
-        const OperationNames names = operationNames(index, caption(Control::Label14, index));
-        name(Control::Label14, index, names.preview);
-        name(Control::Command3, index, names.button);
+    case Control::Preview: {
+        const OperationNames names = operationNames(index, caption(Control::Preview, index));
+        name(Control::Preview, index, names.preview);
+        name(Control::OperationButton, index, names.button);
         break;
     }
-    case Control::Label11: name(Control::Label11, 0, answerName(caption(Control::Label11, 0))); break;
+    case Control::Answer: name(Control::Answer, 0, answerName(caption(Control::Answer, 0))); break;
     default: break;
     }
 }
@@ -132,19 +132,19 @@ void WebSurface::describe(Control control, int index)
 void WebSurface::describeForScreenReaders()
 {
     for (int slot = 0; slot < kMaxNumberCount; ++slot)
-        describe(Control::Command2, slot);
+        describe(Control::SlotButton, slot);
     for (int row = 0; row < kOperationCount; ++row) {
-        describe(Control::Label14, row);
-        pageSetDescription(elementId(Control::Command3, row).c_str(), operationDescription(row).c_str());
+        describe(Control::Preview, row);
+        pageSetDescription(elementId(Control::OperationButton, row).c_str(), operationDescription(row).c_str());
     }
-    describe(Control::Label11, 0);
-    pageSetDescription(elementId(Control::Label11, 0).c_str(), texts::kAnswerDescription);
-    name(Control::Command4, 0, texts::kAnotherExampleName);
-    name(Control::HScroll1, 0, texts::kCountScrollName);
-    name(Control::Command1, 0, texts::kSaveName);
+    describe(Control::Answer, 0);
+    pageSetDescription(elementId(Control::Answer, 0).c_str(), texts::kAnswerDescription);
+    name(Control::AnotherExample, 0, texts::kAnotherExampleName);
+    name(Control::CountScroll, 0, texts::kCountScrollName);
+    name(Control::Save, 0, texts::kSaveName);
     for (int option = 0; option < kRangeCount; ++option)
-        if (const auto place = layout::placeOf(elementId(Control::Option1, option)))
-            name(Control::Option1, option, rangeName(place->text));
+        if (const auto place = layout::placeOf(elementId(Control::RangeOption, option)))
+            name(Control::RangeOption, option, rangeName(place->text));
 }
 
 std::string WebSurface::caption(Control control, int index) const
@@ -217,7 +217,7 @@ void WebSurface::press(std::string_view id)
 
 void WebSurface::give(Command command)
 {
-    if (commandNeedsTheGamePanel(command) && !pageVisible(elementId(Control::Frame1, 0).c_str()))
+    if (commandNeedsTheGamePanel(command) && !pageVisible(elementId(Control::GamePanel, 0).c_str()))
         return;
     raiseCommand(command);
 }

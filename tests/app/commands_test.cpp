@@ -22,12 +22,11 @@ namespace {
 
 // A program in a fresh directory, with its statistics kept there too.
 struct Game {
-    explicit Game(std::uint64_t seed) : program{surface, std::make_unique<SeededRandomSource>(seed)}
+    explicit Game(std::uint64_t seed) : program{std::make_unique<SeededRandomSource>(seed)}
     {
-        surface.setEventHandler(&router);
         program.stateDir = (dir.path() / "state").string();
         test::CurrentDirectory here(dir.path());
-        startProgram(program);
+        router.start();
     }
     std::vector<float> board() const
     {
@@ -37,7 +36,7 @@ struct Game {
     test::TempDir dir;
     MemorySurface surface;
     Program program;
-    EventRouter router{program};
+    EventRouter router{program, surface};
 };
 
 TEST(ExampleCodes, ACopiedExampleOpensTheSameOnAnotherProgramForEverySetting)
@@ -49,7 +48,7 @@ TEST(ExampleCodes, ACopiedExampleOpensTheSameOnAnotherProgramForEverySetting)
             for (std::uint8_t range = 0; range < 3; ++range) {
                 mine.program.settings = {count, static_cast<std::uint8_t>(flags & 1), static_cast<std::uint8_t>(flags >> 1), range};
                 SCOPED_TRACE(testing::PrintToString(mine.program.settings));
-                ASSERT_TRUE(mine.surface.click(Control::Toolbar1, indexOf(ToolbarButton::Start)));
+                ASSERT_TRUE(mine.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start)));
                 ASSERT_TRUE(mine.surface.give(Command::CopyExample));
                 const std::string line = mine.surface.clipboardText();
                 ASSERT_NE(line.find(codeText(*mine.program.progress.code)), std::string::npos) << line;
@@ -65,11 +64,11 @@ TEST(ExampleCodes, ACopiedExampleOpensTheSameOnAnotherProgramForEverySetting)
 TEST(ExampleCodes, TheCopiedLineNamesTheNumbersAsDealtAndTheAnswer)
 {
     Game game(3);
-    game.surface.click(Control::Toolbar1, indexOf(ToolbarButton::Start));
+    game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
     const std::vector<float> dealt = game.board();
-    game.surface.click(Control::Command2, 0);
-    game.surface.click(Control::Command2, 1);
-    game.surface.click(Control::Command3, 0);
+    game.surface.click(Control::SlotButton, 0);
+    game.surface.click(Control::SlotButton, 1);
+    game.surface.click(Control::OperationButton, 0);
     game.surface.give(Command::CopyExample);
     std::string numbers;
     for (float n : dealt)
@@ -85,20 +84,22 @@ TEST(ExampleCodes, PlayingACodeNeitherChangesNorSavesThePlayersSettings)
     const auto file = test::readBytes(game.dir.file("values.dat"));
     const Settings own = game.program.settings;
     openExampleFromText(game.program, codeText({{9, 1, 1, 2}, 77}));
+    game.router.redraw();
     EXPECT_EQ(game.program.state.remaining, 9);
-    game.surface.click(Control::Command4);  // "Другой пример!"
+    game.surface.click(Control::AnotherExample);  // "Другой пример!"
     EXPECT_EQ(game.program.settings, own) << "the next example is the player's own again";
     EXPECT_EQ(game.program.state.remaining, own.numberCount);
     openExampleFromText(game.program, codeText({{9, 1, 1, 2}, 77}));
-    game.surface.click(Control::Toolbar1, indexOf(ToolbarButton::Settings));
-    EXPECT_EQ(game.surface.value(Control::HScroll1, 0), own.numberCount) << "the panel shows the player's settings";
+    game.router.redraw();
+    game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Settings));
+    EXPECT_EQ(game.surface.value(Control::CountScroll, 0), own.numberCount) << "the panel shows the player's settings";
     EXPECT_EQ(test::readBytes(game.dir.file("values.dat")), file);
 }
 
 TEST(ExampleCodes, ATextThatIsNotACodeSaysSoAndChangesNothing)
 {
     Game game(5);
-    game.surface.click(Control::Toolbar1, indexOf(ToolbarButton::Start));
+    game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
     const GameState state = game.program.state;
     const Settings settings = game.program.settings;
     const auto lines = game.surface.controlLines();
@@ -138,9 +139,9 @@ TEST(Statistics, AVerdictIsRecordedAndKeptAtOnce)
 {
     Game game(8);
     game.program.settings.numberCount = 4;
-    game.surface.click(Control::Toolbar1, indexOf(ToolbarButton::Start));
-    const test::ReplayClicks clicks{[&](int slot) { return game.surface.click(Control::Command2, slot); },
-                                    [&](int k) { return game.surface.click(Control::Command3, k); }};
+    game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
+    const test::ReplayClicks clicks{[&](int slot) { return game.surface.click(Control::SlotButton, slot); },
+                                    [&](int k) { return game.surface.click(Control::OperationButton, k); }};
     ASSERT_EQ(test::replayExample(game.program, clicks).problem, "");
     EXPECT_EQ(game.program.statistics.byCount[4], (CountStatistics{1, 1, 0, 1, 1}));
     EXPECT_EQ(loadStatistics(game.program.stateDir), game.program.statistics) << "kept on disk at once";
@@ -152,15 +153,15 @@ TEST(Statistics, AVerdictIsRecordedAndKeptAtOnce)
     Game next(9);
     next.program.stateDir = game.program.stateDir;
     test::CurrentDirectory here(next.dir.path());
-    startProgram(next.program);
+    next.router.start();
     EXPECT_EQ(next.program.statistics, game.program.statistics) << "read back at the next start";
 }
 
 // Plays the example on the board to its end by the moves it was built with.
 void finishExample(Game& game)
 {
-    const test::ReplayClicks clicks{[&](int slot) { return game.surface.click(Control::Command2, slot); },
-                                    [&](int k) { return game.surface.click(Control::Command3, k); }};
+    const test::ReplayClicks clicks{[&](int slot) { return game.surface.click(Control::SlotButton, slot); },
+                                    [&](int k) { return game.surface.click(Control::OperationButton, k); }};
     ASSERT_EQ(test::replayExample(game.program, clicks).problem, "");
 }
 
@@ -171,7 +172,7 @@ TEST(Statistics, TwoGamesOpenAtOnceBothCount)
     two.program.stateDir = one.program.stateDir;
     for (Game* game : {&one, &two}) {
         game->program.settings.numberCount = 3;
-        game->surface.click(Control::Toolbar1, indexOf(ToolbarButton::Start));
+        game->surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
     }
     finishExample(one);
     finishExample(two);
@@ -186,7 +187,7 @@ TEST(Statistics, ASaveThatFailsIsToldInTheBoxAndTheVerdictsWaitForTheNext)
     game.program.settings.numberCount = 3;
     const std::string state = game.program.stateDir;
     test::writeBytes(state, {'x'});  // a file where the directory should be
-    game.surface.click(Control::Toolbar1, indexOf(ToolbarButton::Start));
+    game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
     finishExample(game);
     game.surface.clearMessages();
     game.surface.give(Command::Statistics);
@@ -210,7 +211,7 @@ TEST(Statistics, WithNoDirectoryToKeepThemInTheBoxSaysSo)
     keepStatisticsInStateDirectory(game.program, nullptr, nullptr);
     EXPECT_EQ(game.program.stateDir, "");
     game.program.settings.numberCount = 3;
-    game.surface.click(Control::Toolbar1, indexOf(ToolbarButton::Start));
+    game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
     finishExample(game);
     game.surface.clearMessages();
     game.surface.give(Command::Statistics);
@@ -230,7 +231,7 @@ TEST(Commands, ThoseOfTheGamePanelWaitForIt)
     EXPECT_EQ(game.surface.messages().back().text, texts::kNoStatistics);
     game.surface.scriptTextAnswers({});
     EXPECT_TRUE(game.surface.give(Command::ExampleOfTheDay)) << "the example of the day starts from anywhere";
-    EXPECT_TRUE(game.surface.visible(Control::Frame1));
+    EXPECT_TRUE(game.surface.visible(Control::GamePanel));
 }
 
 }  // namespace

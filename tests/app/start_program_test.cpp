@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Start-up: the data directory, the settings read, the window on its intro screen.
 #include "app/start_program.h"
+#include "app/event_router.h"
 
 #include "core/memory_surface.h"
 #include "settings/settings_file.h"
@@ -20,7 +21,8 @@ using test::TempDir;
 class StartProgramTest : public ::testing::Test {
 protected:
     MemorySurface surface;
-    Program program{surface, std::make_unique<test::ScriptedRandom>()};
+    Program program{std::make_unique<test::ScriptedRandom>()};
+    EventRouter router{program, surface};
     TempDir dir;
 };
 
@@ -29,7 +31,7 @@ TEST_F(StartProgramTest, WithoutASettingsFileOpensOnTheIntroScreenWithDefaults)
     program.settings = {9, 0, 1, 2};
     {
         CurrentDirectory here(dir.path());
-        startProgram(program);
+        router.start();
     }
     EXPECT_EQ(program.dataDir, dir.path().string() + "/");
     EXPECT_EQ(program.settings.numberCount, 5);
@@ -38,9 +40,9 @@ TEST_F(StartProgramTest, WithoutASettingsFileOpensOnTheIntroScreenWithDefaults)
     EXPECT_EQ(program.settings.rangeIndex, 1);
     EXPECT_TRUE(std::filesystem::exists(dir.file("values.dat")));
     EXPECT_EQ(std::filesystem::file_size(dir.file("values.dat")), 0u);
-    EXPECT_FALSE(surface.visible(Control::Frame1));
-    EXPECT_FALSE(surface.visible(Control::Frame2));
-    EXPECT_FALSE(surface.visible(Control::Frame3));
+    EXPECT_FALSE(surface.visible(Control::GamePanel));
+    EXPECT_FALSE(surface.visible(Control::SettingsPanel));
+    EXPECT_FALSE(surface.visible(Control::HelpPanel));
     EXPECT_EQ(surface.windowShownCount(), 1);
     EXPECT_FALSE(surface.ended());
 }
@@ -50,7 +52,7 @@ TEST_F(StartProgramTest, ReadsTheSettingsFileOfTheStartingDirectory)
     test::writeBytes(dir.file("values.dat"), test::recordBytes(385, {{0, 7}, {128, 0}, {256, 1}, {384, 2}}));
     {
         CurrentDirectory here(dir.path());
-        startProgram(program);
+        router.start();
     }
     EXPECT_EQ(program.settings.numberCount, 7);
     EXPECT_EQ(program.settings.mulDivEnabled, 0);
@@ -63,7 +65,7 @@ TEST_F(StartProgramTest, TheDataDirectoryStaysWhereTheProgramStarted)
     TempDir elsewhere;
     {
         CurrentDirectory here(dir.path());
-        startProgram(program);
+        router.start();
     }
     CurrentDirectory moved(elsewhere.path());
     program.settings.numberCount = 9;

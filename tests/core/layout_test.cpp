@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The layout table both editions are built from: every name once, every
 // panel before its controls, every control inside what holds it.
-#include "core/control_surface.h"
+#include "core/controls.h"
 #include "core/layout.h"
 
 #include <gtest/gtest.h>
@@ -55,16 +55,24 @@ TEST(LayoutTable, ControlArraysHaveEveryElementTheLogicAddresses)
     EXPECT_EQ(layout::controlName("Label11", -1), "Label11");
 }
 
-TEST(LayoutTable, EveryControlOfTheLogicHasItsNameInTheLayout)
+TEST(LayoutTable, EveryElementOfTheControlTableHasItsPlaceAndNoMore)
 {
-    static_assert(layout::kControlNames.size() == static_cast<std::size_t>(Control::Toolbar1) + 1);
-    for (std::string_view name : layout::kControlNames) {
-        const bool whole = layout::placeOf(name).has_value();
-        const bool array = layout::placeOf(layout::controlName(name, 0)).has_value();
-        EXPECT_TRUE(whole || array) << name;
+    for (const ControlInfo& info : kControls) {
+        SCOPED_TRACE(info.layoutName);
+        if (info.control == Control::Toolbar) {
+            EXPECT_TRUE(layout::placeOf(info.layoutName)) << "the toolbar places its own buttons";
+            EXPECT_EQ(info.elements, layout::kToolbarButtonCount + 1);
+            continue;
+        }
+        for (int i = 0; i < info.elements; ++i)
+            EXPECT_TRUE(layout::placeOf(layout::controlName(info.layoutName, info.array ? i : -1))) << i;
+        EXPECT_FALSE(layout::placeOf(layout::controlName(info.layoutName, info.array ? info.elements : 0)));
+        if (info.panel) {
+            const auto place = layout::placeOf(layout::controlName(info.layoutName, info.array ? 0 : -1));
+            ASSERT_TRUE(place);
+            EXPECT_EQ(place->parent, infoOf(*info.panel).layoutName) << "the table's panel is the layout's";
+        }
     }
-    EXPECT_EQ(layout::kControlNames[static_cast<std::size_t>(Control::Label11)], "Label11");
-    EXPECT_EQ(layout::kControlNames[static_cast<std::size_t>(Control::Option1)], "Option1");
 }
 
 TEST(LayoutTable, PixelsRoundHalvesUp)

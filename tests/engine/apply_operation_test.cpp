@@ -35,12 +35,12 @@ TEST_F(Applying, TheResultLandsInTheLowerSlotAndTheOtherDisappears)
         ASSERT_TRUE(apply(c.operation));
         const int lower = std::min(c.slotA, c.slotB);
         const int upper = std::max(c.slotA, c.slotB);
-        EXPECT_EQ(surface.caption(Control::Label10, lower), c.result);
+        EXPECT_EQ(surface.caption(Control::NumberLabel, lower), c.result);
         EXPECT_EQ(numberText(program.state.values[static_cast<std::size_t>(lower) + 1]), c.result);
         EXPECT_EQ(program.state.slotA, lower);
-        EXPECT_FALSE(surface.visible(Control::Command2, upper));
-        EXPECT_FALSE(surface.visible(Control::Label10, upper));
-        EXPECT_TRUE(surface.visible(Control::Command2, lower));
+        EXPECT_FALSE(surface.visible(Control::SlotButton, upper));
+        EXPECT_FALSE(surface.visible(Control::NumberLabel, upper));
+        EXPECT_TRUE(surface.visible(Control::SlotButton, lower));
         EXPECT_EQ(marks(), ">>>>") << "hidden slots are marked free too";
         EXPECT_EQ(enabledOperations(), "000000");
         EXPECT_EQ(previews(), "|||||");
@@ -94,8 +94,8 @@ TEST_F(Applying, ThreeNumbersAreJudgedAfterTheSecondOperation)
         EXPECT_EQ(program.state.pickState, PickState::NothingPicked);
         EXPECT_EQ(marks(), ">>>");
         for (int slot = 0; slot < 3; ++slot)
-            EXPECT_TRUE(surface.visible(Control::Command2, slot));
-        EXPECT_EQ(surface.caption(Control::Label11, 0), numberText(program.state.answer));
+            EXPECT_TRUE(surface.visible(Control::SlotButton, slot));
+        EXPECT_EQ(surface.caption(Control::Answer, 0), numberText(program.state.answer));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "support/printers.h"
 #include "support/seeded_random.h"
 
+#include "app/render_view.h"
 #include "core/memory_surface.h"
 #include "core/number_text.h"
 #include "support/scripted_random.h"
@@ -46,6 +47,7 @@ protected:
         program.settings = settings;
         random->append(script);
         newExample(program);
+        surface.apply(renderView(program));
         EXPECT_EQ(random->left(), 0u) << "every scripted draw is used, in order";
     }
     std::vector<float> chainNumbers() const
@@ -65,7 +67,7 @@ protected:
 
     MemorySurface surface;
     ScriptedRandom* random = new ScriptedRandom;
-    Program program{surface, std::unique_ptr<RandomSource>(random)};
+    Program program{std::unique_ptr<RandomSource>(random)};
 };
 
 TEST_F(ScriptedExample, DrawsFromOneAboveTheLowerBoundToTheUpperBound)
@@ -86,11 +88,12 @@ TEST_F(ScriptedExample, DrawsFromOneAboveTheLowerBoundToTheUpperBound)
 
 TEST_F(ScriptedExample, PutsTheShuffledExampleOnTheGamePanel)
 {
-    surface.setCaption(Control::Command2, 5, "B");
-    surface.setVisible(Control::Frame2, 0, true);
-    surface.setEnabled(Control::Command3, 0, true);
-    surface.setCaption(Control::Label14, 0, "12");
+    // Picks and previews of a board in play, seen from the settings panel.
+    program.panel = Panel::Settings;
+    program.state.boardCount = 10;
     program.state.pickState = PickState::BothPicked;
+    program.state.slotB = 5;
+    program.state.previews[0] = {true, 12};
 
     std::vector<float> swaps{rFor(0, 3), rFor(2, 3)};  // slot 1 with slot 3, then nine of slot 2 with itself
     for (int i = 0; i < 18; ++i)
@@ -104,32 +107,31 @@ TEST_F(ScriptedExample, PutsTheShuffledExampleOnTheGamePanel)
     EXPECT_EQ(chainNumbers(), (std::vector<float>{5, 7, -4}));
     EXPECT_EQ(chainOperations(), (std::vector<std::optional<Operation>>{std::nullopt, Operation::Multiply, Operation::Add}));
     EXPECT_EQ(program.state.answer, 31.0f);
-    EXPECT_EQ(surface.caption(Control::Label11, 0), "31");
-    EXPECT_EQ(surface.caption(Control::Label10, 0), "-4");
-    EXPECT_EQ(surface.caption(Control::Label10, 1), "7");
-    EXPECT_EQ(surface.caption(Control::Label10, 2), "5");
+    EXPECT_EQ(surface.caption(Control::Answer, 0), "31");
+    EXPECT_EQ(surface.caption(Control::NumberLabel, 0), "-4");
+    EXPECT_EQ(surface.caption(Control::NumberLabel, 1), "7");
+    EXPECT_EQ(surface.caption(Control::NumberLabel, 2), "5");
     EXPECT_EQ(program.state.values[1], -4.0f);
     EXPECT_EQ(program.state.remaining, 3);
     EXPECT_EQ(program.state.pickState, PickState::NothingPicked);
 
-    EXPECT_TRUE(surface.visible(Control::Frame1));
-    EXPECT_FALSE(surface.visible(Control::Frame2));
-    EXPECT_FALSE(surface.visible(Control::Frame3));
+    EXPECT_TRUE(surface.visible(Control::GamePanel));
+    EXPECT_FALSE(surface.visible(Control::SettingsPanel));
+    EXPECT_FALSE(surface.visible(Control::HelpPanel));
     for (int slot = 0; slot < 10; ++slot) {
         SCOPED_TRACE(slot);
-        EXPECT_EQ(surface.visible(Control::Command2, slot), slot < 3);
-        EXPECT_EQ(surface.visible(Control::Label10, slot), slot < 3);
+        EXPECT_EQ(surface.visible(Control::SlotButton, slot), slot < 3);
+        EXPECT_EQ(surface.visible(Control::NumberLabel, slot), slot < 3);
         if (slot < 3) {
-            EXPECT_EQ(surface.caption(Control::Command2, slot), ">");
+            EXPECT_EQ(surface.caption(Control::SlotButton, slot), ">");
         }
     }
-    EXPECT_EQ(surface.caption(Control::Command2, 5), "B") << "hidden slots keep their caption";
     for (int k = 0; k < 6; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_FALSE(surface.enabled(Control::Command3, k));
-        EXPECT_EQ(surface.caption(Control::Label14, k), "");
-        EXPECT_EQ(surface.visible(Control::Command3, k), k < 4);
-        EXPECT_EQ(surface.visible(Control::Label14, k), k < 4);
+        EXPECT_FALSE(surface.enabled(Control::OperationButton, k));
+        EXPECT_EQ(surface.caption(Control::Preview, k), "");
+        EXPECT_EQ(surface.visible(Control::OperationButton, k), k < 4);
+        EXPECT_EQ(surface.visible(Control::Preview, k), k < 4);
     }
 }
 
@@ -144,8 +146,8 @@ TEST_F(ScriptedExample, OperationRowsFollowAnyNonZeroFlag)
         run(c.settings, concat({{0.5f, 0.5f, rForOp(Operation::Add), 0.5f, rForOp(Operation::Add)}, unmovedShuffle()}));
         for (int k = 0; k < 6; ++k) {
             const bool expected = k < 2 || (k < 4 ? c.mulDivShown : c.rootPowShown);
-            EXPECT_EQ(surface.visible(Control::Command3, k), expected) << k;
-            EXPECT_EQ(surface.visible(Control::Label14, k), expected) << k;
+            EXPECT_EQ(surface.visible(Control::OperationButton, k), expected) << k;
+            EXPECT_EQ(surface.visible(Control::Preview, k), expected) << k;
         }
     }
 }
@@ -335,11 +337,11 @@ void expectSoundExample(const Program& program, const MemorySurface& surface)
         drawn.push_back(step.number);
     }
     EXPECT_EQ(replay(program.chain), program.state.answer);
-    EXPECT_EQ(surface.caption(Control::Label11, 0), numberText(program.state.answer));
+    EXPECT_EQ(surface.caption(Control::Answer, 0), numberText(program.state.answer));
 
     std::vector<float> board(program.state.values.begin() + 1, program.state.values.begin() + 1 + s.numberCount);
     for (int slot = 0; slot < s.numberCount; ++slot)
-        EXPECT_EQ(surface.caption(Control::Label10, slot), numberText(board[static_cast<std::size_t>(slot)]));
+        EXPECT_EQ(surface.caption(Control::NumberLabel, slot), numberText(board[static_cast<std::size_t>(slot)]));
     std::sort(board.begin(), board.end());
     std::sort(drawn.begin(), drawn.end());
     EXPECT_EQ(board, drawn) << "the board shows the chain's numbers, shuffled";
@@ -351,11 +353,12 @@ TEST(GeneratedExamples, EverySettingGivesExamplesThatTheChainSolves)
     const std::uint64_t seed = test::testSeed(20261222);
     SCOPED_TRACE(testing::Message() << "ZIVOKA_TEST_SEED=" << seed);
     MemorySurface surface;
-    Program program{surface, std::make_unique<test::SeededRandom>(seed)};
+    Program program{std::make_unique<test::SeededRandom>(seed)};
     for (const Settings& settings : everySetting()) {
         program.settings = settings;
         for (int example = 0; example < 40; ++example) {
             newExample(program);
+            surface.apply(renderView(program));
             SCOPED_TRACE(testing::Message() << "settings " << testing::PrintToString(settings) << ", example "
                                             << example);
             expectSoundExample(program, surface);
@@ -376,8 +379,7 @@ TEST(ExampleCodes, DealTheExamplesTheyDealtWhenTheyWereMade)
     } dealt[] = {
 #include "dealt_examples.inc"
     };
-    MemorySurface surface;
-    Program program(surface, std::make_unique<SeededRandomSource>(1));
+    Program program(std::make_unique<SeededRandomSource>(1));
     for (const auto& example : dealt) {
         SCOPED_TRACE(example.code);
         const auto code = parseCode(example.code);
@@ -392,8 +394,7 @@ TEST(ExampleCodes, DealTheExamplesTheyDealtWhenTheyWereMade)
 
 TEST(GeneratedExamples, TwoExamplesInARowDiffer)
 {
-    MemorySurface surface;
-    Program program{surface, std::make_unique<ClockRandomSource>()};
+    Program program{std::make_unique<ClockRandomSource>()};
     program.settings = {10, 1, 1, 2};
     newExample(program);
     for (int i = 0; i < 50; ++i) {

@@ -43,17 +43,17 @@ TEST_P(UndoRedo, EachUndoGivesBackTheSurfaceAsItWasBeforeThePicks)
     }
     const std::vector<std::string> end = surface.controlLines();
     for (std::size_t n = before.size(); n-- > 0;) {
-        ASSERT_TRUE(undoMove(program)) << "undo " << n;
+        ASSERT_TRUE(undo()) << "undo " << n;
         EXPECT_EQ(surface.controlLines(), before[n]) << "after undoing merge " << n;
         EXPECT_EQ(program.state.values, states[n].values);
         EXPECT_EQ(program.state.remaining, states[n].remaining);
         EXPECT_EQ(program.state.pickState, PickState::NothingPicked);
     }
-    EXPECT_FALSE(undoMove(program)) << "nothing before the first board";
+    EXPECT_FALSE(undo()) << "nothing before the first board";
     for (std::size_t n = 0; n < before.size(); ++n)
-        ASSERT_TRUE(redoMove(program)) << "redo " << n;
+        ASSERT_TRUE(redo()) << "redo " << n;
     EXPECT_EQ(surface.controlLines(), end) << "redone to the end";
-    EXPECT_FALSE(redoMove(program));
+    EXPECT_FALSE(redo());
     EXPECT_TRUE(surface.messages().empty());
 }
 
@@ -72,7 +72,7 @@ TEST_F(UndoRedo, UndoDuringPicksCancelsThemAndKeepsTheMerges)
     const auto merged = surface.controlLines();
     ASSERT_TRUE(pick(2));
     ASSERT_TRUE(pick(3));
-    ASSERT_TRUE(undoMove(program));
+    ASSERT_TRUE(undo());
     EXPECT_EQ(surface.controlLines(), merged);
     EXPECT_EQ(program.progress.undo.size(), 1u);
 }
@@ -81,9 +81,9 @@ TEST_F(UndoRedo, ANewMergeForgetsWhatCouldBeRedone)
 {
     lay({7, 2, 8, 3, 5}, 9999);
     merge({0, 1, 0});
-    ASSERT_TRUE(undoMove(program));
+    ASSERT_TRUE(undo());
     merge({2, 3, 0});
-    EXPECT_FALSE(redoMove(program));
+    EXPECT_FALSE(redo());
 }
 
 TEST_F(UndoRedo, AVerdictAndANewExampleLeaveNothingToTakeBack)
@@ -93,18 +93,18 @@ TEST_F(UndoRedo, AVerdictAndANewExampleLeaveNothingToTakeBack)
     pick(1);
     ASSERT_TRUE(apply(0));  // 2 + 3 = 5: the verdict, then a new example
     ASSERT_EQ(surface.messages().size(), 1u);
-    EXPECT_FALSE(undoMove(program));
-    EXPECT_FALSE(redoMove(program));
+    EXPECT_FALSE(undo());
+    EXPECT_FALSE(redo());
     lay({7, 2, 8, 3, 5}, 9999);
     merge({0, 1, 0});
     newExample(program);
-    EXPECT_FALSE(undoMove(program));
+    redraw();
+    EXPECT_FALSE(undo());
 }
 
 TEST(UndoRedoBeforeAnExample, DoesNothing)
 {
-    MemorySurface surface;
-    Program program{surface, std::make_unique<ClockRandomSource>()};
+    Program program{std::make_unique<ClockRandomSource>()};
     EXPECT_FALSE(undoMove(program));
     EXPECT_FALSE(redoMove(program));
 }

@@ -46,7 +46,7 @@ TEST_P(PreviewTable, ShowEachResultOrXAndEnableExactlyTheOfferedOperations)
         expected.replace(root, 4, rootText(c.a, c.b));
     EXPECT_EQ(previews(), expected);
     for (int k = 0; k < 6; ++k)
-        EXPECT_EQ(surface.enabled(Control::Command3, k), surface.caption(Control::Label14, k) != "X") << k;
+        EXPECT_EQ(surface.enabled(Control::OperationButton, k), surface.caption(Control::Preview, k) != "X") << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -25,6 +25,7 @@ TEST_F(Replay, EveryGeneratedExampleIsWonByItsOwnChain)
                     program.settings = {count, mulDiv, rootPow, range};
                     for (int example = 0; example < 25; ++example) {
                         newExample(program);
+                        redraw();
                         surface.clearMessages();
                         const bool wrong = example % 5 == 4;
                         const test::ReplayResult replay =

@@ -2,6 +2,7 @@
 // The solution on request, in words.
 #include "engine/solution.h"
 
+#include "app/event_router.h"
 #include "core/memory_surface.h"
 #include "engine/example_generator.h"
 #include "engine/number_picking.h"
@@ -29,7 +30,8 @@ protected:
 
     MemorySurface surface;
     test::ScriptedRandom* random = new test::ScriptedRandom;
-    Program program{surface, std::unique_ptr<RandomSource>(random)};
+    Program program{std::unique_ptr<RandomSource>(random)};
+    EventRouter router{program, surface};
 };
 
 TEST_F(Solution, TellsTheChainInTheGamesOwnTerms)
@@ -58,19 +60,21 @@ TEST_F(Solution, TellsTheChainInTheGamesOwnTerms)
 TEST_F(Solution, IsShownOnRequestAndChangesNothing)
 {
     showSolution(program);
+    router.redraw();
     EXPECT_TRUE(surface.messages().empty()) << "nothing before the first example";
 
     build({3, 1, 0, 1}, {rForNumber(5, 50), rForNumber(7, 50), rForOp(Operation::Multiply), rForNumber(-4, 50), rForOp(Operation::Add)});
     pickNumber(program, 1);
     const GameState before = program.state;
     showSolution(program);
+    router.redraw();
     ASSERT_EQ(surface.messages().size(), 1u);
     EXPECT_EQ(surface.messages()[0].title, "Решение");
     EXPECT_EQ(surface.messages()[0].text, "5 × 7 = 35\n35 + (-4) = 31");
     EXPECT_EQ(surface.messages()[0].style, kStyleInformation);
     EXPECT_EQ(program.state.values, before.values);
     EXPECT_EQ(program.state.pickState, before.pickState);
-    EXPECT_EQ(surface.caption(Control::Command2, 1), "A");
+    EXPECT_EQ(surface.caption(Control::SlotButton, 1), "A");
 }
 
 }  // namespace

@@ -117,6 +117,7 @@ TEST_F(Solver, EveryGeneratedExampleIsSolvedFromEveryStageOfItsChain)
                 program.settings = {count, static_cast<std::uint8_t>(flags & 1), static_cast<std::uint8_t>(flags >> 1), range};
                 for (int example = 0; example < 4; ++example) {
                     newExample(program);
+                    redraw();
                     surface.clearMessages();
                     SCOPED_TRACE(testing::Message() << "ZIVOKA_TEST_SEED=" << seed << ", settings "
                                                     << testing::PrintToString(program.settings) << ", example " << example);
@@ -336,6 +337,7 @@ TEST_F(Solver, AHintNamesAMergeOfNumbersOnTheBoardThatKeepsTheAnswerInReach)
         ASSERT_FALSE(good.empty()) << "the case has no way to the answer";
         surface.clearMessages();
         showHint(program);
+        redraw();
         ASSERT_EQ(surface.messages().size(), 1u);
         EXPECT_EQ(good.count(surface.messages()[0].text), 1u) << surface.messages()[0].text;
     }
@@ -352,6 +354,7 @@ TEST_F(Solver, AHintOnALostBoardSaysWhichMergeLostItAndTakesTheMergesBack)
     surface.clearMessages();
     surface.scriptAnswers({kAnswerNo});
     showHint(program);
+    redraw();
     ASSERT_EQ(surface.messages().size(), 1u);
     EXPECT_EQ(surface.messages()[0].text,
               "Из этих чисел ответ уже не получить: он перестал получаться после хода 2: 6 + 4. Вернуть ходы до него?");
@@ -361,6 +364,7 @@ TEST_F(Solver, AHintOnALostBoardSaysWhichMergeLostItAndTakesTheMergesBack)
     pick(0);  // a pick in progress is cancelled along the way
     surface.scriptAnswers({kAnswerYes});
     showHint(program);
+    redraw();
     EXPECT_EQ(program.progress.undo.size(), 1u) << "Yes takes the board back to just before the merge that lost it";
     const std::vector<float> live = liveNumbers(program);
     EXPECT_EQ(std::multiset<float>(live.begin(), live.end()), (std::multiset<float>{6, 4, 2}));
@@ -376,6 +380,7 @@ TEST_F(Solver, AHintChangesNothingOnTheBoard)
     const GameState state = program.state;
     surface.clearMessages();
     showHint(program);
+    redraw();
     ASSERT_EQ(surface.messages().size(), 1u);
     EXPECT_EQ(surface.messages()[0].title, texts::kHintTitle);
     EXPECT_EQ(surface.controlLines(), before);

@@ -22,18 +22,17 @@ bool fits16Bits(float v)
 
 std::string slotDisagreement(const Program& program, const ControlView& view)
 {
-    const ControlSurface& surface = program.surface;
     int shown = 0;
     int marksA = 0;
     int marksB = 0;
     for (int slot = 0; slot < kMaxNumberCount; ++slot) {
         const bool live = program.progress.liveSlots[static_cast<std::size_t>(slot)];
-        if (view.shown(Control::Command2, slot) != live)
+        if (view.shown(Control::SlotButton, slot) != live)
             return "a slot shown against the slots the game counts live";
-        if (!view.shown(Control::Command2, slot))
+        if (!view.shown(Control::SlotButton, slot))
             continue;
         ++shown;
-        const std::string mark = surface.caption(Control::Command2, slot);
+        const std::string mark = view.caption(Control::SlotButton, slot);
         marksA += mark == "A";
         marksB += mark == "B";
         if (mark != "A" && mark != "B" && mark != ">")
@@ -52,9 +51,13 @@ std::string slotDisagreement(const Program& program, const ControlView& view)
 std::string operationDisagreement(const Program& program, const ControlView& view)
 {
     for (int k = 0; k < kOperationCount; ++k) {
-        const std::string preview = program.surface.caption(Control::Label14, k);
-        if (view.enabled(Control::Command3, k) != (!preview.empty() && preview != "X"))
+        const std::string preview = view.caption(Control::Preview, k);
+        if (view.enabled(Control::OperationButton, k) != (!preview.empty() && preview != "X"))
             return "an operation enabled against its preview";
+        const bool offered = program.state.pickState == PickState::BothPicked &&
+                             program.state.previews[static_cast<std::size_t>(k)].offered;
+        if (view.enabled(Control::OperationButton, k) != offered)
+            return "an operation enabled against the game's previews";
     }
     return {};
 }
@@ -65,7 +68,7 @@ std::string disagreement(const Program& program, const ControlView& view)
 {
     if (!settingsInRange(program.settings))
         return "settings out of range";
-    if (!view.shown(Control::Frame1, 0))
+    if (!view.shown(Control::GamePanel, 0))
         return {};
     std::string problem = slotDisagreement(program, view);
     return problem.empty() ? operationDisagreement(program, view) : problem;

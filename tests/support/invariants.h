@@ -4,6 +4,7 @@
 // check it.
 #pragma once
 
+#include "core/controls.h"
 #include "core/program.h"
 
 #include <functional>
@@ -15,6 +16,7 @@ namespace zivoka::test {
 struct ControlView {
     std::function<bool(Control, int)> shown;
     std::function<bool(Control, int)> enabled;
+    std::function<std::string(Control, int)> caption;
 };
 
 // Empty when the settings are in range and the game panel, where shown,

@@ -38,21 +38,21 @@ protected:
     void expectBoardHeard()
     {
         const char* operations[] = {"Сложение", "Вычитание", "Умножение", "Деление", "Степень", "Корень"};
-        EXPECT_EQ(name(Control::Label11), "Ответ: " + shown(Control::Label11));
+        EXPECT_EQ(name(Control::Answer), "Ответ: " + shown(Control::Answer));
         for (int slot = 0; slot < player.program.settings.numberCount; ++slot)
-            EXPECT_EQ(name(Control::Label10, slot), QString("Число %1: %2").arg(slot + 1).arg(shown(Control::Label10, slot)));
+            EXPECT_EQ(name(Control::NumberLabel, slot), QString("Число %1: %2").arg(slot + 1).arg(shown(Control::NumberLabel, slot)));
         for (int k = 0; k < kOperationCount; ++k) {
-            const QString preview = shown(Control::Label14, k);
+            const QString preview = shown(Control::Preview, k);
             const QString operation = QString::fromUtf8(operations[k]);
             if (preview.isEmpty()) {
-                EXPECT_EQ(name(Control::Label14, k), operation);
-                EXPECT_EQ(name(Control::Command3, k), operation);
+                EXPECT_EQ(name(Control::Preview, k), operation);
+                EXPECT_EQ(name(Control::OperationButton, k), operation);
             } else if (preview == "X") {
-                EXPECT_EQ(name(Control::Label14, k), operation + ": нельзя");
-                EXPECT_EQ(name(Control::Command3, k), operation + ", нельзя");
+                EXPECT_EQ(name(Control::Preview, k), operation + ": нельзя");
+                EXPECT_EQ(name(Control::OperationButton, k), operation + ", нельзя");
             } else {
-                EXPECT_EQ(name(Control::Label14, k), operation + ": " + preview);
-                EXPECT_EQ(name(Control::Command3, k), operation + ", получится " + preview);
+                EXPECT_EQ(name(Control::Preview, k), operation + ": " + preview);
+                EXPECT_EQ(name(Control::OperationButton, k), operation + ", получится " + preview);
             }
         }
     }
@@ -63,57 +63,57 @@ protected:
 TEST_F(ScreenReader, EveryValueOnTheBoardIsHeardAndFollowsEveryChange)
 {
     player.program.settings = {5, 1, 1, 1};
-    ASSERT_TRUE(player.click(Control::Toolbar1, 1));
+    ASSERT_TRUE(player.click(Control::Toolbar, 1));
     expectBoardHeard();
-    ASSERT_TRUE(player.click(Control::Command2, 0));
-    ASSERT_TRUE(player.click(Control::Command2, 1));
+    ASSERT_TRUE(player.click(Control::SlotButton, 0));
+    ASSERT_TRUE(player.click(Control::SlotButton, 1));
     expectBoardHeard();
     int offered = 0;
-    while (offered < kOperationCount && !player.surface.widget(Control::Command3, offered)->isEnabled())
+    while (offered < kOperationCount && !player.surface.widget(Control::OperationButton, offered)->isEnabled())
         ++offered;
     ASSERT_LT(offered, kOperationCount);
-    ASSERT_TRUE(player.click(Control::Command3, offered));
+    ASSERT_TRUE(player.click(Control::OperationButton, offered));
     expectBoardHeard();
 }
 
 TEST_F(ScreenReader, AnXPreviewIsHeardAsNotAllowed)
 {
     player.program.settings = {3, 1, 1, 1};
-    player.click(Control::Toolbar1, 1);
+    player.click(Control::Toolbar, 1);
     // 7 ÷ 2 is not whole, 7 to the power 2 is 49.
-    player.surface.setCaption(Control::Label14, 3, "X");
-    player.surface.setCaption(Control::Label14, 4, "49");
-    EXPECT_EQ(name(Control::Label14, 3), "Деление: нельзя");
-    EXPECT_EQ(name(Control::Command3, 3), "Деление, нельзя");
-    EXPECT_EQ(name(Control::Command3, 4), "Степень, получится 49");
+    player.surface.setCaption(Control::Preview, 3, "X");
+    player.surface.setCaption(Control::Preview, 4, "49");
+    EXPECT_EQ(name(Control::Preview, 3), "Деление: нельзя");
+    EXPECT_EQ(name(Control::OperationButton, 3), "Деление, нельзя");
+    EXPECT_EQ(name(Control::OperationButton, 4), "Степень, получится 49");
 }
 
 TEST_F(ScreenReader, TheCountIsHeardAsItIsShown)
 {
-    player.click(Control::Toolbar1, 2);
+    player.click(Control::Toolbar, 2);
     ASSERT_TRUE(player.scrollTo(8));
-    EXPECT_EQ(name(Control::Label1), "Количество чисел (8):");
+    EXPECT_EQ(name(Control::CountLabel), "Количество чисел (8):");
 }
 
 // The events themselves reach only a listening screen reader, which the
 // offscreen platform has none of: the bus test hears them.
 TEST_F(ScreenReader, ANewAnswerIsSaidOnTheFocusedControl)
 {
-    player.click(Control::Toolbar1, 1);
-    QWidget* another = player.surface.widget(Control::Command4);
+    player.click(Control::Toolbar, 1);
+    QWidget* another = player.surface.widget(Control::AnotherExample);
     another->setFocus();
-    ASSERT_TRUE(player.click(Control::Command4));
-    EXPECT_EQ(nameOf(another), "Другой пример. Новый пример, ответ " + shown(Control::Label11));
-    player.surface.widget(Control::Command2, 0)->setFocus();
+    ASSERT_TRUE(player.click(Control::AnotherExample));
+    EXPECT_EQ(nameOf(another), "Другой пример. Новый пример, ответ " + shown(Control::Answer));
+    player.surface.widget(Control::SlotButton, 0)->setFocus();
     EXPECT_EQ(nameOf(another), "Другой пример") << "the announcement ends when the player moves on";
 }
 
 TEST_F(ScreenReader, TheFocusComesBackToTheWindowAfterEveryBox)
 {
     player.program.settings = {3, 1, 0, 1};
-    player.click(Control::Toolbar1, 1);
-    player.surface.widget(Control::Command4)->setFocus();
-    player.surface.widget(Control::Command4)->hide();  // the control that had the focus is gone
+    player.click(Control::Toolbar, 1);
+    player.surface.widget(Control::AnotherExample)->setFocus();
+    player.surface.widget(Control::AnotherExample)->hide();  // the control that had the focus is gone
     player.answerNext(kAnswerOk);
     player.surface.messageBox("Вы все сделали правильно!", "ПОБЕДА!", kStyleExclamation);
     for (int wait = 0; wait < 100 && QApplication::focusWidget() == nullptr; ++wait)

@@ -28,8 +28,8 @@ protected:
     void SetUp() override
     {
         surface.setEventHandler(&recorded);
-        surface.setVisible(Control::Frame2, 0, false);
-        surface.setVisible(Control::Frame3, 0, false);
+        surface.setVisible(Control::SettingsPanel, 0, false);
+        surface.setVisible(Control::HelpPanel, 0, false);
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -59,14 +59,14 @@ TEST_F(WindowKeys, EachKeyClicksItsButton)
         Control control;
         int index;
     } keys[] = {
-        {Qt::Key_1, {}, Control::Command2, 0},         {Qt::Key_9, {}, Control::Command2, 8},
-        {Qt::Key_0, {}, Control::Command2, 9},         {Qt::Key_5, Qt::KeypadModifier, Control::Command2, 4},
-        {Qt::Key_Plus, {}, Control::Command3, 0},      {Qt::Key_Minus, {}, Control::Command3, 1},
-        {Qt::Key_Asterisk, {}, Control::Command3, 2},  {Qt::Key_Slash, {}, Control::Command3, 3},
-        {Qt::Key_AsciiCircum, {}, Control::Command3, 4}, {Qt::Key_R, {}, Control::Command3, 5},
-        {Qt::Key_Plus, Qt::KeypadModifier, Control::Command3, 0},
-        {Qt::Key_F2, {}, Control::Toolbar1, 1},        {Qt::Key_F1, {}, Control::Toolbar1, 3},
-        {Qt::Key_F3, {}, Control::Label11, 0},
+        {Qt::Key_1, {}, Control::SlotButton, 0},         {Qt::Key_9, {}, Control::SlotButton, 8},
+        {Qt::Key_0, {}, Control::SlotButton, 9},         {Qt::Key_5, Qt::KeypadModifier, Control::SlotButton, 4},
+        {Qt::Key_Plus, {}, Control::OperationButton, 0},      {Qt::Key_Minus, {}, Control::OperationButton, 1},
+        {Qt::Key_Asterisk, {}, Control::OperationButton, 2},  {Qt::Key_Slash, {}, Control::OperationButton, 3},
+        {Qt::Key_AsciiCircum, {}, Control::OperationButton, 4}, {Qt::Key_R, {}, Control::OperationButton, 5},
+        {Qt::Key_Plus, Qt::KeypadModifier, Control::OperationButton, 0},
+        {Qt::Key_F2, {}, Control::Toolbar, 1},        {Qt::Key_F1, {}, Control::Toolbar, 3},
+        {Qt::Key_F3, {}, Control::Answer, 0},
     };
     for (const auto& k : keys)
         EXPECT_EQ(press(k.key, k.modifiers), (Events{{k.control, k.index}})) << QTest::toString(QKeySequence(k.key));
@@ -91,10 +91,10 @@ TEST_F(WindowKeys, TheCommandsKeysAndTheGamePanelsMenuAreTheSameActions)
         {Qt::Key_F6, {}, Command::Statistics, "Статистика\tF6"},
     };
     QStringList menu;
-    for (QAction* action : surface.widget(Control::Frame1)->actions())
+    for (QAction* action : surface.widget(Control::GamePanel)->actions())
         if (!action->isSeparator())
             menu << action->text() + QLatin1Char('\t') + action->shortcut().toString();
-    EXPECT_EQ(surface.widget(Control::Frame1)->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_EQ(surface.widget(Control::GamePanel)->contextMenuPolicy(), Qt::ActionsContextMenu);
     for (const auto& k : keys) {
         recorded.commands.clear();
         QTest::keyClick(&window, k.key, k.modifiers);
@@ -104,7 +104,7 @@ TEST_F(WindowKeys, TheCommandsKeysAndTheGamePanelsMenuAreTheSameActions)
         }
     }
 
-    surface.setVisible(Control::Frame1, 0, false);
+    surface.setVisible(Control::GamePanel, 0, false);
     recorded.commands.clear();
     for (const auto& k : keys)
         QTest::keyClick(&window, k.key, k.modifiers);
@@ -117,7 +117,7 @@ TEST_F(WindowKeys, ShiftF10AndTheMenuKeyOpenTheGamePanelsMenu)
 {
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)},
                                          std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()}}) {
-        surface.widget(Control::Command2, 2)->setFocus();
+        surface.widget(Control::SlotButton, 2)->setFocus();
         QTest::keyClick(&window, key, modifiers);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr) << QTest::toString(QKeySequence(key | modifiers));
@@ -127,39 +127,39 @@ TEST_F(WindowKeys, ShiftF10AndTheMenuKeyOpenTheGamePanelsMenu)
                 items << action->text();
         EXPECT_EQ(items.size(), 8);
         EXPECT_TRUE(items.contains("Подсказка"));
-        EXPECT_TRUE(menu->geometry().contains(surface.widget(Control::Command2, 2)->mapToGlobal(
-            surface.widget(Control::Command2, 2)->rect().center())))
+        EXPECT_TRUE(menu->geometry().contains(surface.widget(Control::SlotButton, 2)->mapToGlobal(
+            surface.widget(Control::SlotButton, 2)->rect().center())))
             << "by the control that has the keyboard";
         menu->close();
     }
-    surface.setVisible(Control::Frame1, 0, false);
+    surface.setVisible(Control::GamePanel, 0, false);
     QTest::keyClick(&window, Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no game menu without the game panel";
 }
 
 TEST_F(WindowKeys, KeysDoNothingWhereTheButtonIsOutOfReach)
 {
-    surface.setEnabled(Control::Command3, 0, false);
-    surface.setVisible(Control::Command2, 9, false);
-    surface.setVisible(Control::Command3, 4, false);
+    surface.setEnabled(Control::OperationButton, 0, false);
+    surface.setVisible(Control::SlotButton, 9, false);
+    surface.setVisible(Control::OperationButton, 4, false);
     EXPECT_EQ(press(Qt::Key_Plus), Events{});
     EXPECT_EQ(press(Qt::Key_0), Events{});
     EXPECT_EQ(press(Qt::Key_AsciiCircum), Events{});
 
-    surface.setVisible(Control::Frame1, 0, false);
+    surface.setVisible(Control::GamePanel, 0, false);
     EXPECT_EQ(press(Qt::Key_1), Events{}) << "the game panel is hidden";
     EXPECT_EQ(press(Qt::Key_F3), Events{}) << "no solution without the answer in view";
-    EXPECT_EQ(press(Qt::Key_F1), (Events{{Control::Toolbar1, 3}}));
+    EXPECT_EQ(press(Qt::Key_F1), (Events{{Control::Toolbar, 3}}));
 }
 
 TEST_F(WindowKeys, TabRunsThroughNumbersOperationsAndAnotherExample)
 {
     std::vector<QWidget*> order;
     for (int slot = 0; slot < 10; ++slot)
-        order.push_back(surface.widget(Control::Command2, slot));
+        order.push_back(surface.widget(Control::SlotButton, slot));
     for (int k = 0; k < 6; ++k)
-        order.push_back(surface.widget(Control::Command3, k));
-    order.push_back(surface.widget(Control::Command4));
+        order.push_back(surface.widget(Control::OperationButton, k));
+    order.push_back(surface.widget(Control::AnotherExample));
     order.front()->setFocus();
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -171,22 +171,22 @@ TEST_F(WindowKeys, TabRunsThroughNumbersOperationsAndAnotherExample)
 
 TEST_F(WindowKeys, EveryKeyIsNamedInATooltip)
 {
-    EXPECT_TRUE(surface.widget(Control::Command2, 9)->toolTip().contains("клавиша 0"));
-    EXPECT_TRUE(surface.widget(Control::Command3, 5)->toolTip().contains("клавиша r"));
-    EXPECT_TRUE(surface.widget(Control::Command3, 0)->toolTip().contains("клавиша +"));
-    EXPECT_TRUE(surface.widget(Control::Toolbar1, 1)->toolTip().contains("F2"));
-    EXPECT_TRUE(surface.widget(Control::Toolbar1, 3)->toolTip().contains("F1"));
-    EXPECT_TRUE(surface.widget(Control::Label11)->toolTip().contains("F3"));
+    EXPECT_TRUE(surface.widget(Control::SlotButton, 9)->toolTip().contains("клавиша 0"));
+    EXPECT_TRUE(surface.widget(Control::OperationButton, 5)->toolTip().contains("клавиша r"));
+    EXPECT_TRUE(surface.widget(Control::OperationButton, 0)->toolTip().contains("клавиша +"));
+    EXPECT_TRUE(surface.widget(Control::Toolbar, 1)->toolTip().contains("F2"));
+    EXPECT_TRUE(surface.widget(Control::Toolbar, 3)->toolTip().contains("F1"));
+    EXPECT_TRUE(surface.widget(Control::Answer)->toolTip().contains("F3"));
 }
 
 TEST_F(WindowKeys, ARightClickOnTheAnswerAsksForTheSolution)
 {
     recorded.events.clear();
-    QWidget* answer = surface.widget(Control::Label11);
+    QWidget* answer = surface.widget(Control::Answer);
     const QPoint centre = answer->rect().center();
     QContextMenuEvent menu(QContextMenuEvent::Mouse, centre, answer->mapToGlobal(centre));
     QApplication::sendEvent(answer, &menu);
-    EXPECT_EQ(recorded.events, (Events{{Control::Label11, 0}}));
+    EXPECT_EQ(recorded.events, (Events{{Control::Answer, 0}}));
 }
 
 QString accessibleName(QWidget* w)
@@ -199,18 +199,18 @@ TEST_F(WindowKeys, ScreenReadersHearWhatEachControlIs)
 {
     const char* operations[] = {"Сложение", "Вычитание", "Умножение", "Деление", "Степень", "Корень"};
     for (int k = 0; k < 6; ++k) {
-        surface.setCaption(Control::Label14, k, "");  // no picks: nothing to preview
-        EXPECT_EQ(accessibleName(surface.widget(Control::Command3, k)), operations[k]);
+        surface.setCaption(Control::Preview, k, "");  // no picks: nothing to preview
+        EXPECT_EQ(accessibleName(surface.widget(Control::OperationButton, k)), operations[k]);
     }
-    surface.setCaption(Control::Label11, 0, "35");
-    EXPECT_EQ(accessibleName(surface.widget(Control::Label11)), "Ответ: 35");
-    EXPECT_EQ(accessibleName(surface.widget(Control::Frame1)), "Игра");
+    surface.setCaption(Control::Answer, 0, "35");
+    EXPECT_EQ(accessibleName(surface.widget(Control::Answer)), "Ответ: 35");
+    EXPECT_EQ(accessibleName(surface.widget(Control::GamePanel)), "Игра");
 
-    surface.setCaption(Control::Label10, 2, "17");
-    surface.setCaption(Control::Command2, 2, "A");
-    EXPECT_EQ(accessibleName(surface.widget(Control::Command2, 2)), "Ячейка 3: 17, выбрано первым, A");
-    surface.setCaption(Control::Command2, 2, ">");
-    EXPECT_EQ(accessibleName(surface.widget(Control::Command2, 2)), "Ячейка 3: 17, свободно");
+    surface.setCaption(Control::NumberLabel, 2, "17");
+    surface.setCaption(Control::SlotButton, 2, "A");
+    EXPECT_EQ(accessibleName(surface.widget(Control::SlotButton, 2)), "Ячейка 3: 17, выбрано первым, A");
+    surface.setCaption(Control::SlotButton, 2, ">");
+    EXPECT_EQ(accessibleName(surface.widget(Control::SlotButton, 2)), "Ячейка 3: 17, свободно");
 
     for (QWidget* w : window.findChildren<QWidget*>()) {
         const bool control = qobject_cast<QAbstractButton*>(w) != nullptr || w->objectName().startsWith("Frame") ||

@@ -196,10 +196,10 @@ QString captionOf(QWidget* w)
 
 TEST_F(WindowLayout, NoCaptionIsCutOff)
 {
-    surface.setCaption(Control::Label1, 0, "Количество чисел (10):");
-    surface.setCaption(Control::Label11, 0, "-10900");
-    surface.setCaption(Control::Label10, 0, "-32768");
-    surface.setCaption(Control::Label14, 1, "-32768");
+    surface.setCaption(Control::CountLabel, 0, "Количество чисел (10):");
+    surface.setCaption(Control::Answer, 0, "-10900");
+    surface.setCaption(Control::NumberLabel, 0, "-32768");
+    surface.setCaption(Control::Preview, 1, "-32768");
     for (const char* name : {"Label1", "Check1", "Check2_0", "Check2_1", "Command4", "Label8", "Label12", "Label13",
                              "Label2", "Label3", "Option1_2", "Command1", "Label15", "Label4", "Label5", "Label6",
                              "Label7", "Label11", "Label10_0", "Label14_1"}) {
@@ -230,13 +230,13 @@ TEST_F(WindowLayout, DisplaysAreBlackWithTheirOwnFigures)
 
 TEST_F(WindowLayout, PlaceholdersStandUntilTheLogicWritesOverThem)
 {
-    EXPECT_EQ(surface.caption(Control::Command2, 0), "-");
-    EXPECT_EQ(surface.caption(Control::Label10, 9), "100000");
-    EXPECT_EQ(surface.caption(Control::Label14, 5), "0");
-    EXPECT_EQ(surface.caption(Control::Label11, 0), "999");
-    EXPECT_EQ(surface.caption(Control::Label1, 0), "Количество чисел (0):");
-    EXPECT_EQ(surface.value(Control::HScroll1, 0), 3);
-    EXPECT_EQ(surface.value(Control::Option1, 0), 1);
+    EXPECT_EQ(surface.caption(Control::SlotButton, 0), "-");
+    EXPECT_EQ(surface.caption(Control::NumberLabel, 9), "100000");
+    EXPECT_EQ(surface.caption(Control::Preview, 5), "0");
+    EXPECT_EQ(surface.caption(Control::Answer, 0), "999");
+    EXPECT_EQ(surface.caption(Control::CountLabel, 0), "Количество чисел (0):");
+    EXPECT_EQ(surface.value(Control::CountScroll, 0), 3);
+    EXPECT_EQ(surface.value(Control::RangeOption, 0), 1);
     auto* check1 = child<QCheckBox>("Check1");
     EXPECT_TRUE(check1->isChecked());
     EXPECT_FALSE(check1->isEnabled());
@@ -245,7 +245,7 @@ TEST_F(WindowLayout, PlaceholdersStandUntilTheLogicWritesOverThem)
     EXPECT_EQ(scroll->maximum(), 10);
     const char* toolbar[] = {"Старт", "Настройки", "Справка", "Выход"};
     for (int i = 1; i <= 4; ++i)
-        EXPECT_EQ(qobject_cast<QAbstractButton*>(surface.widget(Control::Toolbar1, i))->text(), toolbar[i - 1]);
+        EXPECT_EQ(qobject_cast<QAbstractButton*>(surface.widget(Control::Toolbar, i))->text(), toolbar[i - 1]);
 }
 
 // The toolbar lays its buttons out itself; the layout table says where, for
@@ -255,7 +255,7 @@ TEST_F(WindowLayout, ToolbarButtonsStandWhereTheLayoutTableSays)
     window.show();
     for (int i = 1; i <= layout::kToolbarButtonCount; ++i) {
         const layout::PixelRect& r = layout::kToolbarButtons[static_cast<std::size_t>(i - 1)].pixels;
-        EXPECT_EQ(surface.widget(Control::Toolbar1, i)->geometry(), QRect(r.left, r.top, r.width, r.height)) << i;
+        EXPECT_EQ(surface.widget(Control::Toolbar, i)->geometry(), QRect(r.left, r.top, r.width, r.height)) << i;
     }
 }
 
@@ -281,13 +281,13 @@ TEST_F(WindowLayout, AShownPanelCoversTheIntroScreen)
         const char* covered[4];
         const char* uncovered[3];
     } views[] = {
-        {Control::Frame1, {"Image2", "Label15", "Image3", "Label7"}, {"Line4", "Toolbar1", nullptr}},
-        {Control::Frame2, {"Label15", "Image3", "Label5", "Label7"}, {"Image2", "Line5", "Toolbar1"}},
-        {Control::Frame3, {"Label15", "Label4", "Image3", "Label5"}, {"Image2", "Label6", "Label7"}},
+        {Control::GamePanel, {"Image2", "Label15", "Image3", "Label7"}, {"Line4", "Toolbar1", nullptr}},
+        {Control::SettingsPanel, {"Label15", "Image3", "Label5", "Label7"}, {"Image2", "Line5", "Toolbar1"}},
+        {Control::HelpPanel, {"Label15", "Label4", "Image3", "Label5"}, {"Image2", "Label6", "Label7"}},
     };
     window.show();
     for (const auto& view : views) {
-        for (Control f : {Control::Frame1, Control::Frame2, Control::Frame3})
+        for (Control f : {Control::GamePanel, Control::SettingsPanel, Control::HelpPanel})
             surface.setVisible(f, 0, f == view.frame);
         const QString frame = surface.widget(view.frame)->objectName();
         for (const char* name : view.covered) {
@@ -335,10 +335,10 @@ struct View {
     const char* file;
     Control frame;
 };
-const View kViews[] = {{"view-intro.png", Control::Toolbar1},
-                       {"view-game.png", Control::Frame1},
-                       {"view-settings.png", Control::Frame2},
-                       {"view-help.png", Control::Frame3}};
+const View kViews[] = {{"view-intro.png", Control::Toolbar},
+                       {"view-game.png", Control::GamePanel},
+                       {"view-settings.png", Control::SettingsPanel},
+                       {"view-help.png", Control::HelpPanel}};
 
 // Renders each view as the player sees it, keeps the pictures beside the
 // tests for a person to look at, and checks a few pixels that only a working
@@ -348,19 +348,19 @@ TEST_F(WindowLayout, EachViewRendersItsPictures)
     window.show();
     const auto& views = kViews;
     for (const auto& view : views) {
-        for (Control f : {Control::Frame1, Control::Frame2, Control::Frame3})
+        for (Control f : {Control::GamePanel, Control::SettingsPanel, Control::HelpPanel})
             surface.setVisible(f, 0, f == view.frame);
         const QImage image = window.grab().toImage();
         EXPECT_TRUE(image.save(view.file));
         const qreal dpr = image.devicePixelRatio();
         auto at = [&](QPoint p) { return image.pixelColor(p * dpr); };
-        if (view.frame == Control::Frame1) {
+        if (view.frame == Control::GamePanel) {
             EXPECT_EQ(at(centreOf(window, "Label11") + QPoint(-40, 0)), QColor(Qt::black));
             const double ink = shareOf(image, areaOf(window, "Picture2"), [](QColor c) { return c.value() < 40; });
             EXPECT_GT(ink, 0.15) << "the puzzled figure is drawn";
             EXPECT_LT(ink, 0.6) << "on the panel's background";
         }
-        if (view.frame == Control::Toolbar1) {
+        if (view.frame == Control::Toolbar) {
             const QColor paper = at(QPoint(2, 300));
             const double letters =
                 shareOf(image, areaOf(window, "Image3"), [paper](QColor c) { return c != paper; });
@@ -401,7 +401,7 @@ TEST_F(WindowLayout, EveryViewLooksAsItsFixture)
     window.show();
     const auto& views = kViews;
     for (const auto& view : views) {
-        for (Control f : {Control::Frame1, Control::Frame2, Control::Frame3})
+        for (Control f : {Control::GamePanel, Control::SettingsPanel, Control::HelpPanel})
             surface.setVisible(f, 0, f == view.frame);
         const QImage shown = window.grab().toImage();
         const QImage fixture(QStringLiteral(ZIVOKA_FIXTURES_DIR "/") + QLatin1String(view.file));

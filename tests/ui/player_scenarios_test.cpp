@@ -20,14 +20,14 @@ class Scenario : public ::testing::Test {
 protected:
     std::string view() const
     {
-        const bool game = player.shown(Control::Frame1);
-        const bool settings = player.shown(Control::Frame2);
-        const bool help = player.shown(Control::Frame3);
+        const bool game = player.shown(Control::GamePanel);
+        const bool settings = player.shown(Control::SettingsPanel);
+        const bool help = player.shown(Control::HelpPanel);
         if (game + settings + help > 1)
             return "several panels";
         return game ? "game" : settings ? "settings" : help ? "help" : "intro";
     }
-    bool toolbar(ToolbarButton button) { return player.click(Control::Toolbar1, indexOf(button)); }
+    bool toolbar(ToolbarButton button) { return player.click(Control::Toolbar, indexOf(button)); }
     std::string caption(Control control, int index = 0) const { return player.surface.caption(control, index); }
 
     Player player;
@@ -54,7 +54,7 @@ TYPED_TEST(Scenario, TheToolbarSwitchesBetweenTheViews)
         const char* view;
     } presses[] = {{2, "settings"}, {1, "game"}, {3, "help"}, {2, "settings"}, {3, "help"}, {1, "game"}};
     for (const auto& press : presses) {
-        ASSERT_TRUE(this->player.click(Control::Toolbar1, press.button));
+        ASSERT_TRUE(this->player.click(Control::Toolbar, press.button));
         EXPECT_EQ(this->view(), press.view) << "after button " << press.button;
     }
     EXPECT_EQ(this->player.lastMessage(), std::nullopt);
@@ -71,7 +71,7 @@ TYPED_TEST(Scenario, ToolbarIndexesBeyondItsButtonsDoNothing)
 TYPED_TEST(Scenario, HelpInTheMiddleOfAnExampleThenStartGivesANewOne)
 {
     this->toolbar(ToolbarButton::Start);
-    this->player.click(Control::Command2, 1);
+    this->player.click(Control::SlotButton, 1);
     const auto values = this->program.state.values;
     ASSERT_TRUE(this->toolbar(ToolbarButton::Help));
     EXPECT_EQ(this->view(), "help");
@@ -79,16 +79,16 @@ TYPED_TEST(Scenario, HelpInTheMiddleOfAnExampleThenStartGivesANewOne)
     EXPECT_EQ(this->view(), "game");
     EXPECT_NE(this->program.state.values, values);
     EXPECT_EQ(this->program.state.pickState, PickState::NothingPicked);
-    EXPECT_EQ(this->caption(Control::Command2, 1), ">");
+    EXPECT_EQ(this->caption(Control::SlotButton, 1), ">");
 }
 
 TYPED_TEST(Scenario, AnotherExampleButtonDropsTheOneInProgress)
 {
     this->toolbar(ToolbarButton::Start);
-    this->player.click(Control::Command2, 0);
-    this->player.click(Control::Command2, 1);
+    this->player.click(Control::SlotButton, 0);
+    this->player.click(Control::SlotButton, 1);
     const auto values = this->program.state.values;
-    ASSERT_TRUE(this->player.click(Control::Command4));
+    ASSERT_TRUE(this->player.click(Control::AnotherExample));
     EXPECT_NE(this->program.state.values, values);
     EXPECT_EQ(this->program.state.pickState, PickState::NothingPicked);
 }
@@ -96,9 +96,9 @@ TYPED_TEST(Scenario, AnotherExampleButtonDropsTheOneInProgress)
 TYPED_TEST(Scenario, ExitAnsweredNoLeavesEverythingAsItWas)
 {
     this->toolbar(ToolbarButton::Start);
-    this->player.click(Control::Command2, 2);
+    this->player.click(Control::SlotButton, 2);
     const auto values = this->program.state.values;
-    const std::string answer = this->caption(Control::Label11);
+    const std::string answer = this->caption(Control::Answer);
     this->player.answerNext(kAnswerNo);
     ASSERT_TRUE(this->toolbar(ToolbarButton::Exit));
     const auto seen = this->player.lastMessage();
@@ -109,8 +109,8 @@ TYPED_TEST(Scenario, ExitAnsweredNoLeavesEverythingAsItWas)
     EXPECT_FALSE(this->player.ended());
     EXPECT_EQ(this->view(), "game");
     EXPECT_EQ(this->program.state.values, values);
-    EXPECT_EQ(this->caption(Control::Command2, 2), "A");
-    EXPECT_EQ(this->caption(Control::Label11), answer);
+    EXPECT_EQ(this->caption(Control::SlotButton, 2), "A");
+    EXPECT_EQ(this->caption(Control::Answer), answer);
 }
 
 TYPED_TEST(Scenario, ExitAnsweredYesAfterAnUnsavedChangeLeavesTheFileAlone)
@@ -119,7 +119,7 @@ TYPED_TEST(Scenario, ExitAnsweredYesAfterAnUnsavedChangeLeavesTheFileAlone)
     const auto bytes = test::readBytes(this->player.settingsFile());
     this->toolbar(ToolbarButton::Settings);
     this->player.scrollTo(9);
-    this->player.click(Control::Option1, 1);
+    this->player.click(Control::RangeOption, 1);
     this->player.answerNext(kAnswerYes);
     ASSERT_TRUE(this->toolbar(ToolbarButton::Exit));
     EXPECT_TRUE(this->player.ended());
@@ -135,14 +135,14 @@ TYPED_TEST(Scenario, TheSettingsPanelOpensOnTheCurrentSettingsWithNothingToSave)
             ASSERT_TRUE(this->toolbar(ToolbarButton::Settings));
             EXPECT_EQ(this->view(), "settings");
             EXPECT_EQ(this->program.settings, current);
-            EXPECT_EQ(this->player.surface.value(Control::HScroll1, 0), current.numberCount);
-            EXPECT_EQ(this->player.surface.value(Control::Check2, 0), current.mulDivEnabled);
-            EXPECT_EQ(this->player.surface.value(Control::Check2, 1), current.rootPowEnabled)
+            EXPECT_EQ(this->player.surface.value(Control::CountScroll, 0), current.numberCount);
+            EXPECT_EQ(this->player.surface.value(Control::GroupBox, 0), current.mulDivEnabled);
+            EXPECT_EQ(this->player.surface.value(Control::GroupBox, 1), current.rootPowEnabled)
                 << "setting the first box must not clear the second";
             for (int j = 0; j < kRangeCount; ++j)
-                EXPECT_EQ(this->player.surface.value(Control::Option1, j), j == current.rangeIndex ? 1 : 0);
-            EXPECT_EQ(this->caption(Control::Label1), texts::countText(current.numberCount));
-            EXPECT_FALSE(this->player.enabled(Control::Command1));
+                EXPECT_EQ(this->player.surface.value(Control::RangeOption, j), j == current.rangeIndex ? 1 : 0);
+            EXPECT_EQ(this->caption(Control::CountLabel), texts::countText(current.numberCount));
+            EXPECT_FALSE(this->player.enabled(Control::Save));
         }
     }
 }
@@ -152,7 +152,7 @@ TYPED_TEST(Scenario, TheSavedSettingsAreWhatThePanelOpensOnAfterAStart)
     test::writeBytes(this->player.settingsFile(), test::recordBytes(385, {{0, 6}, {128, 1}, {256, 1}, {384, 2}}));
     this->player.start();
     ASSERT_TRUE(this->toolbar(ToolbarButton::Settings));
-    EXPECT_EQ(this->player.surface.value(Control::Check2, 1), 1);
+    EXPECT_EQ(this->player.surface.value(Control::GroupBox, 1), 1);
     EXPECT_EQ(this->program.settings, (Settings{6, 1, 1, 2}));
 }
 
@@ -164,23 +164,23 @@ TYPED_TEST(Scenario, EveryChangeTakesEffectAtOnceAndOffersSaving)
         int index;  // for the scroll bar, the value scrolled to
         Settings expected;
     } changes[] = {
-        {"scroll to 8", Control::HScroll1, 8, {8, 1, 0, 1}},
-        {"multiplication off", Control::Check2, 0, {5, 0, 0, 1}},
-        {"roots on", Control::Check2, 1, {5, 1, 1, 1}},
-        {"range -100...100", Control::Option1, 2, {5, 1, 0, 2}},
+        {"scroll to 8", Control::CountScroll, 8, {8, 1, 0, 1}},
+        {"multiplication off", Control::GroupBox, 0, {5, 0, 0, 1}},
+        {"roots on", Control::GroupBox, 1, {5, 1, 1, 1}},
+        {"range -100...100", Control::RangeOption, 2, {5, 1, 0, 2}},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.name);
         this->program.settings = Settings{};
         this->toolbar(ToolbarButton::Settings);
-        if (c.control == Control::HScroll1)
+        if (c.control == Control::CountScroll)
             ASSERT_TRUE(this->player.scrollTo(c.index));
         else
             ASSERT_TRUE(this->player.click(c.control, c.index));
         EXPECT_EQ(this->program.settings, c.expected);
-        EXPECT_TRUE(this->player.enabled(Control::Command1));
+        EXPECT_TRUE(this->player.enabled(Control::Save));
     }
-    EXPECT_EQ(this->caption(Control::Label1), "Количество чисел (5):");
+    EXPECT_EQ(this->caption(Control::CountLabel), "Количество чисел (5):");
     EXPECT_EQ(std::filesystem::file_size(this->player.settingsFile()), 0u) << "nothing reaches the file before saving";
 }
 
@@ -188,11 +188,11 @@ TYPED_TEST(Scenario, ScrollingShowsTheCountAndTheNextExampleUsesIt)
 {
     this->toolbar(ToolbarButton::Settings);
     ASSERT_TRUE(this->player.scrollTo(8));
-    EXPECT_EQ(this->caption(Control::Label1), "Количество чисел (8):");
-    EXPECT_TRUE(this->player.enabled(Control::Command1));
+    EXPECT_EQ(this->caption(Control::CountLabel), "Количество чисел (8):");
+    EXPECT_TRUE(this->player.enabled(Control::Save));
     ASSERT_TRUE(this->toolbar(ToolbarButton::Start));
     for (int slot = 0; slot < kMaxNumberCount; ++slot)
-        EXPECT_EQ(this->player.shown(Control::Command2, slot), slot < 8) << slot;
+        EXPECT_EQ(this->player.shown(Control::SlotButton, slot), slot < 8) << slot;
     EXPECT_EQ(this->program.state.remaining, 8);
     EXPECT_EQ(std::filesystem::file_size(this->player.settingsFile()), 0u);
 }
@@ -201,21 +201,21 @@ TYPED_TEST(Scenario, WithBothGroupsOffOnlyAdditionsAndSubtractionsAreUsed)
 {
     this->program.settings.rootPowEnabled = 1;
     this->toolbar(ToolbarButton::Settings);
-    this->player.click(Control::Check2, 0);  // multiplication and division off
-    this->player.click(Control::Check2, 1);  // roots off …
-    this->player.click(Control::Check2, 1);  // … on …
-    this->player.click(Control::Check2, 1);  // … and off again
+    this->player.click(Control::GroupBox, 0);  // multiplication and division off
+    this->player.click(Control::GroupBox, 1);  // roots off …
+    this->player.click(Control::GroupBox, 1);  // … on …
+    this->player.click(Control::GroupBox, 1);  // … and off again
     EXPECT_EQ(this->program.settings.mulDivEnabled, 0);
     EXPECT_EQ(this->program.settings.rootPowEnabled, 0);
     ASSERT_TRUE(this->toolbar(ToolbarButton::Start));
     for (int k = 2; k < kOperationCount; ++k) {
-        EXPECT_FALSE(this->player.shown(Control::Command3, k)) << k;
-        EXPECT_FALSE(this->player.shown(Control::Label14, k)) << k;
+        EXPECT_FALSE(this->player.shown(Control::OperationButton, k)) << k;
+        EXPECT_FALSE(this->player.shown(Control::Preview, k)) << k;
     }
     for (int example = 0; example < 30; ++example) {
         for (const ChainStep& step : this->program.chain)
             ASSERT_TRUE(!step.operation || infoOf(*step.operation).group == OperationGroup::Always);
-        ASSERT_TRUE(this->player.click(Control::Command4));
+        ASSERT_TRUE(this->player.click(Control::AnotherExample));
     }
 }
 
@@ -223,11 +223,11 @@ TYPED_TEST(Scenario, SavingWritesWhatTheNextStartReads)
 {
     this->toolbar(ToolbarButton::Settings);
     this->player.scrollTo(7);
-    this->player.click(Control::Check2, 0);
-    this->player.click(Control::Check2, 1);
-    this->player.click(Control::Option1, 2);
-    ASSERT_TRUE(this->player.click(Control::Command1));
-    EXPECT_FALSE(this->player.enabled(Control::Command1));
+    this->player.click(Control::GroupBox, 0);
+    this->player.click(Control::GroupBox, 1);
+    this->player.click(Control::RangeOption, 2);
+    ASSERT_TRUE(this->player.click(Control::Save));
+    EXPECT_FALSE(this->player.enabled(Control::Save));
     EXPECT_EQ(this->player.lastMessage(), std::nullopt);
 
     MemorySurface nextRun;
@@ -242,22 +242,22 @@ TYPED_TEST(Scenario, AFailedSaveIsReportedAndCanBeTriedAgain)
     std::filesystem::remove(this->player.settingsFile());
     std::filesystem::create_directory(this->player.settingsFile());
     this->toolbar(ToolbarButton::Settings);
-    this->player.click(Control::Option1, 0);
+    this->player.click(Control::RangeOption, 0);
     this->player.answerNext(kAnswerOk);
-    ASSERT_TRUE(this->player.click(Control::Command1));
+    ASSERT_TRUE(this->player.click(Control::Save));
     const auto seen = this->player.lastMessage();
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->text, texts::kSaveFailed);
     EXPECT_EQ(seen->title, texts::kSaveFailedTitle);
     EXPECT_EQ(seen->icon, kStyleCritical);
-    EXPECT_TRUE(this->player.enabled(Control::Command1));
+    EXPECT_TRUE(this->player.enabled(Control::Save));
     EXPECT_EQ(this->program.settings.rangeIndex, 0) << "nothing else changes";
 }
 
 TYPED_TEST(Scenario, AGamePlayedThroughTheButtonsEndsInVictory)
 {
-    const test::ReplayClicks clicks{[this](int slot) { return this->player.click(Control::Command2, slot); },
-                                    [this](int k) { return this->player.click(Control::Command3, k); }};
+    const test::ReplayClicks clicks{[this](int slot) { return this->player.click(Control::SlotButton, slot); },
+                                    [this](int k) { return this->player.click(Control::OperationButton, k); }};
     for (const Settings& settings : {Settings{10, 1, 1, 2}, Settings{3, 0, 0, 0}, Settings{6, 1, 0, 1}}) {
         SCOPED_TRACE(testing::PrintToString(settings));
         this->program.settings = settings;
@@ -270,8 +270,8 @@ TYPED_TEST(Scenario, AGamePlayedThroughTheButtonsEndsInVictory)
         EXPECT_EQ(seen->text, texts::kVictory);
         EXPECT_EQ(seen->icon, kStyleExclamation);
         for (int slot = 0; slot < settings.numberCount; ++slot) {
-            EXPECT_TRUE(this->player.shown(Control::Command2, slot)) << "a fresh example";
-            EXPECT_EQ(this->caption(Control::Command2, slot), ">");
+            EXPECT_TRUE(this->player.shown(Control::SlotButton, slot)) << "a fresh example";
+            EXPECT_EQ(this->caption(Control::SlotButton, slot), ">");
         }
     }
 }

@@ -116,7 +116,7 @@ public:
     // The player moves the scroll bar with its arrow keys.
     bool scrollTo(int value)
     {
-        auto* scroll = qobject_cast<QScrollBar*>(surface.widget(Control::HScroll1));
+        auto* scroll = qobject_cast<QScrollBar*>(surface.widget(Control::CountScroll));
         if (!scroll->isVisible() || !scroll->isEnabled())
             return false;
         while (scroll->value() != value) {

@@ -21,10 +21,10 @@ protected:
     {
         ASSERT_EQ(qApp->devicePixelRatio(), kScale) << "QT_SCALE_FACTOR=2 did not take";
         window.show();
-        for (Control frame : {Control::Frame1, Control::Frame3})
+        for (Control frame : {Control::GamePanel, Control::HelpPanel})
             surface.setVisible(frame, 0, true);  // pictures are drawn when a panel is first shown
-        surface.setVisible(Control::Frame3, 0, false);
-        surface.setVisible(Control::Frame2, 0, false);
+        surface.setVisible(Control::HelpPanel, 0, false);
+        surface.setVisible(Control::SettingsPanel, 0, false);
     }
     ui::Form1 window;
     ui::WindowSurface surface{window};
@@ -48,9 +48,9 @@ TEST_F(DoubleScale, EveryPictureHasTwoDevicePixelsToALogicalOne)
     }
     std::vector<std::pair<QAbstractButton*, QSize>> buttons;
     for (int k = 0; k < 6; ++k)
-        buttons.emplace_back(qobject_cast<QAbstractButton*>(surface.widget(Control::Command3, k)), QSize(48, 48));
+        buttons.emplace_back(qobject_cast<QAbstractButton*>(surface.widget(Control::OperationButton, k)), QSize(48, 48));
     for (int i = 1; i <= 4; ++i)
-        buttons.emplace_back(qobject_cast<QAbstractButton*>(surface.widget(Control::Toolbar1, i)), QSize(24, 24));
+        buttons.emplace_back(qobject_cast<QAbstractButton*>(surface.widget(Control::Toolbar, i)), QSize(24, 24));
     for (const auto& [button, size] : buttons) {
         const QIcon icon = button->icon();
         ASSERT_FALSE(icon.isNull()) << button->objectName().toStdString();

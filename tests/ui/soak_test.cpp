@@ -74,25 +74,25 @@ protected:
         auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
         const int roll = below(100);
         if (roll < 45)
-            return clickInReach(Control::Command2, below(10));
+            return clickInReach(Control::SlotButton, below(10));
         if (roll < 70)
-            return clickInReach(Control::Command3, below(6));
+            return clickInReach(Control::OperationButton, below(6));
         if (roll < 78) {
             // Exit is rarely pressed, and rarely answered yes.
             const int button = roll == 77 && below(4) == 0 ? indexOf(ToolbarButton::Exit) : 1 + below(3);
-            click(Control::Toolbar1, button);
+            click(Control::Toolbar, button);
             return true;
         }
         if (roll < 81)
-            return clickInReach(Control::Command4);
+            return clickInReach(Control::AnotherExample);
         if (roll < 86)
-            return clickInReach(Control::Check2, below(2));
+            return clickInReach(Control::GroupBox, below(2));
         if (roll < 91)
-            return clickInReach(Control::Option1, below(3));
+            return clickInReach(Control::RangeOption, below(3));
         if (roll < 94) {
-            if (!reachable(Control::HScroll1))
+            if (!reachable(Control::CountScroll))
                 return false;
-            QTest::keyClick(surface.widget(Control::HScroll1), below(2) ? Qt::Key_Right : Qt::Key_Left);
+            QTest::keyClick(surface.widget(Control::CountScroll), below(2) ? Qt::Key_Right : Qt::Key_Left);
             return true;
         }
         if (roll < 97) {
@@ -100,9 +100,9 @@ protected:
             QTest::keyClick(&window, Qt::Key_Z, below(3) == 0 ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
             return true;
         }
-        if (!clickInReach(Control::Command1))
+        if (!clickInReach(Control::Save))
             return false;
-        if (!surface.widget(Control::Command1)->isEnabled())
+        if (!surface.widget(Control::Save)->isEnabled())
             saved = test::readBytes(dir.file("values.dat"));
         return true;
     }

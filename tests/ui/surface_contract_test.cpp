@@ -65,10 +65,10 @@ TYPED_TEST(SurfaceContract, CaptionsReadBackExactly)
         Control control;
         int index;
         const char* text;
-    } cases[] = {{Control::Command2, 0, ">"},     {Control::Command2, 9, "B"},
-                 {Control::Label10, 4, "-9876"},  {Control::Label14, 5, "X"},
-                 {Control::Label14, 0, ""},       {Control::Label11, 0, "10050"},
-                 {Control::Label1, 0, "Количество чисел (10):"}, {Control::Command2, 3, "A & B"}};
+    } cases[] = {{Control::SlotButton, 0, ">"},     {Control::SlotButton, 9, "B"},
+                 {Control::NumberLabel, 4, "-9876"},  {Control::Preview, 5, "X"},
+                 {Control::Preview, 0, ""},       {Control::Answer, 0, "10050"},
+                 {Control::CountLabel, 0, "Количество чисел (10):"}, {Control::SlotButton, 3, "A & B"}};
     for (const auto& c : cases) {
         this->surface().setCaption(c.control, c.index, c.text);
         EXPECT_EQ(this->surface().caption(c.control, c.index), c.text);
@@ -77,33 +77,33 @@ TYPED_TEST(SurfaceContract, CaptionsReadBackExactly)
 
 TYPED_TEST(SurfaceContract, VisibleAndEnabledAreKeptPerElement)
 {
-    this->surface().setVisible(Control::Command2, 3, false);
-    this->surface().setEnabled(Control::Command3, 4, false);
-    this->surface().setVisible(Control::Frame2, 0, false);
-    EXPECT_FALSE(this->driver.visible(Control::Command2, 3));
-    EXPECT_TRUE(this->driver.visible(Control::Command2, 2));
-    EXPECT_FALSE(this->driver.enabled(Control::Command3, 4));
-    EXPECT_TRUE(this->driver.enabled(Control::Command3, 5));
-    EXPECT_FALSE(this->driver.visible(Control::Frame2, 0));
-    this->surface().setVisible(Control::Command2, 3, true);
-    this->surface().setEnabled(Control::Command3, 4, true);
-    EXPECT_TRUE(this->driver.visible(Control::Command2, 3));
-    EXPECT_TRUE(this->driver.enabled(Control::Command3, 4));
+    this->surface().setVisible(Control::SlotButton, 3, false);
+    this->surface().setEnabled(Control::OperationButton, 4, false);
+    this->surface().setVisible(Control::SettingsPanel, 0, false);
+    EXPECT_FALSE(this->driver.visible(Control::SlotButton, 3));
+    EXPECT_TRUE(this->driver.visible(Control::SlotButton, 2));
+    EXPECT_FALSE(this->driver.enabled(Control::OperationButton, 4));
+    EXPECT_TRUE(this->driver.enabled(Control::OperationButton, 5));
+    EXPECT_FALSE(this->driver.visible(Control::SettingsPanel, 0));
+    this->surface().setVisible(Control::SlotButton, 3, true);
+    this->surface().setEnabled(Control::OperationButton, 4, true);
+    EXPECT_TRUE(this->driver.visible(Control::SlotButton, 3));
+    EXPECT_TRUE(this->driver.enabled(Control::OperationButton, 4));
 }
 
 TYPED_TEST(SurfaceContract, ValuesReadBack)
 {
     ControlSurface& s = this->surface();
-    s.setValue(Control::HScroll1, 0, 8);
-    EXPECT_EQ(s.value(Control::HScroll1, 0), 8);
-    s.setValue(Control::Check2, 0, 1);
-    s.setValue(Control::Check2, 1, 0);
-    EXPECT_EQ(s.value(Control::Check2, 0), 1);
-    EXPECT_EQ(s.value(Control::Check2, 1), 0);
-    s.setValue(Control::Option1, 1, 1);
-    s.setValue(Control::Option1, 2, 1);
-    EXPECT_EQ(s.value(Control::Option1, 1), 0) << "one option of the group at a time";
-    EXPECT_EQ(s.value(Control::Option1, 2), 1);
+    s.setValue(Control::CountScroll, 0, 8);
+    EXPECT_EQ(s.value(Control::CountScroll, 0), 8);
+    s.setValue(Control::GroupBox, 0, 1);
+    s.setValue(Control::GroupBox, 1, 0);
+    EXPECT_EQ(s.value(Control::GroupBox, 0), 1);
+    EXPECT_EQ(s.value(Control::GroupBox, 1), 0);
+    s.setValue(Control::RangeOption, 1, 1);
+    s.setValue(Control::RangeOption, 2, 1);
+    EXPECT_EQ(s.value(Control::RangeOption, 1), 0) << "one option of the group at a time";
+    EXPECT_EQ(s.value(Control::RangeOption, 2), 1);
 }
 
 TYPED_TEST(SurfaceContract, MessageBoxesReturnTheButtonPressed)
@@ -123,14 +123,14 @@ TYPED_TEST(SurfaceContract, AClickOnTheSelectedOptionRaisesNoEvent)
 {
     test::RecordingEvents recorded;
     this->surface().setEventHandler(&recorded);
-    this->surface().setValue(Control::Option1, 1, 1);
+    this->surface().setValue(Control::RangeOption, 1, 1);
     recorded.events.clear();
-    this->driver.click(Control::Option1, 1);
+    this->driver.click(Control::RangeOption, 1);
     EXPECT_TRUE(recorded.events.empty());
-    this->driver.click(Control::Option1, 2);
-    EXPECT_EQ(recorded.events, (test::RaisedEvents{{Control::Option1, 2}}));
-    EXPECT_EQ(this->surface().value(Control::Option1, 2), 1);
-    EXPECT_EQ(this->surface().value(Control::Option1, 1), 0);
+    this->driver.click(Control::RangeOption, 2);
+    EXPECT_EQ(recorded.events, (test::RaisedEvents{{Control::RangeOption, 2}}));
+    EXPECT_EQ(this->surface().value(Control::RangeOption, 2), 1);
+    EXPECT_EQ(this->surface().value(Control::RangeOption, 1), 0);
 }
 
 TEST(WindowMessageBox, StylesGiveTheirIconsAndRussianButtons)

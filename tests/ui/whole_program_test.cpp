@@ -43,7 +43,7 @@ protected:
         return true;
     }
     bool click(Control control, int index = 0) { return click(surface.widget(control, index)); }
-    bool toolbar(int button) { return click(Control::Toolbar1, button); }
+    bool toolbar(int button) { return click(Control::Toolbar, button); }
     bool shown(Control control, int index = 0) { return !surface.widget(control, index)->isHidden(); }
     bool enabled(Control control, int index = 0) { return surface.widget(control, index)->isEnabled(); }
     std::string settingsFile() const { return dir.file("values.dat"); }
@@ -74,7 +74,7 @@ TEST_F(WholeProgram, TheCloseBoxEndsWithoutAQuestion)
     auto seen = std::make_shared<test::SeenMessageBox>();
     const auto answer = test::answerNextMessageBox("Нет", seen);
     toolbar(indexOf(ToolbarButton::Settings));
-    click(Control::Option1, 0);
+    click(Control::RangeOption, 0);
     EXPECT_TRUE(window.close());
     EXPECT_TRUE(window.programEnded());
     EXPECT_TRUE(seen->title.isEmpty()) << "no message box was shown";
@@ -130,11 +130,11 @@ TEST_P(SettingsFileOnTheRealProgram, StartsPlaysAndLeavesTheFileAlone)
     EXPECT_EQ(program.settings, obstacle.expected);
     ASSERT_TRUE(toolbar(indexOf(ToolbarButton::Start)));
     const auto answer = test::answerNextMessageBox("ОК");
-    const test::ReplayClicks clicks{[this](int slot) { return click(Control::Command2, slot); },
-                                    [this](int k) { return click(Control::Command3, k); }};
+    const test::ReplayClicks clicks{[this](int slot) { return click(Control::SlotButton, slot); },
+                                    [this](int k) { return click(Control::OperationButton, k); }};
     EXPECT_EQ(test::replayExample(program, clicks).problem, "");
     toolbar(indexOf(ToolbarButton::Settings));
-    click(Control::Check2, 1);
+    click(Control::GroupBox, 1);
     toolbar(indexOf(ToolbarButton::Help));
     EXPECT_EQ(fingerprint(settingsFile()), before);
 }

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+// Rendering the program's state into the view: panel by panel, then the
+// question, the keyboard's place and what to announce.
+#include "render_view.h"
+
+#include "screen_reader_names.h"
+
+#include "core/layout.h"
+#include "core/number_text.h"
+#include "core/texts.h"
+#include "engine/board.h"
+
+namespace zivoka {
+
+namespace {
+
+constexpr const char* kFreeMark = ">";
+constexpr const char* kMarkA = "A";
+constexpr const char* kMarkB = "B";
+
+bool dealt(const Program& program)
+{
+    return program.state.boardCount > 0;
+}
+
+void renderPanels(const Program& program, View& view)
+{
+    view.at(Control::GamePanel).visible = program.panel == Panel::Game;
+    view.at(Control::SettingsPanel).visible = program.panel == Panel::Settings;
+    view.at(Control::HelpPanel).visible = program.panel == Panel::Help;
+}
+
+std::string markOf(const GameState& state, int slot)
+{
+    if (pickedAsA(state, slot))
+        return kMarkA;
+    if (pickedAsB(state, slot))
+        return kMarkB;
+    return kFreeMark;
+}
+
+// Before the first example the board shows the layout's own captions.
+void renderSlot(const Program& program, View& view, int slot)
+{
+    const GameState& state = program.state;
+    const bool onBoard = slot < state.boardCount;
+    ElementView& button = view.at(Control::SlotButton, slot);
+    ElementView& number = view.at(Control::NumberLabel, slot);
+    button.caption = onBoard ? markOf(state, slot) : startingCaption(Control::SlotButton, slot);
+    number.caption = onBoard ? numberText(state.values[static_cast<std::size_t>(slot) + 1])
+                             : startingCaption(Control::NumberLabel, slot);
+    const bool shown = !dealt(program) || program.progress.liveSlots[static_cast<std::size_t>(slot)];
+    button.visible = number.visible = shown;
+    button.name = slotName(slot, number.caption, button.caption);
+    number.name = numberName(slot, number.caption);
+}
+
+std::string previewCaption(const Program& program, int row)
+{
+    const GameState& state = program.state;
+    if (!dealt(program))
+        return startingCaption(Control::Preview, row);
+    if (state.pickState != PickState::BothPicked)
+        return "";
+    const OperationPreview& preview = state.previews[static_cast<std::size_t>(row)];
+    return preview.offered ? numberText(preview.result) : "X";
+}
+
+void renderOperation(const Program& program, View& view, const OperationInfo& info)
+{
+    const int row = indexOf(info.operation);
+    const GameState& state = program.state;
+    ElementView& button = view.at(Control::OperationButton, row);
+    ElementView& preview = view.at(Control::Preview, row);
+    preview.caption = previewCaption(program, row);
+    button.visible = preview.visible = !dealt(program) || operationAllowed(program.settings, info.operation);
+    button.enabled = state.pickState == PickState::BothPicked && state.previews[static_cast<std::size_t>(row)].offered;
+    const OperationNames names = operationNames(row, preview.caption);
+    button.name = names.button;
+    preview.name = names.preview;
+    button.description = operationDescription(row);
+}
+
+void renderGamePanel(const Program& program, View& view)
+{
+    for (int slot = 0; slot < kMaxNumberCount; ++slot)
+        renderSlot(program, view, slot);
+    for (const OperationInfo& info : kOperations)
+        renderOperation(program, view, info);
+    ElementView& answer = view.at(Control::Answer);
+    answer.caption = dealt(program) ? numberText(program.state.answer) : startingCaption(Control::Answer, 0);
+    answer.name = answerName(answer.caption);
+    answer.description = texts::kAnswerDescription;
+    view.at(Control::AnotherExample).name = texts::kAnotherExampleName;
+}
+
+void renderSettingsPanel(const Program& program, View& view)
+{
+    const Settings& settings = program.settings;
+    view.at(Control::CountScroll).value = settings.numberCount;
+    view.at(Control::CountScroll).name = texts::kCountScrollName;
+    view.at(Control::CountLabel).caption = texts::countText(settings.numberCount);
+    view.at(Control::GroupBox, 0).value = groupEnabled(settings, OperationGroup::MulDiv) ? 1 : 0;
+    view.at(Control::GroupBox, 1).value = groupEnabled(settings, OperationGroup::RootPow) ? 1 : 0;
+    for (int option = 0; option < kRangeCount; ++option) {
+        ElementView& element = view.at(Control::RangeOption, option);
+        element.value = option == settings.rangeIndex ? 1 : 0;
+        element.name = rangeName(element.caption);
+    }
+    view.at(Control::Save).enabled = program.saveOffered;
+    view.at(Control::Save).name = texts::kSaveName;
+}
+
+// Where the keyboard goes when it is out of reach: the first control in reach of these.
+std::optional<ElementRef> focusTarget(const View& view)
+{
+    if (reachable(view, Control::AnotherExample))
+        return ElementRef{Control::AnotherExample, 0};
+    for (int slot = 0; slot < kMaxNumberCount; ++slot)
+        if (reachable(view, Control::SlotButton, slot))
+            return ElementRef{Control::SlotButton, slot};
+    for (int button = 1; button < kToolbarElements; ++button)
+        if (reachable(view, Control::Toolbar, button))
+            return ElementRef{Control::Toolbar, button};
+    return std::nullopt;
+}
+
+View startingView()
+{
+    View view;
+    for (const ControlInfo& info : kControls)
+        for (int i = 0; i < info.elements; ++i)
+            view.at(info.control, i).caption = startingCaption(info.control, i);
+    return view;
+}
+
+}  // namespace
+
+std::string startingCaption(Control control, int index)
+{
+    if (control == Control::Toolbar)
+        return index >= 1 ? std::string(layout::kToolbarButtons[static_cast<std::size_t>(index - 1)].caption) : "";
+    const ControlInfo& info = infoOf(control);
+    const auto place = layout::placeOf(layout::controlName(info.layoutName, info.array ? index : -1));
+    return place ? std::string(place->text) : std::string();
+}
+
+View renderView(const Program& program)
+{
+    static const View starting = startingView();
+    View view = starting;
+    renderPanels(program, view);
+    renderGamePanel(program, view);
+    renderSettingsPanel(program, view);
+    if (program.prompt)
+        view.prompt = program.prompt->prompt;
+    view.focus = focusTarget(view);
+    if (program.examplesDealt > 0)
+        view.announcement = {program.examplesDealt, numberText(program.state.answer)};
+    view.clipboard = {program.clipboard.id, program.clipboard.text};
+    view.windowShown = program.windowShown;
+    view.ended = program.ended;
+    return view;
+}
+
+}  // namespace zivoka

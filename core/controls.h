@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+// The window's controls that show the game, in one table: each one's name in
+// the layout, how many elements it has, the panel it sits in and what it
+// sends. The view, the surfaces, the screen-reader names and the tests all
+// read it; the control numbers of the original window stay only as a comment.
+#pragma once
+
+#include "operation.h"
+#include "settings.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace zivoka {
+
+enum class Control {
+    GamePanel,
+    SettingsPanel,
+    HelpPanel,
+    SlotButton,       // beside each number; its caption is the slot's mark
+    NumberLabel,      // the numbers on the board
+    OperationButton,  // one a row of the operation table
+    Preview,          // what each operation would give
+    Answer,
+    AnotherExample,
+    Save,
+    CountScroll,      // the count of numbers, 3 to 10
+    GroupBox,         // the operation groups that can be switched
+    RangeOption,      // the range of the numbers
+    CountLabel,       // the count of numbers in words
+    Toolbar,          // element 0 the bar, 1 to 4 its buttons
+};
+
+inline constexpr int kControlCount = static_cast<int>(Control::Toolbar) + 1;
+
+// What the player's use of a control sends to the game.
+enum class Sends {
+    Nothing,
+    Press,  // a click: the element's index
+    Value,  // a new value: the scroll bar's position, a box checked, an option chosen
+};
+
+struct ControlInfo {
+    Control control;
+    std::string_view layoutName;  // the layout's name: "Command2" for "Command2_3"
+    int elements;
+    bool array;                   // the layout numbers its elements: "Command2_0"
+    std::optional<Control> panel; // none: it sits on the window
+    Sends sends;
+};
+
+inline constexpr int kToolbarElements = 5;
+inline constexpr int kGroupBoxCount = 2;
+
+inline constexpr std::array<ControlInfo, kControlCount> kControls{{
+    // control                   layout name (original control)  elements
+    {Control::GamePanel, "Frame1", 1, false, std::nullopt, Sends::Nothing},
+    {Control::SettingsPanel, "Frame2", 1, false, std::nullopt, Sends::Nothing},
+    {Control::HelpPanel, "Frame3", 1, false, std::nullopt, Sends::Nothing},
+    {Control::SlotButton, "Command2", kMaxNumberCount, true, Control::GamePanel, Sends::Press},
+    {Control::NumberLabel, "Label10", kMaxNumberCount, true, Control::GamePanel, Sends::Press},
+    {Control::OperationButton, "Command3", kOperationCount, true, Control::GamePanel, Sends::Press},
+    {Control::Preview, "Label14", kOperationCount, true, Control::GamePanel, Sends::Nothing},
+    {Control::Answer, "Label11", 1, false, Control::GamePanel, Sends::Press},
+    {Control::AnotherExample, "Command4", 1, false, Control::GamePanel, Sends::Press},
+    {Control::Save, "Command1", 1, false, Control::SettingsPanel, Sends::Press},
+    {Control::CountScroll, "HScroll1", 1, false, Control::SettingsPanel, Sends::Value},
+    {Control::GroupBox, "Check2", kGroupBoxCount, true, Control::SettingsPanel, Sends::Value},
+    {Control::RangeOption, "Option1", kRangeCount, true, Control::SettingsPanel, Sends::Value},
+    {Control::CountLabel, "Label1", 1, false, Control::SettingsPanel, Sends::Nothing},
+    {Control::Toolbar, "Toolbar1", kToolbarElements, true, std::nullopt, Sends::Press},
+}};
+
+constexpr const ControlInfo& infoOf(Control control)
+{
+    return kControls[static_cast<std::size_t>(control)];
+}
+
+constexpr bool everyControlHasItsRow()
+{
+    for (int c = 0; c < kControlCount; ++c)
+        if (kControls[static_cast<std::size_t>(c)].control != static_cast<Control>(c))
+            return false;
+    return true;
+}
+static_assert(everyControlHasItsRow(), "the control table has one row per control, in order");
+
+// Every element of every control, numbered in the table's order.
+constexpr int firstElementOf(Control control)
+{
+    int first = 0;
+    for (int c = 0; c < static_cast<int>(control); ++c)
+        first += kControls[static_cast<std::size_t>(c)].elements;
+    return first;
+}
+inline constexpr int kElementCount = firstElementOf(Control::Toolbar) + kToolbarElements;
+
+constexpr bool hasElement(Control control, int index)
+{
+    return index >= 0 && index < infoOf(control).elements;
+}
+
+// What the player can ask for beyond the controls: by keys and by the game
+// panel's context menu.
+enum class Command {
+    Undo,
+    Redo,
+    Hint,
+    CopyExample,
+    OpenExample,    // asks for a code
+    PasteExample,   // the code on the clipboard, else asks for one
+    ExampleOfTheDay,
+    Statistics,
+};
+
+// Undo, redo, the hint and the copy work on the example in play: like the
+// game panel's buttons, they reach the game only while it is shown.
+constexpr bool commandNeedsTheGamePanel(Command command)
+{
+    switch (command) {
+    case Command::Undo:
+    case Command::Redo:
+    case Command::Hint:
+    case Command::CopyExample: return true;
+    case Command::OpenExample:
+    case Command::PasteExample:
+    case Command::ExampleOfTheDay:
+    case Command::Statistics: return false;
+    }
+    return false;
+}
+
+}  // namespace zivoka

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// What a surface sends the game: the player's use of a control, a command,
+// or the answer to a question. The game changes its state for it; the
+// surface then draws the view of that state.
+#pragma once
+
+#include "controls.h"
+#include "prompt.h"
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace zivoka {
+
+// A click on an element: a button, a number, the toolbar's button, or the
+// answer asked for its solution.
+struct Press {
+    Control control;
+    int index = 0;
+};
+
+// A control of value changed by the player: the scroll bar to value, a box
+// checked (1) or cleared (0), an option chosen (1).
+struct ChangeValue {
+    Control control;
+    int index = 0;
+    int value = 0;
+};
+
+// A key or menu command; the paste brings the clipboard's text with it.
+struct GiveCommand {
+    Command command;
+    std::string clipboard;
+};
+
+struct AnswerPrompt {
+    std::uint32_t prompt = 0;  // the question answered
+    PromptAnswer answer;
+};
+
+using Intent = std::variant<Press, ChangeValue, GiveCommand, AnswerPrompt>;
+
+}  // namespace zivoka

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+// The view's lookups and what the player can reach in it.
+#include "view.h"
+
+#include <cassert>
+
+namespace zivoka {
+
+namespace {
+
+std::size_t slotOf(Control control, int index)
+{
+    assert(hasElement(control, index));
+    return static_cast<std::size_t>(firstElementOf(control) + index);
+}
+
+}  // namespace
+
+const ElementView& View::at(Control control, int index) const
+{
+    return elements[slotOf(control, index)];
+}
+
+ElementView& View::at(Control control, int index)
+{
+    return elements[slotOf(control, index)];
+}
+
+bool reachable(const View& view, Control control, int index)
+{
+    if (!hasElement(control, index))
+        return false;
+    const std::optional<Control> panel = infoOf(control).panel;
+    if (panel && !view.at(*panel).visible)
+        return false;
+    const ElementView& element = view.at(control, index);
+    return element.visible && element.enabled;
+}
+
+std::string elementLine(Control control, int index, const ElementView& element)
+{
+    return std::string(infoOf(control).layoutName) + "/" + std::to_string(index) + " \"" + element.caption + "\" " +
+           (element.visible ? "shown " : "hidden ") + (element.enabled ? "enabled " : "disabled ") +
+           std::to_string(element.value) + " [" + element.name + "] [" + element.description + "]";
+}
+
+}  // namespace zivoka

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+// Everything a surface draws, made from the program's state by one pure
+// function: each control element's caption, state and screen-reader words,
+// the open question, where the keyboard belongs and what to announce.
+#pragma once
+
+#include "controls.h"
+#include "prompt.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zivoka {
+
+struct ElementView {
+    std::string caption;
+    // What a screen reader says; empty where the caption names the control.
+    std::string name;
+    std::string description;
+    int value = 0;  // the scroll bar's position; 1 for a box checked or an option chosen
+    bool visible = true;
+    bool enabled = true;
+
+    bool operator==(const ElementView&) const = default;
+};
+
+struct ElementRef {
+    Control control;
+    int index = 0;
+
+    bool operator==(const ElementRef&) const = default;
+};
+
+// Said once, on the control that has the keyboard, when its id is new.
+struct Announcement {
+    std::uint32_t id = 0;
+    std::string text;
+
+    bool operator==(const Announcement&) const = default;
+};
+
+// Put on the clipboard once, when its id is new.
+struct ClipboardWrite {
+    std::uint32_t id = 0;
+    std::string text;
+
+    bool operator==(const ClipboardWrite&) const = default;
+};
+
+struct View {
+    std::array<ElementView, kElementCount> elements{};
+    std::optional<Prompt> prompt;
+    // Where the keyboard goes when the control that had it is out of reach.
+    std::optional<ElementRef> focus;
+    Announcement announcement;
+    ClipboardWrite clipboard;
+    bool windowShown = false;
+    bool ended = false;
+
+    const ElementView& at(Control control, int index = 0) const;
+    ElementView& at(Control control, int index = 0);
+    bool operator==(const View&) const = default;
+};
+
+// Whether the player can reach the element: it, and the panel it sits in, shown and enabled.
+bool reachable(const View& view, Control control, int index = 0);
+
+// Calls change(control, index, now) for every element that differs from
+// before, and for every element where there is no view before.
+template <class Change>
+void forEachChange(const View* before, const View& after, Change change)
+{
+    for (const ControlInfo& info : kControls)
+        for (int i = 0; i < info.elements; ++i) {
+            const ElementView& now = after.at(info.control, i);
+            if (before == nullptr || before->at(info.control, i) != now)
+                change(info.control, i, now);
+        }
+}
+
+// One line an element: two surfaces that show the same have the same lines.
+std::string elementLine(Control control, int index, const ElementView& element);
+
+}  // namespace zivoka
