@@ -47,12 +47,23 @@ void keepStatistics(Program& program)
     }
 }
 
-template <class... Routes>
-struct Overloaded : Routes... {
-    using Routes::operator()...;
-};
-
 }  // namespace
+
+bool acceptsIntent(const View& view, const Intent& intent)
+{
+    if (view.ended)
+        return false;
+    if (const auto* answer = std::get_if<AnswerPrompt>(&intent))
+        return view.prompt && view.prompt->id == answer->prompt;
+    if (view.prompt)
+        return false;
+    if (const auto* press = std::get_if<Press>(&intent))
+        return infoOf(press->control).sends == Sends::Press && reachable(view, press->control, press->index);
+    if (const auto* change = std::get_if<ChangeValue>(&intent))
+        return infoOf(change->control).sends == Sends::Value && reachable(view, change->control, change->index);
+    const auto& command = std::get<GiveCommand>(intent);
+    return !commandNeedsTheGamePanel(command.command) || view.at(Control::GamePanel).visible;
+}
 
 EventRouter::EventRouter(Program& program, Surface& surface) : program_(program), surface_(surface)
 {
@@ -76,28 +87,9 @@ void EventRouter::redraw()
     surface_.apply(view_);
 }
 
-// While a question waits, only its answer is taken; otherwise what the
-// player could reach in the view shown, and the game panel's commands
-// only while it is in front.
-bool EventRouter::accepts(const Intent& intent) const
-{
-    if (program_.ended)
-        return false;
-    if (const auto* answer = std::get_if<AnswerPrompt>(&intent))
-        return program_.prompt && program_.prompt->prompt.id == answer->prompt;
-    if (program_.prompt)
-        return false;
-    if (const auto* press = std::get_if<Press>(&intent))
-        return infoOf(press->control).sends == Sends::Press && reachable(view_, press->control, press->index);
-    if (const auto* change = std::get_if<ChangeValue>(&intent))
-        return infoOf(change->control).sends == Sends::Value && reachable(view_, change->control, change->index);
-    const auto& command = std::get<GiveCommand>(intent);
-    return !commandNeedsTheGamePanel(command.command) || program_.panel == Panel::Game;
-}
-
 void EventRouter::handle(const Intent& intent)
 {
-    if (!accepts(intent))
+    if (!acceptsIntent(view_, intent))
         return;
     std::visit([this](const auto& routed) { route(routed); }, intent);
     // A finished example is on record at once.

@@ -10,6 +10,11 @@
 
 namespace zivoka {
 
+// What the player can do in the view shown: while a question is open only
+// answer it; otherwise use what is in reach, and the game panel's commands
+// only while it is in front. Nothing once the program has ended.
+bool acceptsIntent(const View& view, const Intent& intent);
+
 class EventRouter : public IntentHandler {
 public:
     // Takes the surface's intents from now on.
@@ -29,7 +34,6 @@ private:
     void route(const ChangeValue& change);
     void route(const GiveCommand& command);
     void route(const AnswerPrompt& answer);
-    bool accepts(const Intent& intent) const;
 
     Program& program_;
     Surface& surface_;

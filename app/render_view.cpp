@@ -125,15 +125,6 @@ std::optional<ElementRef> focusTarget(const View& view)
     return std::nullopt;
 }
 
-View startingView()
-{
-    View view;
-    for (const ControlInfo& info : kControls)
-        for (int i = 0; i < info.elements; ++i)
-            view.at(info.control, i).caption = startingCaption(info.control, i);
-    return view;
-}
-
 }  // namespace
 
 std::string startingCaption(Control control, int index)
@@ -143,6 +134,23 @@ std::string startingCaption(Control control, int index)
     const ControlInfo& info = infoOf(control);
     const auto place = layout::placeOf(layout::controlName(info.layoutName, info.array ? index : -1));
     return place ? std::string(place->text) : std::string();
+}
+
+View startingView()
+{
+    View view;
+    for (const ControlInfo& info : kControls)
+        for (int i = 0; i < info.elements; ++i)
+            view.at(info.control, i).caption = startingCaption(info.control, i);
+    for (const layout::StartingState& state : layout::kStartingStates)
+        for (const ControlInfo& info : kControls)
+            for (int i = 0; i < info.elements; ++i)
+                if (layout::controlName(info.layoutName, info.array ? i : -1) == state.name) {
+                    view.at(info.control, i).value = state.checked ? 1 : 0;
+                    view.at(info.control, i).enabled = state.enabled;
+                }
+    view.at(Control::CountScroll).value = kMinNumberCount;  // where the bar starts
+    return view;
 }
 
 View renderView(const Program& program)

@@ -12,5 +12,8 @@ View renderView(const Program& program);
 
 // The caption a control element starts with, as the layout gives it.
 std::string startingCaption(Control control, int index);
+// The window as the layout builds it: every caption the layout's, every
+// control shown and enabled but where the layout starts it otherwise.
+View startingView();
 
 }  // namespace zivoka

@@ -11,7 +11,9 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace zivoka {
 
@@ -44,6 +46,7 @@ enum class Sends {
 
 struct ControlInfo {
     Control control;
+    std::string_view name;        // as the program names it: "SlotButton"
     std::string_view layoutName;  // the layout's name: "Command2" for "Command2_3"
     int elements;
     bool array;                   // the layout numbers its elements: "Command2_0"
@@ -55,22 +58,21 @@ inline constexpr int kToolbarElements = 5;
 inline constexpr int kGroupBoxCount = 2;
 
 inline constexpr std::array<ControlInfo, kControlCount> kControls{{
-    // control                   layout name (original control)  elements
-    {Control::GamePanel, "Frame1", 1, false, std::nullopt, Sends::Nothing},
-    {Control::SettingsPanel, "Frame2", 1, false, std::nullopt, Sends::Nothing},
-    {Control::HelpPanel, "Frame3", 1, false, std::nullopt, Sends::Nothing},
-    {Control::SlotButton, "Command2", kMaxNumberCount, true, Control::GamePanel, Sends::Press},
-    {Control::NumberLabel, "Label10", kMaxNumberCount, true, Control::GamePanel, Sends::Press},
-    {Control::OperationButton, "Command3", kOperationCount, true, Control::GamePanel, Sends::Press},
-    {Control::Preview, "Label14", kOperationCount, true, Control::GamePanel, Sends::Nothing},
-    {Control::Answer, "Label11", 1, false, Control::GamePanel, Sends::Press},
-    {Control::AnotherExample, "Command4", 1, false, Control::GamePanel, Sends::Press},
-    {Control::Save, "Command1", 1, false, Control::SettingsPanel, Sends::Press},
-    {Control::CountScroll, "HScroll1", 1, false, Control::SettingsPanel, Sends::Value},
-    {Control::GroupBox, "Check2", kGroupBoxCount, true, Control::SettingsPanel, Sends::Value},
-    {Control::RangeOption, "Option1", kRangeCount, true, Control::SettingsPanel, Sends::Value},
-    {Control::CountLabel, "Label1", 1, false, Control::SettingsPanel, Sends::Nothing},
-    {Control::Toolbar, "Toolbar1", kToolbarElements, true, std::nullopt, Sends::Press},
+    {Control::GamePanel, "GamePanel", "Frame1", 1, false, std::nullopt, Sends::Nothing},
+    {Control::SettingsPanel, "SettingsPanel", "Frame2", 1, false, std::nullopt, Sends::Nothing},
+    {Control::HelpPanel, "HelpPanel", "Frame3", 1, false, std::nullopt, Sends::Nothing},
+    {Control::SlotButton, "SlotButton", "Command2", kMaxNumberCount, true, Control::GamePanel, Sends::Press},
+    {Control::NumberLabel, "NumberLabel", "Label10", kMaxNumberCount, true, Control::GamePanel, Sends::Press},
+    {Control::OperationButton, "OperationButton", "Command3", kOperationCount, true, Control::GamePanel, Sends::Press},
+    {Control::Preview, "Preview", "Label14", kOperationCount, true, Control::GamePanel, Sends::Nothing},
+    {Control::Answer, "Answer", "Label11", 1, false, Control::GamePanel, Sends::Press},
+    {Control::AnotherExample, "AnotherExample", "Command4", 1, false, Control::GamePanel, Sends::Press},
+    {Control::Save, "Save", "Command1", 1, false, Control::SettingsPanel, Sends::Press},
+    {Control::CountScroll, "CountScroll", "HScroll1", 1, false, Control::SettingsPanel, Sends::Value},
+    {Control::GroupBox, "GroupBox", "Check2", kGroupBoxCount, true, Control::SettingsPanel, Sends::Value},
+    {Control::RangeOption, "RangeOption", "Option1", kRangeCount, true, Control::SettingsPanel, Sends::Value},
+    {Control::CountLabel, "CountLabel", "Label1", 1, false, Control::SettingsPanel, Sends::Nothing},
+    {Control::Toolbar, "Toolbar", "Toolbar1", kToolbarElements, true, std::nullopt, Sends::Press},
 }};
 
 constexpr const ControlInfo& infoOf(Control control)
@@ -101,6 +103,14 @@ constexpr bool hasElement(Control control, int index)
 {
     return index >= 0 && index < infoOf(control).elements;
 }
+
+// The element's name in the layout, and so on the page: "Command2_3" for
+// element 3 of an array, "Label11" for a single control.
+std::string elementId(Control control, int index);
+// The element a layout name stands for; none where it is no element of the table.
+std::optional<std::pair<Control, int>> elementOfId(std::string_view id);
+// The control the program names so: "SlotButton".
+std::optional<Control> controlNamed(std::string_view name);
 
 // What the player can ask for beyond the controls: by keys and by the game
 // panel's context menu.

@@ -23,20 +23,31 @@ inline constexpr std::string_view kSolution = "F3";  // the solution, as a right
 // The game panel's context menu, in its order: each command, its item and its keys.
 struct CommandKeys {
     Command command;
+    std::string_view name;  // as the program names it: "Undo"
     std::string_view menuText;
     std::array<std::string_view, 2> keys;  // the second may be empty
     bool separatorBefore;
 };
 
 inline constexpr std::array<CommandKeys, 8> kCommands{{
-    {Command::Undo, "Отменить ход", {"Ctrl+Z", ""}, false},
-    {Command::Redo, "Вернуть ход", {"Ctrl+Shift+Z", "Ctrl+Y"}, false},
-    {Command::Hint, "Подсказка", {"F4", ""}, true},
-    {Command::CopyExample, "Скопировать пример", {"Ctrl+C", ""}, true},
-    {Command::OpenExample, "Открыть пример…", {"Ctrl+O", ""}, false},
-    {Command::PasteExample, "Вставить пример", {"Ctrl+V", ""}, false},
-    {Command::ExampleOfTheDay, "Пример дня", {"Ctrl+D", ""}, false},
-    {Command::Statistics, "Статистика", {"F6", ""}, true},
+    {Command::Undo, "Undo", "Отменить ход", {"Ctrl+Z", ""}, false},
+    {Command::Redo, "Redo", "Вернуть ход", {"Ctrl+Shift+Z", "Ctrl+Y"}, false},
+    {Command::Hint, "Hint", "Подсказка", {"F4", ""}, true},
+    {Command::CopyExample, "CopyExample", "Скопировать пример", {"Ctrl+C", ""}, true},
+    {Command::OpenExample, "OpenExample", "Открыть пример…", {"Ctrl+O", ""}, false},
+    {Command::PasteExample, "PasteExample", "Вставить пример", {"Ctrl+V", ""}, false},
+    {Command::ExampleOfTheDay, "ExampleOfTheDay", "Пример дня", {"Ctrl+D", ""}, false},
+    {Command::Statistics, "Statistics", "Статистика", {"F6", ""}, true},
 }};
+
+// Every command has its row, in the order of the enumeration.
+constexpr bool everyCommandHasItsKeys()
+{
+    for (std::size_t i = 0; i < kCommands.size(); ++i)
+        if (kCommands[i].command != static_cast<Command>(i))
+            return false;
+    return kCommands.size() == static_cast<std::size_t>(Command::Statistics) + 1;
+}
+static_assert(everyCommandHasItsKeys(), "the key table has one row per command, in order");
 
 }  // namespace zivoka::keys

@@ -1,19 +1,50 @@
 // SPDX-License-Identifier: MIT
-// An intent handler that only remembers what a surface sent.
+// An intent handler that only remembers what a surface sent; with a view to
+// hold it to, only what the game would take in that view.
 #pragma once
 
+#include "app/event_router.h"
 #include "core/surface.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace zivoka::test {
 
+using RaisedEvents = std::vector<std::pair<Control, int>>;
+
 struct RecordingIntents : IntentHandler {
-    void handle(const Intent& intent) override { intents.push_back(intent); }
+    void handle(const Intent& intent) override
+    {
+        if (shown == nullptr || acceptsIntent(*shown, intent))
+            intents.push_back(intent);
+    }
+
+    // The presses, element by element.
+    RaisedEvents presses() const
+    {
+        RaisedEvents all;
+        for (const Intent& intent : intents)
+            if (const auto* press = std::get_if<Press>(&intent))
+                all.emplace_back(press->control, press->index);
+        return all;
+    }
+
+    std::vector<Command> commands() const
+    {
+        std::vector<Command> all;
+        for (const Intent& intent : intents)
+            if (const auto* command = std::get_if<GiveCommand>(&intent))
+                all.push_back(command->command);
+        return all;
+    }
+
+    const View* shown = nullptr;
     std::vector<Intent> intents;
 };
 
-// The presses and value changes among them, as (control, index, value) lines: "SlotButton 3", "GroupBox 0 = 1".
+// Presses, value changes, commands and answers as lines: "Command2 3", "Check2 0 = 1".
 inline std::vector<std::string> intentLines(const std::vector<Intent>& intents)
 {
     std::vector<std::string> lines;

@@ -81,8 +81,10 @@ TEST_F(ScreenReader, AnXPreviewIsHeardAsNotAllowed)
     player.program.settings = {3, 1, 1, 1};
     player.click(Control::Toolbar, 1);
     // 7 ÷ 2 is not whole, 7 to the power 2 is 49.
-    player.surface.setCaption(Control::Preview, 3, "X");
-    player.surface.setCaption(Control::Preview, 4, "49");
+    player.program.state.pickState = PickState::BothPicked;
+    player.program.state.previews[3] = {};
+    player.program.state.previews[4] = {true, 49};
+    player.router.redraw();
     EXPECT_EQ(name(Control::Preview, 3), "Деление: нельзя");
     EXPECT_EQ(name(Control::OperationButton, 3), "Деление, нельзя");
     EXPECT_EQ(name(Control::OperationButton, 4), "Степень, получится 49");
@@ -115,7 +117,8 @@ TEST_F(ScreenReader, TheFocusComesBackToTheWindowAfterEveryBox)
     player.surface.widget(Control::AnotherExample)->setFocus();
     player.surface.widget(Control::AnotherExample)->hide();  // the control that had the focus is gone
     player.answerNext(kAnswerOk);
-    player.surface.messageBox("Вы все сделали правильно!", "ПОБЕДА!", kStyleExclamation);
+    showMessage(player.program, "Вы все сделали правильно!", "ПОБЕДА!", kStyleExclamation);
+    player.router.redraw();
     for (int wait = 0; wait < 100 && QApplication::focusWidget() == nullptr; ++wait)
         QTest::qWait(10);
     QWidget* focus = QApplication::focusWidget();

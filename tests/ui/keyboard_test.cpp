@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Keys click the buttons a mouse would, and nothing out of reach; every
 // control tells a screen reader what it is.
+#include "app/render_view.h"
 #include "support/recording_events.h"
 #include "ui/form1.h"
 #include "ui/window_surface.h"
@@ -21,32 +22,47 @@
 namespace zivoka {
 namespace {
 
-using test::RecordingEvents;
+using test::RecordingIntents;
 
 class WindowKeys : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        surface.setEventHandler(&recorded);
-        surface.setVisible(Control::SettingsPanel, 0, false);
-        surface.setVisible(Control::HelpPanel, 0, false);
+        surface.setIntentHandler(&recorded);
+        recorded.shown = &view;
+        view.at(Control::SettingsPanel).visible = false;
+        view.at(Control::HelpPanel).visible = false;
+        surface.apply(view);
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    // The events one key press raises.
+    // The presses one key sends that the game would take in the view shown.
     test::RaisedEvents press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
-        recorded.events.clear();
+        recorded.intents.clear();
         QTest::keyClick(&window, key, modifiers);
-        return recorded.events;
+        return recorded.presses();
+    }
+
+    // The element hidden or shown, disabled or enabled, on the window.
+    void setVisible(Control control, int index, bool visible)
+    {
+        view.at(control, index).visible = visible;
+        surface.apply(view);
+    }
+    void setEnabled(Control control, int index, bool enabled)
+    {
+        view.at(control, index).enabled = enabled;
+        surface.apply(view);
     }
 
     ui::Form1 window;
 
     ui::WindowSurface surface{window};
-    RecordingEvents recorded;
+    View view = startingView();
+    RecordingIntents recorded;
 };
 
 using Events = test::RaisedEvents;
@@ -96,19 +112,19 @@ TEST_F(WindowKeys, TheCommandsKeysAndTheGamePanelsMenuAreTheSameActions)
             menu << action->text() + QLatin1Char('\t') + action->shortcut().toString();
     EXPECT_EQ(surface.widget(Control::GamePanel)->contextMenuPolicy(), Qt::ActionsContextMenu);
     for (const auto& k : keys) {
-        recorded.commands.clear();
+        recorded.intents.clear();
         QTest::keyClick(&window, k.key, k.modifiers);
-        EXPECT_EQ(recorded.commands, std::vector<Command>{k.command}) << QTest::toString(QKeySequence(k.key | k.modifiers));
+        EXPECT_EQ(recorded.commands(), std::vector<Command>{k.command}) << QTest::toString(QKeySequence(k.key | k.modifiers));
         if (k.menuText != nullptr) {
             EXPECT_TRUE(menu.contains(QString::fromUtf8(k.menuText))) << k.menuText;
         }
     }
 
-    surface.setVisible(Control::GamePanel, 0, false);
-    recorded.commands.clear();
+    setVisible(Control::GamePanel, 0, false);
+    recorded.intents.clear();
     for (const auto& k : keys)
         QTest::keyClick(&window, k.key, k.modifiers);
-    EXPECT_EQ(recorded.commands, (std::vector<Command>{Command::OpenExample, Command::PasteExample,
+    EXPECT_EQ(recorded.commands(), (std::vector<Command>{Command::OpenExample, Command::PasteExample,
                                                         Command::ExampleOfTheDay, Command::Statistics}))
         << "with the game panel hidden, only the commands that start an example or show the record";
 }
@@ -132,21 +148,21 @@ TEST_F(WindowKeys, ShiftF10AndTheMenuKeyOpenTheGamePanelsMenu)
             << "by the control that has the keyboard";
         menu->close();
     }
-    surface.setVisible(Control::GamePanel, 0, false);
+    setVisible(Control::GamePanel, 0, false);
     QTest::keyClick(&window, Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no game menu without the game panel";
 }
 
 TEST_F(WindowKeys, KeysDoNothingWhereTheButtonIsOutOfReach)
 {
-    surface.setEnabled(Control::OperationButton, 0, false);
-    surface.setVisible(Control::SlotButton, 9, false);
-    surface.setVisible(Control::OperationButton, 4, false);
+    setEnabled(Control::OperationButton, 0, false);
+    setVisible(Control::SlotButton, 9, false);
+    setVisible(Control::OperationButton, 4, false);
     EXPECT_EQ(press(Qt::Key_Plus), Events{});
     EXPECT_EQ(press(Qt::Key_0), Events{});
     EXPECT_EQ(press(Qt::Key_AsciiCircum), Events{});
 
-    surface.setVisible(Control::GamePanel, 0, false);
+    setVisible(Control::GamePanel, 0, false);
     EXPECT_EQ(press(Qt::Key_1), Events{}) << "the game panel is hidden";
     EXPECT_EQ(press(Qt::Key_F3), Events{}) << "no solution without the answer in view";
     EXPECT_EQ(press(Qt::Key_F1), (Events{{Control::Toolbar, 3}}));
@@ -181,12 +197,12 @@ TEST_F(WindowKeys, EveryKeyIsNamedInATooltip)
 
 TEST_F(WindowKeys, ARightClickOnTheAnswerAsksForTheSolution)
 {
-    recorded.events.clear();
+    recorded.intents.clear();
     QWidget* answer = surface.widget(Control::Answer);
     const QPoint centre = answer->rect().center();
     QContextMenuEvent menu(QContextMenuEvent::Mouse, centre, answer->mapToGlobal(centre));
     QApplication::sendEvent(answer, &menu);
-    EXPECT_EQ(recorded.events, (Events{{Control::Answer, 0}}));
+    EXPECT_EQ(recorded.presses(), (Events{{Control::Answer, 0}}));
 }
 
 QString accessibleName(QWidget* w)
@@ -197,19 +213,25 @@ QString accessibleName(QWidget* w)
 
 TEST_F(WindowKeys, ScreenReadersHearWhatEachControlIs)
 {
+    Program program(nullptr);
+    program.panel = Panel::Game;
+    program.state.boardCount = 3;
+    program.progress.liveSlots = {true, true, true};
+    program.state.values[3] = 17;
+    program.state.answer = 35;
+    surface.apply(renderView(program));
     const char* operations[] = {"Сложение", "Вычитание", "Умножение", "Деление", "Степень", "Корень"};
-    for (int k = 0; k < 6; ++k) {
-        surface.setCaption(Control::Preview, k, "");  // no picks: nothing to preview
+    for (int k = 0; k < 6; ++k)  // no picks: nothing to preview
         EXPECT_EQ(accessibleName(surface.widget(Control::OperationButton, k)), operations[k]);
-    }
-    surface.setCaption(Control::Answer, 0, "35");
     EXPECT_EQ(accessibleName(surface.widget(Control::Answer)), "Ответ: 35");
     EXPECT_EQ(accessibleName(surface.widget(Control::GamePanel)), "Игра");
 
-    surface.setCaption(Control::NumberLabel, 2, "17");
-    surface.setCaption(Control::SlotButton, 2, "A");
+    program.state.pickState = PickState::APicked;
+    program.state.slotA = 2;
+    surface.apply(renderView(program));
     EXPECT_EQ(accessibleName(surface.widget(Control::SlotButton, 2)), "Ячейка 3: 17, выбрано первым, A");
-    surface.setCaption(Control::SlotButton, 2, ">");
+    program.state.pickState = PickState::NothingPicked;
+    surface.apply(renderView(program));
     EXPECT_EQ(accessibleName(surface.widget(Control::SlotButton, 2)), "Ячейка 3: 17, свободно");
 
     for (QWidget* w : window.findChildren<QWidget*>()) {

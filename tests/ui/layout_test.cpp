@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window as laid out in twips: every control's place and size, fonts,
 // colours, placeholders, and how the panels cover the intro screen.
+#include "app/render_view.h"
 #include "message_box_answerer.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
@@ -38,6 +39,15 @@ protected:
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
+    // The window as built, with only this panel in front.
+    void showOnly(Control frame)
+    {
+        View view = startingView();
+        for (Control f : {Control::GamePanel, Control::SettingsPanel, Control::HelpPanel})
+            view.at(f).visible = f == frame;
+        surface.apply(view);
+    }
+
     ui::Form1 window;
     ui::WindowSurface surface{window};
 };
@@ -196,10 +206,12 @@ QString captionOf(QWidget* w)
 
 TEST_F(WindowLayout, NoCaptionIsCutOff)
 {
-    surface.setCaption(Control::CountLabel, 0, "Количество чисел (10):");
-    surface.setCaption(Control::Answer, 0, "-10900");
-    surface.setCaption(Control::NumberLabel, 0, "-32768");
-    surface.setCaption(Control::Preview, 1, "-32768");
+    View widest = startingView();
+    widest.at(Control::CountLabel).caption = "Количество чисел (10):";
+    widest.at(Control::Answer).caption = "-10900";
+    widest.at(Control::NumberLabel, 0).caption = "-32768";
+    widest.at(Control::Preview, 1).caption = "-32768";
+    surface.apply(widest);
     for (const char* name : {"Label1", "Check1", "Check2_0", "Check2_1", "Command4", "Label8", "Label12", "Label13",
                              "Label2", "Label3", "Option1_2", "Command1", "Label15", "Label4", "Label5", "Label6",
                              "Label7", "Label11", "Label10_0", "Label14_1"}) {
@@ -287,8 +299,7 @@ TEST_F(WindowLayout, AShownPanelCoversTheIntroScreen)
     };
     window.show();
     for (const auto& view : views) {
-        for (Control f : {Control::GamePanel, Control::SettingsPanel, Control::HelpPanel})
-            surface.setVisible(f, 0, f == view.frame);
+        showOnly(view.frame);
         const QString frame = surface.widget(view.frame)->objectName();
         for (const char* name : view.covered) {
             const QString seen = seenAt(window, centreOf(window, name));
@@ -348,8 +359,7 @@ TEST_F(WindowLayout, EachViewRendersItsPictures)
     window.show();
     const auto& views = kViews;
     for (const auto& view : views) {
-        for (Control f : {Control::GamePanel, Control::SettingsPanel, Control::HelpPanel})
-            surface.setVisible(f, 0, f == view.frame);
+        showOnly(view.frame);
         const QImage image = window.grab().toImage();
         EXPECT_TRUE(image.save(view.file));
         const qreal dpr = image.devicePixelRatio();
@@ -401,8 +411,7 @@ TEST_F(WindowLayout, EveryViewLooksAsItsFixture)
     window.show();
     const auto& views = kViews;
     for (const auto& view : views) {
-        for (Control f : {Control::GamePanel, Control::SettingsPanel, Control::HelpPanel})
-            surface.setVisible(f, 0, f == view.frame);
+        showOnly(view.frame);
         const QImage shown = window.grab().toImage();
         const QImage fixture(QStringLiteral(ZIVOKA_FIXTURES_DIR "/") + QLatin1String(view.file));
         ASSERT_FALSE(fixture.isNull()) << view.file;

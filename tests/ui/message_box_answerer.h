@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -65,5 +66,27 @@ private:
 {
     return MessageBoxAnswer(buttonText, std::move(seen));
 }
+
+// Types text into the next text question and presses OK, once it is up.
+class TextQuestionAnswer {
+public:
+    explicit TextQuestionAnswer(const QString& text) : poll_(new QTimer)
+    {
+        QTimer* poll = poll_.get();
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible())
+                return;
+            poll->stop();
+            dialog->setTextValue(text);
+            dialog->accept();
+        });
+        poll->start();
+    }
+
+private:
+    std::unique_ptr<QTimer> poll_;
+};
 
 }  // namespace zivoka::test

@@ -39,11 +39,11 @@ public:
     template <class T>
     static std::string GetName(int i)
     {
-        return std::array<const char*, 3>{"memory", "memory_raising_events", "window"}[static_cast<std::size_t>(i)];
+        return std::array<const char*, 2>{"memory", "window"}[static_cast<std::size_t>(i)];
     }
 };
 
-using Players = ::testing::Types<test::MemoryPlayer<false>, test::MemoryPlayer<true>, test::WindowPlayer>;
+using Players = ::testing::Types<test::MemoryPlayer, test::WindowPlayer>;
 TYPED_TEST_SUITE(Scenario, Players, Names);
 
 TYPED_TEST(Scenario, TheToolbarSwitchesBetweenTheViews)
@@ -230,8 +230,7 @@ TYPED_TEST(Scenario, SavingWritesWhatTheNextStartReads)
     EXPECT_FALSE(this->player.enabled(Control::Save));
     EXPECT_EQ(this->player.lastMessage(), std::nullopt);
 
-    MemorySurface nextRun;
-    Program next{nextRun, std::make_unique<ClockRandomSource>()};
+    Program next{std::make_unique<ClockRandomSource>()};
     test::CurrentDirectory here(this->player.dir.path());
     startProgram(next);
     EXPECT_EQ(next.settings, (Settings{7, 0, 1, 2}));

@@ -45,25 +45,19 @@ public:
     void start()
     {
         CurrentDirectory here(dir.path());
-        startProgram(program);
+        router.start();
     }
 
     TempDir dir;
     Surface surface;
-    Program program{surface, std::make_unique<SeededRandom>(testSeed(20261222))};
-    EventRouter router{program};
+    Program program{std::make_unique<SeededRandom>(testSeed(20261222))};
+    EventRouter router{program, surface};
 };
 
-// The in-memory surface; RaiseOnSetValue: whether setting a value raises its event.
-template <bool RaiseOnSetValue>
+// The in-memory surface.
 class MemoryPlayer : public PlayerBase<MemorySurface> {
 public:
-    MemoryPlayer()
-    {
-        surface.setEventHandler(&router);
-        surface.setRaiseEventsOnSetValue(RaiseOnSetValue);
-        start();
-    }
+    MemoryPlayer() { start(); }
     bool click(Control control, int index = 0) { return surface.click(control, index); }
     bool scrollTo(int value) { return surface.scrollTo(value); }
     bool shown(Control control, int index = 0) const { return surface.visible(control, index); }
@@ -99,11 +93,7 @@ struct WindowHolder {
 // The real window, driven only through its widgets.
 class WindowPlayer : private WindowHolder, public PlayerBase<ui::WindowSurface> {
 public:
-    WindowPlayer() : PlayerBase(form)
-    {
-        surface.setEventHandler(&router);
-        start();
-    }
+    WindowPlayer() : PlayerBase(form) { start(); }
     // A player's click: only on a control that is shown and enabled.
     bool click(Control control, int index = 0)
     {

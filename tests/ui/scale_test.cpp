@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // At twice the scale every picture is drawn at device resolution, none is a
 // small image scaled up. Its test program sets QT_SCALE_FACTOR=2; it keeps a screenshot.
+#include "app/render_view.h"
 #include "ui/form1.h"
 #include "ui/window_surface.h"
 
@@ -21,10 +22,13 @@ protected:
     {
         ASSERT_EQ(qApp->devicePixelRatio(), kScale) << "QT_SCALE_FACTOR=2 did not take";
         window.show();
-        for (Control frame : {Control::GamePanel, Control::HelpPanel})
-            surface.setVisible(frame, 0, true);  // pictures are drawn when a panel is first shown
-        surface.setVisible(Control::HelpPanel, 0, false);
-        surface.setVisible(Control::SettingsPanel, 0, false);
+        // Pictures are drawn when a panel is first shown: the help panel's
+        // once, then the game panel alone.
+        View view = startingView();
+        view.at(Control::SettingsPanel).visible = false;
+        surface.apply(view);
+        view.at(Control::HelpPanel).visible = false;
+        surface.apply(view);
     }
     ui::Form1 window;
     ui::WindowSurface surface{window};

@@ -34,16 +34,12 @@ int eventCount()
 
 class Soak : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        surface.setEventHandler(&router);
-        start();
-    }
+    void SetUp() override { start(); }
 
     void start()
     {
         test::CurrentDirectory here(dir.path());
-        startProgram(program);
+        router.start();
         saved = test::readBytes(dir.file("values.dat"));
     }
 
@@ -114,15 +110,16 @@ protected:
             return "values.dat changed without a save";
         const test::ControlView view{
             [this](Control c, int i) { return !surface.widget(c, i)->isHidden(); },
-            [this](Control c, int i) { return surface.widget(c, i)->isEnabled(); }};
+            [this](Control c, int i) { return surface.widget(c, i)->isEnabled(); },
+            [this](Control c, int i) { return surface.caption(c, i); }};
         return test::disagreement(program, view);
     }
 
     test::TempDir dir;
     ui::Form1 window;
     ui::WindowSurface surface{window};
-    Program program{surface, std::make_unique<ClockRandomSource>()};
-    EventRouter router{program};
+    Program program{std::make_unique<ClockRandomSource>()};
+    EventRouter router{program, surface};
     std::vector<unsigned char> saved;
 };
 

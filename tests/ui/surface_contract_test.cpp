@@ -1,27 +1,59 @@
 // SPDX-License-Identifier: MIT
-// The same contract, held by the in-memory surface and by the real window.
+// The surfaces' contract, held by the in-memory surface and the real window
+// alike: a view is shown as rendered and sends nothing; the player's use of
+// a control, a command and an answer come back as intents; and the scripted
+// game shows the same views on both, step by step.
+#include "app/event_router.h"
+#include "app/render_view.h"
 #include "core/memory_surface.h"
 #include "message_box_answerer.h"
 #include "support/recording_events.h"
+#include "support/scripted_game.h"
+#include "support/seeded_random.h"
+#include "support/temp_dir.h"
 #include "ui/form1.h"
 #include "ui/window_surface.h"
 
+#include <QAbstractButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 namespace zivoka {
 namespace {
 
+constexpr std::uint64_t kScriptSeed = 20261222;
+
+// What a player hears an element called: its name, or where it has none its caption.
+std::string heardName(const ElementView& element)
+{
+    return element.name.empty() ? element.caption : element.name;
+}
+
 class MemoryDriver {
 public:
-    ControlSurface& surface() { return surface_; }
+    Surface& surface() { return surface_; }
+    ElementView readBack(Control c, int i) const
+    {
+        ElementView e = surface_.view().at(c, i);
+        e.name = heardName(e);
+        return e;
+    }
     void click(Control c, int i) { surface_.click(c, i); }
-    bool visible(Control c, int i) const { return surface_.visible(c, i); }
-    bool enabled(Control c, int i) const { return surface_.enabled(c, i); }
+    void setValue(Control c, int i, int value)
+    {
+        if (c == Control::CountScroll)
+            surface_.scrollTo(value);
+        else if (surface_.value(c, i) != value)
+            surface_.click(c, i);
+    }
+    void give(Command command) { surface_.give(command); }
     void answerNext(int answer) { surface_.scriptAnswers({answer}); }
+    void typeNext(const std::string& text) { surface_.scriptTextAnswers({text}); }
 
 private:
     MemorySurface surface_;
@@ -29,108 +61,203 @@ private:
 
 class WindowDriver {
 public:
-    ControlSurface& surface() { return surface_; }
+    WindowDriver() { window_.show(); }
+    Surface& surface() { return surface_; }
+    ElementView readBack(Control c, int i) const
+    {
+        const QWidget* w = surface_.widget(c, i);
+        return {surface_.caption(c, i), w->accessibleName().toStdString(), w->accessibleDescription().toStdString(),
+                surface_.value(c, i), !w->isHidden(), w->isEnabled()};
+    }
     void click(Control c, int i)
     {
-        window_.show();
         QWidget* w = surface_.widget(c, i);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        if (w->isVisible() && w->isEnabled())
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     }
-    bool visible(Control c, int i) const { return !surface_.widget(c, i)->isHidden(); }
-    bool enabled(Control c, int i) const { return surface_.widget(c, i)->isEnabled(); }
+    void setValue(Control c, int i, int value)
+    {
+        if (auto* scroll = qobject_cast<QScrollBar*>(surface_.widget(c, i))) {
+            for (int tries = 0; tries < 20 && scroll->value() != value; ++tries)
+                QTest::keyClick(scroll, value > scroll->value() ? Qt::Key_Right : Qt::Key_Left);
+        } else if (surface_.value(c, i) != value) {
+            click(c, i);
+        }
+    }
+    void give(Command command) { surface_.giveCommand(command); }
     void answerNext(int answer)
     {
         answer_.emplace(test::answerNextMessageBox(answer == kAnswerYes ? "Да" : answer == kAnswerNo ? "Нет" : "ОК"));
     }
+    void typeNext(const std::string& text) { typed_ = std::make_unique<test::TextQuestionAnswer>(QString::fromStdString(text)); }
 
 private:
     ui::Form1 window_;
     ui::WindowSurface surface_{window_};
     std::optional<test::MessageBoxAnswer> answer_;
+    std::unique_ptr<test::TextQuestionAnswer> typed_;
 };
 
 template <class Driver>
 class SurfaceContract : public ::testing::Test {
 protected:
     Driver driver;
-    ControlSurface& surface() { return driver.surface(); }
+    Surface& surface() { return driver.surface(); }
+
+    void expectShown(const View& view)
+    {
+        for (const ControlInfo& info : kControls)
+            for (int i = 0; i < info.elements; ++i) {
+                const ElementView& rendered = view.at(info.control, i);
+                const ElementView seen = driver.readBack(info.control, i);
+                const std::string element = elementId(info.control, i);
+                EXPECT_EQ(seen.caption, rendered.caption) << element;
+                EXPECT_EQ(seen.visible, rendered.visible) << element;
+                EXPECT_EQ(seen.enabled, rendered.enabled) << element;
+                EXPECT_EQ(seen.name, heardName(rendered)) << element;
+                EXPECT_EQ(seen.description, rendered.description) << element;
+                if (info.sends == Sends::Value) {
+                    EXPECT_EQ(seen.value, rendered.value) << element;
+                }
+            }
+    }
 };
 
 using Drivers = ::testing::Types<MemoryDriver, WindowDriver>;
 TYPED_TEST_SUITE(SurfaceContract, Drivers);
 
-TYPED_TEST(SurfaceContract, CaptionsReadBackExactly)
+// A view unlike any the game renders, so that nothing is shown by chance.
+View oddView()
 {
-    const struct {
-        Control control;
-        int index;
-        const char* text;
-    } cases[] = {{Control::SlotButton, 0, ">"},     {Control::SlotButton, 9, "B"},
-                 {Control::NumberLabel, 4, "-9876"},  {Control::Preview, 5, "X"},
-                 {Control::Preview, 0, ""},       {Control::Answer, 0, "10050"},
-                 {Control::CountLabel, 0, "Количество чисел (10):"}, {Control::SlotButton, 3, "A & B"}};
-    for (const auto& c : cases) {
-        this->surface().setCaption(c.control, c.index, c.text);
-        EXPECT_EQ(this->surface().caption(c.control, c.index), c.text);
-    }
+    View view = startingView();
+    view.at(Control::SlotButton, 9).caption = "A & B";
+    view.at(Control::SlotButton, 3).visible = false;
+    view.at(Control::OperationButton, 4).enabled = false;
+    view.at(Control::Preview, 5).caption = "-32768";
+    view.at(Control::Answer).name = "Ответ: 10050";
+    view.at(Control::Answer).description = "Число, которое нужно получить";
+    view.at(Control::CountScroll).value = 8;
+    view.at(Control::GroupBox, 1).value = 1;
+    view.at(Control::RangeOption, 0).value = 0;
+    view.at(Control::RangeOption, 2).value = 1;
+    view.at(Control::SettingsPanel).visible = false;
+    return view;
 }
 
-TYPED_TEST(SurfaceContract, VisibleAndEnabledAreKeptPerElement)
+TYPED_TEST(SurfaceContract, AViewIsShownAsRenderedAndSendsNothing)
 {
-    this->surface().setVisible(Control::SlotButton, 3, false);
-    this->surface().setEnabled(Control::OperationButton, 4, false);
-    this->surface().setVisible(Control::SettingsPanel, 0, false);
-    EXPECT_FALSE(this->driver.visible(Control::SlotButton, 3));
-    EXPECT_TRUE(this->driver.visible(Control::SlotButton, 2));
-    EXPECT_FALSE(this->driver.enabled(Control::OperationButton, 4));
-    EXPECT_TRUE(this->driver.enabled(Control::OperationButton, 5));
-    EXPECT_FALSE(this->driver.visible(Control::SettingsPanel, 0));
-    this->surface().setVisible(Control::SlotButton, 3, true);
-    this->surface().setEnabled(Control::OperationButton, 4, true);
-    EXPECT_TRUE(this->driver.visible(Control::SlotButton, 3));
-    EXPECT_TRUE(this->driver.enabled(Control::OperationButton, 4));
+    test::RecordingIntents recorded;
+    this->surface().setIntentHandler(&recorded);
+    const View odd = oddView();
+    this->surface().apply(odd);
+    this->expectShown(odd);
+    View back = startingView();
+    this->surface().apply(back);
+    this->expectShown(back);
+    EXPECT_TRUE(recorded.intents.empty()) << "a value the game sets is not the player's";
 }
 
-TYPED_TEST(SurfaceContract, ValuesReadBack)
+TYPED_TEST(SurfaceContract, ThePlayersUseComesBackAsIntents)
 {
-    ControlSurface& s = this->surface();
-    s.setValue(Control::CountScroll, 0, 8);
-    EXPECT_EQ(s.value(Control::CountScroll, 0), 8);
-    s.setValue(Control::GroupBox, 0, 1);
-    s.setValue(Control::GroupBox, 1, 0);
-    EXPECT_EQ(s.value(Control::GroupBox, 0), 1);
-    EXPECT_EQ(s.value(Control::GroupBox, 1), 0);
-    s.setValue(Control::RangeOption, 1, 1);
-    s.setValue(Control::RangeOption, 2, 1);
-    EXPECT_EQ(s.value(Control::RangeOption, 1), 0) << "one option of the group at a time";
-    EXPECT_EQ(s.value(Control::RangeOption, 2), 1);
+    test::RecordingIntents recorded;
+    this->surface().setIntentHandler(&recorded);
+    View view = startingView();
+    view.at(Control::RangeOption, 1).value = 1;
+    view.at(Control::RangeOption, 0).value = 0;
+    this->surface().apply(view);
+    this->driver.click(Control::SlotButton, 3);
+    this->driver.click(Control::OperationButton, 2);
+    this->driver.setValue(Control::GroupBox, 0, 1);
+    this->driver.setValue(Control::RangeOption, 1, 1);  // chosen already: nothing
+    this->driver.setValue(Control::RangeOption, 2, 1);
+    this->driver.give(Command::Statistics);
+    EXPECT_EQ(test::intentLines(recorded.intents),
+              (std::vector<std::string>{"Command2 3", "Command3 2", "Check2 0 = 1", "Option1 2 = 1", "command 7"}));
 }
 
-TYPED_TEST(SurfaceContract, MessageBoxesReturnTheButtonPressed)
+TYPED_TEST(SurfaceContract, AQuestionIsAskedOnceAndItsAnswerComesBack)
 {
+    test::RecordingIntents recorded;
+    this->surface().setIntentHandler(&recorded);
+    View view = startingView();
     const struct {
         int style;
         int answer;
-    } cases[] = {{kStyleQuestionYesNo, kAnswerYes}, {kStyleQuestionYesNo, kAnswerNo},
-                 {kStyleCritical, kAnswerOk},       {kStyleExclamation, kAnswerOk}};
+    } cases[] = {{kStyleQuestionYesNo, kAnswerYes}, {kStyleQuestionYesNo, kAnswerNo}, {kStyleCritical, kAnswerOk}};
+    std::uint32_t id = 0;
     for (const auto& c : cases) {
         this->driver.answerNext(c.answer);
-        EXPECT_EQ(this->surface().messageBox("Вы уверены?", "Выход", c.style), c.answer) << c.style;
+        view.prompt = Prompt{++id, PromptKind::Message, "Вы уверены?", "Выход", c.style};
+        this->surface().apply(view);
+        this->surface().apply(view);  // still the same question: not asked again
+        ASSERT_EQ(recorded.intents.size(), id);
+        const auto& answer = std::get<AnswerPrompt>(recorded.intents.back());
+        EXPECT_EQ(answer.prompt, id);
+        EXPECT_EQ(answer.answer.button, c.answer) << c.style;
     }
+    this->driver.typeNext("Z5A1-7K3M9QXA-C");
+    view.prompt = Prompt{++id, PromptKind::Text, "Код примера:", "Открыть пример", 0};
+    this->surface().apply(view);
+    ASSERT_EQ(recorded.intents.size(), id);
+    EXPECT_EQ(std::get<AnswerPrompt>(recorded.intents.back()).answer.text, "Z5A1-7K3M9QXA-C");
 }
 
-TYPED_TEST(SurfaceContract, AClickOnTheSelectedOptionRaisesNoEvent)
+// The scripted game on a surface: the views the game rendered, one a step,
+// each checked against what the surface shows.
+template <class Driver>
+std::vector<View> playScript(Driver& driver, const std::function<void(const View&)>& check)
 {
-    test::RecordingEvents recorded;
-    this->surface().setEventHandler(&recorded);
-    this->surface().setValue(Control::RangeOption, 1, 1);
-    recorded.events.clear();
-    this->driver.click(Control::RangeOption, 1);
-    EXPECT_TRUE(recorded.events.empty());
-    this->driver.click(Control::RangeOption, 2);
-    EXPECT_EQ(recorded.events, (test::RaisedEvents{{Control::RangeOption, 2}}));
-    EXPECT_EQ(this->surface().value(Control::RangeOption, 2), 1);
-    EXPECT_EQ(this->surface().value(Control::RangeOption, 1), 0);
+    test::TempDir dir;
+    Program program(std::make_unique<test::SeededRandom>(kScriptSeed));
+    EventRouter router(program, driver.surface());
+    {
+        test::CurrentDirectory here(dir.path());
+        router.start();
+    }
+    std::vector<View> views{router.view()};
+    check(router.view());
+    test::CurrentDirectory here(dir.path());
+    for (const test::ScriptStep& step : test::readScript(ZIVOKA_CONTRACT_SCRIPT)) {
+        SCOPED_TRACE(step.line);
+        if (step.answer)
+            driver.answerNext(*step.answer);
+        if (step.text)
+            driver.typeNext(*step.text);
+        switch (step.kind) {
+        case test::ScriptStep::Kind::Press: driver.click(step.control, step.index); break;
+        case test::ScriptStep::Kind::Value: driver.setValue(step.control, step.index, step.value); break;
+        case test::ScriptStep::Kind::Command: driver.give(step.command); break;
+        }
+        EXPECT_FALSE(router.view().prompt) << "the step's question was answered";
+        views.push_back(router.view());
+        check(router.view());
+    }
+    return views;
+}
+
+TYPED_TEST(SurfaceContract, TheScriptedGameShowsEveryViewAsRendered)
+{
+    const std::vector<View> views = playScript(this->driver, [this](const View& view) { this->expectShown(view); });
+    ASSERT_GT(views.size(), 20u);
+    EXPECT_TRUE(views.back().at(Control::GamePanel).visible) << "the game went on to its end";
+}
+
+TEST(SurfacesAlike, TheScriptedGameRendersTheSameViewsOnTheMemoryAndTheWindow)
+{
+    MemoryDriver memory;
+    WindowDriver window;
+    const std::vector<View> inMemory = playScript(memory, [](const View&) {});
+    const std::vector<View> onWindow = playScript(window, [](const View&) {});
+    ASSERT_EQ(inMemory.size(), onWindow.size());
+    for (std::size_t step = 0; step < inMemory.size(); ++step) {
+        std::vector<std::string> a, b;
+        for (const ControlInfo& info : kControls)
+            for (int i = 0; i < info.elements; ++i) {
+                a.push_back(elementLine(info.control, i, inMemory[step].at(info.control, i)));
+                b.push_back(elementLine(info.control, i, onWindow[step].at(info.control, i)));
+            }
+        EXPECT_EQ(a, b) << "step " << step;
+    }
 }
 
 TEST(WindowMessageBox, StylesGiveTheirIconsAndRussianButtons)
@@ -144,10 +271,13 @@ TEST(WindowMessageBox, StylesGiveTheirIconsAndRussianButtons)
     } cases[] = {{kStyleCritical, QMessageBox::Critical, {"ОК"}},
                  {kStyleExclamation, QMessageBox::Warning, {"ОК"}},
                  {kStyleQuestionYesNo, QMessageBox::Question, {"Да", "Нет"}}};
+    View view = startingView();
+    std::uint32_t id = 0;
     for (const auto& c : cases) {
         auto seen = std::make_shared<test::SeenMessageBox>();
         const auto answer = test::answerNextMessageBox(c.buttons.front(), seen);
-        surface.messageBox("Вы все сделали правильно!", "ПОБЕДА!", c.style);
+        view.prompt = Prompt{++id, PromptKind::Message, "Вы все сделали правильно!", "ПОБЕДА!", c.style};
+        surface.apply(view);
         EXPECT_EQ(seen->icon, c.icon) << c.style;
         EXPECT_EQ(seen->text, "Вы все сделали правильно!");
         EXPECT_EQ(seen->title, "ПОБЕДА!");

@@ -29,9 +29,8 @@ class WholeProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        surface.setEventHandler(&router);
         test::CurrentDirectory here(dir.path());
-        startProgram(program);
+        router.start();
     }
 
     // A player's click: only on a control that is shown and enabled.
@@ -51,8 +50,8 @@ protected:
     test::TempDir dir;
     ui::Form1 window;
     ui::WindowSurface surface{window};
-    Program program{surface, std::make_unique<ClockRandomSource>()};
-    EventRouter router{program};
+    Program program{std::make_unique<ClockRandomSource>()};
+    EventRouter router{program, surface};
 };
 
 TEST_F(WholeProgram, TheWindowClosesOnlyWhenTheExitQuestionIsAnsweredYes)
@@ -102,7 +101,7 @@ void PrintTo(const FileObstacle& obstacle, std::ostream* out)
 
 class SettingsFileOnTheRealProgram : public WholeProgram, public ::testing::WithParamInterface<FileObstacle> {
 protected:
-    void SetUp() override { surface.setEventHandler(&router); }
+    void SetUp() override {}
 };
 
 // What a path holds, to compare before and after: the bytes of a file, or what else it is.
@@ -125,7 +124,7 @@ TEST_P(SettingsFileOnTheRealProgram, StartsPlaysAndLeavesTheFileAlone)
     const std::string before = fingerprint(settingsFile());
     {
         test::CurrentDirectory here(dir.path());
-        startProgram(program);
+        router.start();
     }
     EXPECT_EQ(program.settings, obstacle.expected);
     ASSERT_TRUE(toolbar(indexOf(ToolbarButton::Start)));
