@@ -8,13 +8,16 @@
 
 namespace zivoka::texts {
 
-// The verdict on the last number.
+// The window's title, and the page's.
+inline constexpr const char* kWindowTitle = "Зивока 1.0";
+
 // The message boxes' buttons, and the text question's.
 inline constexpr const char* kYes = "Да";
 inline constexpr const char* kNo = "Нет";
 inline constexpr const char* kOk = "ОК";
 inline constexpr const char* kCancel = "Отмена";
 
+// The verdict on the last number.
 inline constexpr const char* kVictory = "Вы все сделали правильно!";
 inline constexpr const char* kVictoryTitle = "ПОБЕДА!";
 inline constexpr const char* kError = "Вы все сделали не так...";

@@ -4,7 +4,6 @@
 // example its own chain wins; its hint and its copied line hold up.
 #include "app/commands.h"
 #include "app/event_router.h"
-#include "app/start_program.h"
 #include "core/example_code.h"
 #include "core/memory_surface.h"
 #include "core/program.h"
@@ -31,7 +30,8 @@ bool inRange(const Settings& s)
 void checkBoard(const Program& program, const MemorySurface& surface)
 {
     const test::ControlView view{[&surface](Control c, int i) { return surface.visible(c, i); },
-                                 [&surface](Control c, int i) { return surface.enabled(c, i); }};
+                                 [&surface](Control c, int i) { return surface.enabled(c, i); },
+                                 [&surface](Control c, int i) { return surface.caption(c, i); }};
     const std::string problem = test::disagreement(program, view);
     check(problem.empty(), problem.c_str());
 }
@@ -51,10 +51,9 @@ void checkCode(const ExampleCode& code)
 void openAndPlay(const std::string& text, const std::optional<ExampleCode>& code)
 {
     MemorySurface surface;
-    Program program(surface, std::make_unique<SeededRandomSource>(1));
-    EventRouter router(program);
-    surface.setEventHandler(&router);
-    hideAllPanels(surface);
+    Program program(std::make_unique<SeededRandomSource>(1));
+    EventRouter router(program, surface);
+    router.redraw();
     surface.scriptAnswers({});
     surface.setDefaultAnswer(kAnswerNo);
     surface.scriptTextAnswers({});

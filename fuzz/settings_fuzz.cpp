@@ -4,7 +4,6 @@
 // file, and no play can break the board.
 #include "core/memory_surface.h"
 #include "core/program.h"
-#include "app/start_program.h"
 #include "engine/apply_operation.h"
 #include "engine/example_generator.h"
 #include "engine/number_picking.h"
@@ -63,7 +62,8 @@ std::vector<unsigned char> readAll(const std::string& path)
 void checkBoard(const Program& program, const MemorySurface& surface)
 {
     const test::ControlView view{[&surface](Control c, int i) { return surface.visible(c, i); },
-                                 [&surface](Control c, int i) { return surface.enabled(c, i); }};
+                                 [&surface](Control c, int i) { return surface.enabled(c, i); },
+                                 [&surface](Control c, int i) { return surface.caption(c, i); }};
     const std::string problem = test::disagreement(program, view);
     check(problem.empty(), problem.c_str());
 }
@@ -132,13 +132,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint64_t seed = 1469598103934665603ULL;
     for (std::size_t i = 0; i < size; ++i)
         seed = (seed ^ data[i]) * 1099511628211ULL;
-    Program program(surface, std::make_unique<BytesRandom>(seed));
-    EventRouter router(program);
-    surface.setEventHandler(&router);
-    surface.setRaiseEventsOnSetValue(size % 2 == 1);
+    Program program(std::make_unique<BytesRandom>(seed));
+    EventRouter router(program, surface);
     program.dataDir = workDir();
     loadSettings(path, program.settings);
-    hideAllPanels(surface);
+    router.redraw();
     check(readAll(path) == before, "loading leaves the file as it was");
     checkBoard(program, surface);
     place(obstacleFor(data, size), path);
@@ -149,6 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     surface.scriptAnswers({});
     surface.setDefaultAnswer(size > 0 && (data[0] & 0x80) != 0 ? kAnswerYes : kAnswerNo);
     newExample(program);
+    router.redraw();
     checkBoard(program, surface);
     for (std::size_t i = 0; i < size && i < 4096 && !surface.ended(); ++i) {
         const int choice = data[i];

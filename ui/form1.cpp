@@ -112,7 +112,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window)
 void Form1::buildWindow(qreal dpr)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(texts::kWindowTitle);
+    setWindowTitle(QString::fromUtf8(zivoka::texts::kWindowTitle));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setFixedSize(kClientSize);

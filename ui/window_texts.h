@@ -11,7 +11,6 @@
 
 namespace zivoka::ui::texts {
 
-inline const QString kWindowTitle = QStringLiteral("Зивока 1.0");
 
 // Tooltips that name each key.
 inline const QString kNumberTip = QStringLiteral("Число в ячейке %1 (клавиша %2)");

@@ -493,7 +493,7 @@
     ended = true;
     for (const element of byId("window").children) if (element.id !== "ended") element.hidden = true;
     byId("ended").hidden = false;
-    document.title = "Зивока 1.0";
+    document.title = data.title;
   }
 
   // In the idle time after the game starts, the hidden panels' pictures are

@@ -254,7 +254,7 @@ std::string pageData()
     const std::string buttons = "{\"yes\":" + jsonString(texts::kYes) + ",\"no\":" + jsonString(texts::kNo) +
                                 ",\"ok\":" + jsonString(texts::kOk) + ",\"cancel\":" + jsonString(texts::kCancel) +
                                 "}";
-    return "{\"keys\":" + keys + ",\"buttons\":" + buttons + "}";
+    return "{\"title\":" + jsonString(texts::kWindowTitle) + ",\"keys\":" + keys + ",\"buttons\":" + buttons + "}";
 }
 
 std::string layoutJson()
@@ -276,6 +276,8 @@ std::optional<std::string> fillPage(std::string page)
                         replace(page, "@WIDTH@", px(pixels(layout::kClientWidth))) &&
                         replace(page, "@HEIGHT@", px(pixels(layout::kClientHeight))) &&
                         replace(page, "@CONTROLS@", controlsMarkup()) && replace(page, "@DATA@", pageData());
+    while (filled && page.find("@TITLE@") != std::string::npos)
+        replace(page, "@TITLE@", escapeMarkup(texts::kWindowTitle));
     if (!filled)
         return std::nullopt;
     return page;

@@ -2,7 +2,7 @@
 // Зивока in the browser: the data directory in the browser's storage, the
 // program object on the web surface, and the doors the page's script uses.
 #include "app/event_router.h"
-#include "app/start_program.h"
+#include "app/view_json.h"
 #include "core/memory_surface.h"
 #include "core/program.h"
 #include "core/random_source.h"
@@ -12,7 +12,10 @@
 #include <emscripten.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -42,9 +45,16 @@ EM_JS(void, attachPage, (void* game), { zivokaPage.attach(game); });
 struct WebGame {
     BrowserStorage storage;
     zivoka::web::WebSurface surface;
-    zivoka::Program program{surface, std::make_unique<zivoka::ClockRandomSource>()};
-    zivoka::EventRouter router{program};
+    zivoka::Program program{std::make_unique<zivoka::ClockRandomSource>()};
+    zivoka::EventRouter router{program, surface};
 };
+
+std::string takeString(char* text)
+{
+    std::string taken = text != nullptr ? text : "";
+    std::free(text);
+    return taken;
+}
 
 }  // namespace
 
@@ -55,23 +65,45 @@ EMSCRIPTEN_KEEPALIVE void zivoka_press(WebGame* game, const char* id)
     game->surface.press(id);
 }
 
-EMSCRIPTEN_KEEPALIVE void zivoka_command(WebGame* game, int command)
+EMSCRIPTEN_KEEPALIVE void zivoka_change(WebGame* game, const char* id, int value)
 {
-    game->surface.give(static_cast<zivoka::Command>(command));
+    game->surface.change(id, value);
+}
+
+// The clipboard's text comes with the command; the page allocated it, the game frees it.
+EMSCRIPTEN_KEEPALIVE void zivoka_command(WebGame* game, int command, char* clipboard)
+{
+    game->surface.give(static_cast<zivoka::Command>(command), takeString(clipboard));
+}
+
+// The answer to question prompt: the button, and the text typed, or none where the player cancelled.
+EMSCRIPTEN_KEEPALIVE void zivoka_answer(WebGame* game, unsigned prompt, int button, char* text)
+{
+    std::optional<std::string> typed;
+    if (text != nullptr)
+        typed = takeString(text);
+    game->surface.answer(prompt, button, std::move(typed));
+}
+
+// The view the game shows now, as JSON, for the page's tests; the caller frees it.
+EMSCRIPTEN_KEEPALIVE char* zivoka_view(WebGame* game)
+{
+    const std::string json = zivoka::viewJson(game->router.view());
+    char* copy = static_cast<char*>(std::malloc(json.size() + 1));
+    std::memcpy(copy, json.c_str(), json.size() + 1);
+    return copy;
 }
 
 // The browser compiles each function of the game on its first call: an
 // example is dealt and played once on a surface of its own, out of sight,
 // in the idle time after start, so that the player's first "Старт" pays for
-// none of it. The player's game is only named again for the screen reader,
-// as it is: that runs the page's side of the surface once.
-EMSCRIPTEN_KEEPALIVE void zivoka_prepare(WebGame* game)
+// none of it.
+EMSCRIPTEN_KEEPALIVE void zivoka_prepare(WebGame*)
 {
-    game->surface.describeForScreenReaders();
     zivoka::MemorySurface surface;
-    zivoka::Program program(surface, std::make_unique<zivoka::SeededRandomSource>(2004));
-    zivoka::EventRouter router(program);
-    surface.setEventHandler(&router);
+    zivoka::Program program(std::make_unique<zivoka::SeededRandomSource>(2004));
+    zivoka::EventRouter router(program, surface);
+    router.redraw();
     surface.click(zivoka::Control::Toolbar, 1);
     surface.click(zivoka::Control::SlotButton, 0);
     surface.click(zivoka::Control::SlotButton, 1);
@@ -91,9 +123,7 @@ int main()
     if (!stored)
         game->program.statisticsProblem =
             zivoka::texts::fill(zivoka::texts::kStatisticsNotKept, {zivoka::texts::kNoBrowserStorage, zivoka::texts::kBrowserStorage});
-    game->surface.setEventHandler(&game->router);
-    game->surface.describeForScreenReaders();
-    zivoka::startProgram(game->program);
+    game->router.start();
     attachPage(game);
     return 0;
 }

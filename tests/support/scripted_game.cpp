@@ -12,21 +12,6 @@ namespace zivoka::test {
 
 namespace {
 
-std::string jsonText(const std::string& text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        if (c == '\n') {
-            out += "\\n";
-            continue;
-        }
-        out += c;
-    }
-    return out + "\"";
-}
-
 std::optional<Command> commandNamed(const std::string& name)
 {
     for (const keys::CommandKeys& entry : keys::kCommands)
@@ -108,21 +93,6 @@ std::vector<ScriptStep> readScript(const std::string& path)
         }
     }
     return steps;
-}
-
-std::string viewJson(const View& view)
-{
-    std::string json = "[";
-    for (const ControlInfo& info : kControls)
-        for (int i = 0; i < info.elements; ++i) {
-            const ElementView& e = view.at(info.control, i);
-            json += (json.size() > 1 ? ",\n" : "\n") + std::string("{\"id\":") + jsonText(elementId(info.control, i)) +
-                    ",\"caption\":" + jsonText(e.caption) + ",\"name\":" + jsonText(e.name) +
-                    ",\"description\":" + jsonText(e.description) + ",\"value\":" + std::to_string(e.value) +
-                    ",\"visible\":" + (e.visible ? "true" : "false") + ",\"enabled\":" + (e.enabled ? "true" : "false") +
-                    "}";
-        }
-    return json + "]";
 }
 
 }  // namespace zivoka::test

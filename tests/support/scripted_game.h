@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The scripted game every surface plays the same way: its steps read from
-// the script file, and the views they lead to written as JSON for the page's test.
+// The scripted game every surface plays the same way, its steps read from the script file.
 #pragma once
 
 #include "core/controls.h"
@@ -27,8 +26,5 @@ struct ScriptStep {
 
 // The steps of a script; a line it cannot read throws, naming the line.
 std::vector<ScriptStep> readScript(const std::string& path);
-
-// Every element of the view as the page's test reads it, a JSON object an element.
-std::string viewJson(const View& view);
 
 }  // namespace zivoka::test

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: MIT
+// The one render: each panel's view made from a program laid out by hand.
+#include "app/render_view.h"
+
+#include "core/texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zivoka {
+namespace {
+
+class RenderView : public ::testing::Test {
+protected:
+    // A board of these numbers on the game panel, dealt by these settings.
+    void lay(const std::vector<float>& numbers, float answer, Settings settings)
+    {
+        settings.numberCount = static_cast<std::uint8_t>(numbers.size());
+        program.settings = settings;
+        program.panel = Panel::Game;
+        program.state.boardCount = settings.numberCount;
+        program.state.remaining = settings.numberCount;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            program.state.values[i + 1] = numbers[i];
+            program.progress.liveSlots[i] = true;
+        }
+        program.state.answer = answer;
+        program.examplesDealt = 1;
+    }
+
+    std::string row(Control control, int count) const
+    {
+        const View view = renderView(program);
+        std::string all;
+        for (int i = 0; i < count; ++i)
+            all += (i ? "|" : "") + view.at(control, i).caption;
+        return all;
+    }
+
+    std::string shown(Control control, int count) const
+    {
+        const View view = renderView(program);
+        std::string all;
+        for (int i = 0; i < count; ++i)
+            all += view.at(control, i).visible ? '1' : '0';
+        return all;
+    }
+
+    std::string enabled(Control control, int count) const
+    {
+        const View view = renderView(program);
+        std::string all;
+        for (int i = 0; i < count; ++i)
+            all += view.at(control, i).enabled ? '1' : '0';
+        return all;
+    }
+
+    Program program{nullptr};
+};
+
+TEST_F(RenderView, TheIntroScreenShowsNoPanelAndTheLayoutsCaptions)
+{
+    program.windowShown = true;
+    const View view = renderView(program);
+    for (Control panel : {Control::GamePanel, Control::SettingsPanel, Control::HelpPanel})
+        EXPECT_FALSE(view.at(panel).visible);
+    EXPECT_TRUE(view.windowShown);
+    EXPECT_FALSE(view.prompt);
+    EXPECT_EQ(view.at(Control::Answer).caption, "999");
+    EXPECT_EQ(view.at(Control::SlotButton, 0).caption, "-");
+    EXPECT_EQ(view.at(Control::Toolbar, 1).caption, "Старт");
+    EXPECT_EQ(view.announcement.id, 0u) << "nothing dealt, nothing to announce";
+    EXPECT_EQ(view.focus, (ElementRef{Control::Toolbar, 1})) << "the keyboard's place is the first toolbar button";
+}
+
+TEST_F(RenderView, TheGamePanelShowsTheBoardItsMarksAndTheRowsItsSettingsAllow)
+{
+    const struct {
+        Settings settings;
+        const char* rows;
+    } cases[] = {{{0, 0, 0, 1}, "110000"}, {{0, 1, 0, 1}, "111100"}, {{0, 0, 1, 1}, "110011"}, {{0, 1, 1, 1}, "111111"}};
+    for (const auto& c : cases) {
+        lay({7, -2, 8}, 35, c.settings);
+        EXPECT_EQ(shown(Control::OperationButton, 6), c.rows);
+        EXPECT_EQ(shown(Control::Preview, 6), c.rows);
+    }
+    const View view = renderView(program);
+    EXPECT_TRUE(view.at(Control::GamePanel).visible);
+    EXPECT_EQ(row(Control::NumberLabel, 3), "7|-2|8");
+    EXPECT_EQ(row(Control::SlotButton, 3), ">|>|>");
+    EXPECT_EQ(shown(Control::SlotButton, 10), "1110000000");
+    EXPECT_EQ(enabled(Control::OperationButton, 6), "000000") << "nothing picked, nothing to apply";
+    EXPECT_EQ(row(Control::Preview, 6), "|||||");
+    EXPECT_EQ(view.at(Control::Answer).caption, "35");
+    EXPECT_EQ(view.at(Control::Answer).name, "Ответ: 35");
+    EXPECT_EQ(view.at(Control::SlotButton, 1).name, "Ячейка 2: -2, свободно");
+    EXPECT_EQ(view.at(Control::NumberLabel, 2).name, "Число 3: 8");
+    EXPECT_EQ(view.announcement, (Announcement{1, "35"}));
+    EXPECT_EQ(view.focus, (ElementRef{Control::AnotherExample, 0}));
+}
+
+// Hand-worked: 7 and 2 make 9, 5, 14, not a whole 3.5, 49, and no whole root.
+TEST_F(RenderView, BothPicksShowTheirMarksAndWhatEachOperationWouldGive)
+{
+    lay({7, 3, 2}, 35, {0, 1, 1, 1});
+    program.state.pickState = PickState::APicked;
+    program.state.slotA = 0;
+    EXPECT_EQ(row(Control::SlotButton, 3), "A|>|>");
+    EXPECT_EQ(row(Control::Preview, 6), "|||||");
+    program.state.pickState = PickState::BothPicked;
+    program.state.slotB = 2;
+    program.state.previews = {{{true, 9}, {true, 5}, {true, 14}, {}, {true, 49}, {}}};
+    EXPECT_EQ(row(Control::SlotButton, 3), "A|>|B");
+    EXPECT_EQ(row(Control::Preview, 6), "9|5|14|X|49|X");
+    EXPECT_EQ(enabled(Control::OperationButton, 6), "111010");
+    const View view = renderView(program);
+    EXPECT_EQ(view.at(Control::OperationButton, 3).name, "Деление, нельзя");
+    EXPECT_EQ(view.at(Control::OperationButton, 4).name, "Степень, получится 49");
+    EXPECT_EQ(view.at(Control::Preview, 0).name, "Сложение: 9");
+    EXPECT_EQ(view.at(Control::SlotButton, 2).name, "Ячейка 3: 2, выбрано вторым, B");
+}
+
+TEST_F(RenderView, AMergedSlotIsHidden)
+{
+    lay({7, 3, 2}, 35, {0, 1, 1, 1});
+    program.progress.liveSlots[1] = false;
+    EXPECT_EQ(shown(Control::SlotButton, 3), "101");
+    EXPECT_EQ(shown(Control::NumberLabel, 3), "101");
+}
+
+TEST_F(RenderView, TheSettingsPanelShowsTheSettingsAndOffersTheSaveOnlyAfterAChange)
+{
+    program.panel = Panel::Settings;
+    program.settings = {8, 0, 1, 2};
+    View view = renderView(program);
+    EXPECT_TRUE(view.at(Control::SettingsPanel).visible);
+    EXPECT_FALSE(view.at(Control::GamePanel).visible);
+    EXPECT_EQ(view.at(Control::CountLabel).caption, "Количество чисел (8):");
+    EXPECT_EQ(view.at(Control::CountScroll).value, 8);
+    EXPECT_EQ(view.at(Control::GroupBox, 0).value, 0);
+    EXPECT_EQ(view.at(Control::GroupBox, 1).value, 1);
+    EXPECT_EQ(view.at(Control::RangeOption, 0).value + view.at(Control::RangeOption, 1).value, 0);
+    EXPECT_EQ(view.at(Control::RangeOption, 2).value, 1);
+    EXPECT_EQ(view.at(Control::RangeOption, 2).name, "Исходные числа от -100...100");
+    EXPECT_FALSE(view.at(Control::Save).enabled);
+    program.saveOffered = true;
+    EXPECT_TRUE(renderView(program).at(Control::Save).enabled);
+}
+
+TEST_F(RenderView, TheHelpPanelIsShownAlone)
+{
+    program.panel = Panel::Help;
+    const View view = renderView(program);
+    EXPECT_TRUE(view.at(Control::HelpPanel).visible);
+    EXPECT_FALSE(view.at(Control::GamePanel).visible);
+    EXPECT_FALSE(view.at(Control::SettingsPanel).visible);
+    EXPECT_EQ(view.at(Control::HelpPanel).caption, "Справка");
+}
+
+TEST_F(RenderView, AQuestionTheClipboardAndTheEndAreInTheView)
+{
+    showMessage(program, texts::kExitQuestion, texts::kExitTitle, kStyleQuestionYesNo, PromptPurpose::Exit);
+    putOnClipboard(program, "Зивока, пример");
+    program.ended = true;
+    const View view = renderView(program);
+    ASSERT_TRUE(view.prompt);
+    EXPECT_EQ(view.prompt->text, "Вы уверены?");
+    EXPECT_EQ(view.prompt->style, kStyleQuestionYesNo);
+    EXPECT_EQ(view.clipboard, (ClipboardWrite{1, "Зивока, пример"}));
+    EXPECT_TRUE(view.ended);
+    EXPECT_EQ(renderView(program), view) << "the same program renders the same view";
+}
+
+}  // namespace
+}  // namespace zivoka
