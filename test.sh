@@ -38,10 +38,12 @@ cmake --build "$build" -j "$(nproc)"
 # screen and its examples to compare with; its tests drive Debian's Chromium.
 . ./scripts/web-env.sh
 "$build/tools/example_list_tool" > "$build/desktop-examples.json"
+"$build/tests/contract_views_tool" tests/contract/scripted_game.txt > "$build/contract-views.json"
 npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 web=build/web-test
 emcmake cmake -S . -B "$web" -DCMAKE_BUILD_TYPE=Release -DZIVOKA_STRICT=ON -DZIVOKA_ALL_TESTS=ON \
-  -DZIVOKA_PICTURES="$PWD/$build/ui/shipped" -DZIVOKA_DESKTOP_EXAMPLES="$PWD/$build/desktop-examples.json"
+  -DZIVOKA_PICTURES="$PWD/$build/ui/shipped" -DZIVOKA_DESKTOP_EXAMPLES="$PWD/$build/desktop-examples.json" \
+  -DZIVOKA_CONTRACT_VIEWS="$PWD/$build/contract-views.json"
 cmake --build "$web" -j "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen

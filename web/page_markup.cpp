@@ -241,7 +241,8 @@ std::string pageData()
     keys += "],\"commands\":[";
     for (const keys::CommandKeys& entry : keys::kCommands) {
         keys += entry.command == keys::kCommands.front().command ? "{" : ",{";
-        keys += "\"command\":" + std::to_string(static_cast<int>(entry.command)) + ",\"text\":" +
+        keys += "\"command\":" + std::to_string(static_cast<int>(entry.command)) + ",\"name\":" +
+                jsonString(entry.name) + ",\"text\":" +
                 jsonString(entry.menuText) + ",\"separator\":" + (entry.separatorBefore ? "true" : "false") +
                 ",\"keys\":[";
         std::string list;

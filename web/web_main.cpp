@@ -49,12 +49,6 @@ struct WebGame {
     zivoka::EventRouter router{program, surface};
 };
 
-std::string takeString(char* text)
-{
-    std::string taken = text != nullptr ? text : "";
-    std::free(text);
-    return taken;
-}
 
 }  // namespace
 
@@ -70,18 +64,18 @@ EMSCRIPTEN_KEEPALIVE void zivoka_change(WebGame* game, const char* id, int value
     game->surface.change(id, value);
 }
 
-// The clipboard's text comes with the command; the page allocated it, the game frees it.
-EMSCRIPTEN_KEEPALIVE void zivoka_command(WebGame* game, int command, char* clipboard)
+// The clipboard's text comes with the command.
+EMSCRIPTEN_KEEPALIVE void zivoka_command(WebGame* game, int command, const char* clipboard)
 {
-    game->surface.give(static_cast<zivoka::Command>(command), takeString(clipboard));
+    game->surface.give(static_cast<zivoka::Command>(command), clipboard != nullptr ? clipboard : "");
 }
 
 // The answer to question prompt: the button, and the text typed, or none where the player cancelled.
-EMSCRIPTEN_KEEPALIVE void zivoka_answer(WebGame* game, unsigned prompt, int button, char* text)
+EMSCRIPTEN_KEEPALIVE void zivoka_answer(WebGame* game, unsigned prompt, int button, const char* text)
 {
     std::optional<std::string> typed;
     if (text != nullptr)
-        typed = takeString(text);
+        typed = text;
     game->surface.answer(prompt, button, std::move(typed));
 }
 

@@ -4,6 +4,8 @@
 //   ZIVOKA_PAGE=build/web/web/page ZIVOKA_LAYOUT=…/layout.json node page_test.mjs
 // Optional: ZIVOKA_SHOTS (a folder for a screenshot of each view),
 // ZIVOKA_DESKTOP_EXAMPLES (the desktop's examples for a list of codes),
+// ZIVOKA_CONTRACT_VIEWS with ZIVOKA_CONTRACT_SCRIPT (the scripted game and
+// the views the desktop renders for it, step by step),
 // ZIVOKA_CHROMIUM (the browser; else chromium on PATH).
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
@@ -563,6 +565,88 @@ describe("the page", () => {
       }, example.numbers.length);
       assert.deepEqual(shownNumbers, example.numbers, example.code);
       assert.equal(await text(page, "Label11"), example.answer, example.code);
+    }
+    assert.deepEqual(page.problems, []);
+  });
+
+  test("shows every view of the scripted game as the desktop renders it", { skip: !process.env.ZIVOKA_CONTRACT_VIEWS }, async () => {
+    const expected = JSON.parse(readFileSync(process.env.ZIVOKA_CONTRACT_VIEWS || "/dev/null", "utf8") || "[]");
+    const steps = readFileSync(process.env.ZIVOKA_CONTRACT_SCRIPT, "utf8").split("\n")
+      .filter((line) => line.trim() && !line.startsWith("#"));
+    assert.equal(steps.length + 1, expected.length, "a view for the start and one a step");
+    const page = await openGame();
+    const data = await page.evaluate(() => window.zivokaData);
+    const buttonText = { 1: data.buttons.ok, 6: data.buttons.yes, 7: data.buttons.no };
+    const layoutName = { SlotButton: "Command2", OperationButton: "Command3", Answer: "Label11", Toolbar: "Toolbar1",
+                         CountScroll: "HScroll1", GroupBox: "Check2", RangeOption: "Option1", AnotherExample: "Command4" };
+    const idOf = (control, index) => (["Answer", "CountScroll", "AnotherExample"].includes(control)
+      ? layoutName[control] : `${layoutName[control]}_${index}`);
+
+    // The player does the step on the page, as a player would.
+    async function act(line) {
+      const [what, answer] = line.split(" | ");
+      const [verb, name, index, value] = what.trim().split(/\s+/);
+      if (verb === "press" && name === "Answer") await page.click("#Label11", { button: "right" });
+      else if (verb === "press") await page.click("#" + idOf(name, index));
+      else if (verb === "value" && name === "CountScroll") {
+        await page.focus("#HScroll1");
+        for (let tries = 0; tries < 10; ++tries) {
+          const now = Number(await page.getAttribute("#HScroll1", "aria-valuenow"));
+          if (now === Number(value)) break;
+          await page.keyboard.press(now < Number(value) ? "ArrowRight" : "ArrowLeft");
+        }
+      } else if (verb === "value") {
+        const box = `#${idOf(name, index)} input`;
+        if ((await page.isChecked(box)) !== (value === "1")) await page.click(box);
+      } else if (verb === "command") {
+        const key = data.keys.commands.find((entry) => entry.name === name).keys[0];
+        await page.keyboard.press(key.replace("Ctrl", "Control"));
+      }
+      if (!answer) return;
+      await page.waitForSelector("#modal .box");
+      const [kind, ...words] = answer.split(" ");
+      if (kind === "text") {
+        await page.fill("#modal .entry", words.join(" "));
+        await page.keyboard.press("Enter");
+      } else {
+        await page.click(`#modal .buttons button:text-is("${buttonText[words[0]]}")`);
+      }
+      await page.waitForSelector("#modal", { state: "detached" });
+    }
+
+    // What the page shows of each element, as the view names it.
+    const shownOnPage = () => page.evaluate((view) => view.map((element) => {
+      const node = document.getElementById(element.id);
+      if (!node) return { id: element.id, missing: true };
+      const box = node.classList.contains("check") ? node.querySelector("input") : null;
+      const seen = { id: element.id, visible: !node.hidden };
+      if (/^(Command2|Label10|Label14|Label11|Label1)(_|$)/.test(element.id)) seen.caption = node.textContent;
+      if ("disabled" in node || box) seen.enabled = !(box || node).disabled;
+      if (box) seen.value = box.checked ? 1 : 0;
+      if (node.getAttribute("role") === "scrollbar") seen.value = Number(node.getAttribute("aria-valuenow"));
+      if (element.name) seen.name = (box || node).getAttribute("aria-label");
+      return seen;
+    }), expected[0].view);
+    const wanted = (view) => view.map((element) => {
+      const seen = { id: element.id, visible: element.visible };
+      if (/^(Command2|Label10|Label14|Label11|Label1)(_|$)/.test(element.id)) seen.caption = element.caption;
+      return { ...seen, ...element };
+    });
+
+    for (let step = 0; step < expected.length; ++step) {
+      if (step > 0) await act(steps[step - 1]);
+      const view = JSON.stringify(expected[step].view);
+      await page.waitForFunction((want) => JSON.stringify(window.zivokaPage.view()) === want, view, { timeout: 5000 })
+        .catch(() => {});
+      assert.deepEqual(await page.evaluate(() => window.zivokaPage.view()), expected[step].view,
+                       `the page's game renders the desktop's view after "${expected[step].line}"`);
+      const onPage = await shownOnPage();
+      const rendered = wanted(expected[step].view);
+      for (let i = 0; i < onPage.length; ++i) {
+        if (onPage[i].missing) continue;  // the toolbar itself is no element of the page
+        for (const key of Object.keys(onPage[i]))
+          assert.deepEqual(onPage[i][key], rendered[i][key], `${onPage[i].id}.${key} after "${expected[step].line}"`);
+      }
     }
     assert.deepEqual(page.problems, []);
   });

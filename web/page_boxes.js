@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+// The game's questions on the page: a message box or a line of text to type,
+// over the page, keeping every other control out of reach until answered.
+"use strict";
+
+window.zivokaBoxes = (function () {
+  const data = window.zivokaData;
+  const byId = (id) => document.getElementById(id);
+  let open = false;
+
+  const YES = 6, NO = 7, OK = 1;
+  // The icon of each icon number the game gives: its class and its sign.
+  const ICONS = { 16: ["critical", "×"], 32: ["question", "?"], 48: ["exclamation", "!"], 64: ["information", "i"] };
+
+  // After the box, the keyboard goes back where it was, or where the game says.
+  function refocus(before, focus) {
+    if (before && before.isConnected && window.zivokaDraw.reachable(before)) before.focus();
+    else if (focus && byId(focus)) byId(focus).focus();
+    else byId("window").focus();
+  }
+
+  function modal(build, focus, answered) {
+    open = true;
+    const before = document.activeElement;
+    const shade = document.createElement("div");
+    shade.id = "modal";
+    const box = document.createElement("div");
+    box.className = "box";
+    box.setAttribute("role", "alertdialog");
+    box.setAttribute("aria-modal", "true");
+    shade.appendChild(box);
+    const close = (button, text) => {
+      shade.remove();
+      open = false;
+      refocus(before, focus);
+      answered(button, text);
+    };
+    build(box, close);
+    document.body.appendChild(shade);
+    (box.querySelector(".entry") || box.querySelector("button")).focus();
+  }
+
+  function caption(box, title) {
+    const bar = document.createElement("div");
+    bar.className = "caption";
+    bar.id = "modal-title";
+    bar.textContent = title;
+    box.setAttribute("aria-labelledby", bar.id);
+    box.appendChild(bar);
+  }
+
+  function buttons(box, list) {
+    const row = document.createElement("div");
+    row.className = "buttons";
+    for (const [text, act] of list) {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.textContent = text;
+      button.addEventListener("click", act);
+      row.appendChild(button);
+    }
+    box.appendChild(row);
+  }
+
+  function message(box, close, text, title, icon, yesNo) {
+    caption(box, title);
+    const body = document.createElement("div");
+    body.className = "body";
+    const [kind, sign] = ICONS[icon] || ICONS[64];
+    const mark = document.createElement("div");
+    mark.className = "icon " + kind;
+    mark.setAttribute("aria-hidden", "true");
+    mark.textContent = sign;
+    const words = document.createElement("div");
+    words.className = "text";
+    words.id = "modal-text";
+    words.textContent = text;
+    box.setAttribute("aria-describedby", words.id);
+    body.append(mark, words);
+    box.appendChild(body);
+    const escape = yesNo ? NO : OK;
+    buttons(box, yesNo ? [[data.buttons.yes, () => close(YES, null)], [data.buttons.no, () => close(NO, null)]]
+                       : [[data.buttons.ok, () => close(OK, null)]]);
+    box.addEventListener("keydown", (event) => {
+      if (event.key === "Escape") { event.preventDefault(); close(escape, null); }
+    });
+  }
+
+  function question(box, close, prompt, title) {
+    caption(box, title);
+    const words = document.createElement("div");
+    words.className = "body";
+    words.textContent = prompt;
+    const entry = document.createElement("input");
+    entry.className = "entry";
+    entry.type = "text";
+    entry.setAttribute("aria-label", prompt);
+    box.append(words, entry);
+    buttons(box, [[data.buttons.ok, () => close(OK, entry.value)], [data.buttons.cancel, () => close(NO, null)]]);
+    box.addEventListener("keydown", (event) => {
+      if (event.key === "Enter") { event.preventDefault(); close(OK, entry.value); }
+      if (event.key === "Escape") { event.preventDefault(); close(NO, null); }
+    });
+  }
+
+  // The game's question; answered(button, text) once the player answers it,
+  // text null but for a text typed and confirmed.
+  function ask(isText, text, title, icon, yesNo, focus, answered) {
+    modal((box, close) => (isText ? question(box, close, text, title) : message(box, close, text, title, icon, yesNo)),
+          focus, answered);
+  }
+
+  return { ask, isOpen: () => open };
+})();

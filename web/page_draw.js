@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+// Drawing the game's view on the page's controls: captions, names,
+// visibility, enabled state and values, and the count's scroll bar, which
+// the page draws itself. What the player does with a control goes to the
+// handler the page gives it.
+"use strict";
+
+window.zivokaDraw = (function () {
+  const byId = (id) => document.getElementById(id);
+
+  function input(element) {
+    return element.tagName === "INPUT" ? element : element.querySelector("input");
+  }
+
+  function setCaption(id, text) {
+    const element = byId(id);
+    if (!element) return;
+    if (element.classList.contains("panel")) element.querySelector(".title").textContent = text;
+    else if (element.classList.contains("check")) element.querySelector("span").textContent = text;
+    else if (!element.querySelector("img") && element.textContent !== text) element.textContent = text;
+  }
+
+  // What a screen reader says of a control; for a check box or an option, of its box.
+  function setName(id, name) {
+    const element = byId(id);
+    if (element) (element.classList.contains("check") ? input(element) : element).setAttribute("aria-label", name);
+  }
+
+  function setDescription(id, description) {
+    const element = byId(id);
+    if (element) element.setAttribute("aria-description", description);
+  }
+
+  function setVisible(id, visible) {
+    const element = byId(id);
+    if (!element) return;
+    if (element.classList.contains("preparing")) {  // no longer being drawn unseen
+      element.classList.remove("preparing");
+      element.inert = false;
+    }
+    element.hidden = !visible;
+  }
+
+  function setEnabled(id, enabled) {
+    const element = byId(id);
+    if (!element) return;
+    const control = "disabled" in element ? element : input(element);
+    if (control) control.disabled = !enabled;
+    element.classList.toggle("disabled", !enabled);
+  }
+
+  // The count's scroll bar: its value and the handle where the value puts it.
+  function scrollBar(element) {
+    return element && element.getAttribute("role") === "scrollbar" ? element : null;
+  }
+
+  function placeHandle(bar) {
+    const min = Number(bar.getAttribute("aria-valuemin"));
+    const max = Number(bar.getAttribute("aria-valuemax"));
+    const steps = max - min + 1;  // one page a step, as the window's bar
+    const share = (Number(bar.getAttribute("aria-valuenow")) - min) / steps;
+    const handle = bar.querySelector(".handle");
+    handle.style.left = share * 100 + "%";
+    handle.style.width = 100 / steps + "%";
+  }
+
+  function setScroll(bar, value) {
+    const min = Number(bar.getAttribute("aria-valuemin"));
+    const max = Number(bar.getAttribute("aria-valuemax"));
+    bar.setAttribute("aria-valuenow", String(Math.min(max, Math.max(min, value))));
+    placeHandle(bar);
+  }
+
+  function setValue(id, value) {
+    const element = byId(id);
+    if (scrollBar(element)) { setScroll(element, value); return; }
+    const control = element && input(element);
+    if (control) control.checked = value === 1;
+  }
+
+  // The player moves the bar: the new value goes to change, only when it is new.
+  function scrollBy(bar, step, change) {
+    const before = Number(bar.getAttribute("aria-valuenow"));
+    setScroll(bar, before + step);
+    const after = Number(bar.getAttribute("aria-valuenow"));
+    if (after !== before) change(bar.id, after);
+  }
+
+  function listenToScrollBar(bar, change) {
+    placeHandle(bar);
+    bar.querySelector(".less").addEventListener("mousedown", (event) => { event.preventDefault(); scrollBy(bar, -1, change); });
+    bar.querySelector(".more").addEventListener("mousedown", (event) => { event.preventDefault(); scrollBy(bar, 1, change); });
+    const groove = bar.querySelector(".groove");
+    groove.addEventListener("mousedown", (event) => {
+      if (event.target !== groove) return;
+      event.preventDefault();
+      const handle = bar.querySelector(".handle").getBoundingClientRect();
+      scrollBy(bar, event.clientX < handle.left ? -1 : 1, change);
+    });
+    bar.querySelector(".handle").addEventListener("pointerdown", (event) => {
+      event.preventDefault();
+      const handle = event.currentTarget;
+      handle.setPointerCapture(event.pointerId);
+      const move = (moved) => {
+        const rect = groove.getBoundingClientRect();
+        const min = Number(bar.getAttribute("aria-valuemin"));
+        const steps = Number(bar.getAttribute("aria-valuemax")) - min + 1;
+        const at = min + Math.floor(((moved.clientX - rect.left) / rect.width) * steps);
+        scrollBy(bar, at - Number(bar.getAttribute("aria-valuenow")), change);
+      };
+      handle.addEventListener("pointermove", move);
+      handle.addEventListener("pointerup", () => handle.removeEventListener("pointermove", move), { once: true });
+    });
+    bar.addEventListener("keydown", (event) => {
+      const steps = { ArrowLeft: -1, ArrowDown: -1, PageDown: -1, ArrowRight: 1, ArrowUp: 1, PageUp: 1 };
+      if (event.key in steps) scrollBy(bar, steps[event.key], change);
+      else if (event.key === "Home") scrollBy(bar, -100, change);
+      else if (event.key === "End") scrollBy(bar, 100, change);
+      else return;
+      event.preventDefault();
+      event.stopPropagation();
+    });
+  }
+
+  // A check box's or option's value as the player left it.
+  function valueOf(element) {
+    const control = input(element);
+    return control && control.checked ? 1 : 0;
+  }
+
+  // Shown, and in a shown panel: what a player can see.
+  function visible(id) {
+    for (let element = byId(id); element && element.id !== "window"; element = element.parentElement)
+      if (element.hidden || element.classList.contains("preparing")) return 0;
+    return byId(id) ? 1 : 0;
+  }
+
+  function reachable(element) {
+    const control = "disabled" in element ? element : input(element);
+    return visible(element.id) && !(control && control.disabled);
+  }
+
+  return { setCaption, setName, setDescription, setVisible, setEnabled, setValue, listenToScrollBar, valueOf,
+           visible, reachable };
+})();

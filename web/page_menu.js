@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+// The game panel's menu on the page, as on the desktop: each command with
+// its keys, by the pointer, the finger or the control that has the keyboard.
+"use strict";
+
+window.zivokaMenu = (function () {
+  const data = window.zivokaData;
+  const byId = (id) => document.getElementById(id);
+
+  function boardScale() {
+    return Number(byId("window").style.zoom) || 1;
+  }
+
+  function closeOutside(event) {
+    if (!event.target.closest("#menu")) close();
+  }
+
+  function close() {
+    const menu = byId("menu");
+    if (menu) menu.remove();
+    document.removeEventListener("mousedown", closeOutside, true);
+  }
+
+  function item(entry, command) {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.setAttribute("role", "menuitem");
+    button.dataset.command = String(entry.command);
+    button.innerHTML = "<span></span><kbd></kbd>";
+    button.firstChild.textContent = entry.text;
+    button.lastChild.textContent = entry.keys.join(", ");
+    button.addEventListener("click", () => { close(); command(entry.command); });
+    return button;
+  }
+
+  function moveByKeys(menu) {
+    menu.addEventListener("keydown", (event) => {
+      const items = [...menu.querySelectorAll("[role=menuitem]")];
+      const at = items.indexOf(document.activeElement);
+      if (event.key === "Escape") close();
+      else if (event.key === "ArrowDown") items[(at + 1) % items.length].focus();
+      else if (event.key === "ArrowUp") items[(at - 1 + items.length) % items.length].focus();
+      else return;
+      event.preventDefault();
+      event.stopPropagation();
+    });
+  }
+
+  // Opens at the page's point x, y; command(number) runs the chosen item.
+  function open(x, y, command) {
+    close();
+    const menu = document.createElement("div");
+    menu.id = "menu";
+    menu.setAttribute("role", "menu");
+    for (const entry of data.keys.commands) {
+      if (entry.separator && menu.childElementCount) menu.appendChild(document.createElement("hr"));
+      menu.appendChild(item(entry, command));
+    }
+    moveByKeys(menu);
+    byId("window").appendChild(menu);  // within the page's landmark, as its other controls
+    // The menu is drawn at the board's scale, so its place is given in the board's pixels.
+    const room = menu.getBoundingClientRect();
+    const scale = boardScale();
+    menu.style.left = Math.max(0, Math.min(x, window.innerWidth - room.width)) / scale + "px";
+    menu.style.top = Math.max(0, Math.min(y, window.innerHeight - room.height)) / scale + "px";
+    menu.querySelector("[role=menuitem]").focus();
+    setTimeout(() => document.addEventListener("mousedown", closeOutside, true), 0);
+  }
+
+  // From the keyboard, by the control that has it.
+  function openHere(command) {
+    if (!window.zivokaDraw.visible("Frame1")) return;
+    const panel = byId("Frame1");
+    const at = (document.activeElement && panel.contains(document.activeElement) ? document.activeElement : panel)
+      .getBoundingClientRect();
+    open(at.left + at.width / 2, at.top + at.height / 2, command);
+  }
+
+  return { open, openHere, close };
+})();
