@@ -88,7 +88,7 @@ std::string exampleLine(const Program& program)
     const GameState& dealt = dealtBoard(program);
     std::string numbers;
     for (int slot = 0; slot < program.settings.numberCount; ++slot)
-        numbers += (slot ? ", " : "") + numberText(dealt.values[static_cast<std::size_t>(slot) + 1]);
+        numbers += (slot ? ", " : "") + numberText(dealt.values[static_cast<std::size_t>(slot)]);
     return texts::fill(texts::kCopyLine, {codeText(*program.progress.code), numbers, numberText(dealt.answer)});
 }
 

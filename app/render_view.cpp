@@ -47,7 +47,7 @@ void renderSlot(const Program& program, View& view, int slot)
     ElementView& button = view.at(Control::SlotButton, slot);
     ElementView& number = view.at(Control::NumberLabel, slot);
     button.caption = onBoard ? markOf(state, slot) : startingCaption(Control::SlotButton, slot);
-    number.caption = onBoard ? numberText(state.values[static_cast<std::size_t>(slot) + 1])
+    number.caption = onBoard ? numberText(state.values[static_cast<std::size_t>(slot)])
                              : startingCaption(Control::NumberLabel, slot);
     const bool shown = !dealt(program) || program.progress.liveSlots[static_cast<std::size_t>(slot)];
     button.visible = number.visible = shown;

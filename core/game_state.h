@@ -29,9 +29,8 @@ constexpr const OperationPreview& previewOf(const Previews& previews, Operation 
 enum class PickState : std::uint8_t { NothingPicked = 0, APicked = 1, BothPicked = 2 };
 
 struct GameState {
-    // Slot i (0 to 9) holds values[i + 1]; element 0 is never used, so the
-    // indexes read the same as the board's numbering from 1.
-    std::array<float, 11> values{};
+    // The number in each slot, 0 to 9.
+    std::array<float, kMaxNumberCount> values{};
     float answer = 0.0f;
     std::uint8_t remaining = 0;
     PickState pickState = PickState::NothingPicked;

@@ -31,7 +31,7 @@ int keepLowerSlot(Program& program)
 void judge(Program& program)
 {
     const GameState& state = program.state;
-    const bool solved = state.values[static_cast<std::size_t>(state.slotA) + 1] == state.answer;
+    const bool solved = state.values[static_cast<std::size_t>(state.slotA)] == state.answer;
     recordVerdict(program.statistics, program.settings.numberCount, solved);
     program.unsavedVerdicts.push_back({program.settings.numberCount, solved});
     if (solved)
@@ -55,7 +55,7 @@ void applyOperation(Program& program, int k)
 
     recordMove(program, k);
     const int kept = keepLowerSlot(program);
-    float& value = state.values[static_cast<std::size_t>(kept) + 1];
+    float& value = state.values[static_cast<std::size_t>(kept)];
     value = static_cast<float>(preview.result);
     state.pickState = PickState::NothingPicked;
     --state.remaining;

@@ -17,7 +17,7 @@ std::int16_t operandOf(float value)
 
 std::int16_t operandOf(const GameState& state, int slot)
 {
-    return operandOf(state.values[static_cast<std::size_t>(slot) + 1]);
+    return operandOf(state.values[static_cast<std::size_t>(slot)]);
 }
 
 bool pickedAsA(const GameState& state, int slot)

@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kShuffleSwaps = 10;
 
-// Folds number c into the answer with the first operation drawn that passes
-// its limits; records the link in the chain.
+// Folds the number of slot c into the answer with the first operation drawn
+// that passes its limits; records the link in the chain.
 void chainNumber(Program& program, int c, NumberRange range)
 {
     GameState& state = program.state;
@@ -37,10 +37,10 @@ void buildChain(Program& program)
     const NumberRange range = rangeFor(program.settings.rangeIndex);
     GameState& state = program.state;
     program.chain.clear();
-    state.values[1] = drawNumber(*program.random, range);
-    state.answer = state.values[1];
-    program.chain.push_back({state.values[1], std::nullopt, state.answer});
-    for (int c = 2; c <= program.settings.numberCount; ++c)
+    state.values[0] = drawNumber(*program.random, range);
+    state.answer = state.values[0];
+    program.chain.push_back({state.values[0], std::nullopt, state.answer});
+    for (int c = 1; c < program.settings.numberCount; ++c)
         chainNumber(program, c, range);
 }
 
@@ -49,8 +49,8 @@ void shuffleValues(Program& program)
     const int count = program.settings.numberCount;
     auto& values = program.state.values;
     for (int swap = 0; swap < kShuffleSwaps; ++swap) {
-        const int i = drawBelow(*program.random, count) + 1;
-        const int j = drawBelow(*program.random, count) + 1;
+        const int i = drawBelow(*program.random, count);
+        const int j = drawBelow(*program.random, count);
         std::swap(values[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(j)]);
     }
 }

@@ -17,7 +17,7 @@ std::vector<float> liveNumbers(const Program& program)
     std::vector<float> numbers;
     for (int slot = 0; slot < program.settings.numberCount; ++slot)
         if (program.progress.liveSlots[static_cast<std::size_t>(slot)])
-            numbers.push_back(program.state.values[static_cast<std::size_t>(slot) + 1]);
+            numbers.push_back(program.state.values[static_cast<std::size_t>(slot)]);
     return numbers;
 }
 
@@ -77,7 +77,7 @@ std::vector<float> numbersBefore(const Program& program, std::size_t move)
     std::vector<float> numbers;
     for (int slot = 0; slot < program.settings.numberCount; ++slot)
         if (live[static_cast<std::size_t>(slot)])
-            numbers.push_back(before.values[static_cast<std::size_t>(slot) + 1]);
+            numbers.push_back(before.values[static_cast<std::size_t>(slot)]);
     return numbers;
 }
 
@@ -90,7 +90,7 @@ bool reachable(const Program& program, const std::vector<float>& numbers)
 std::string moveText(const Program& program, std::size_t move)
 {
     const Move& m = program.progress.undo[move];
-    const auto value = [&](int slot) { return m.before.values[static_cast<std::size_t>(slot) + 1]; };
+    const auto value = [&](int slot) { return m.before.values[static_cast<std::size_t>(slot)]; };
     const auto operation = operationAt(m.operation);
     return operation ? operationText(*operation, value(m.slotA), value(m.slotB)) : std::string();
 }

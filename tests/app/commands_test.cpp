@@ -30,7 +30,7 @@ struct Game {
     }
     std::vector<float> board() const
     {
-        return {program.state.values.begin() + 1, program.state.values.begin() + 1 + program.settings.numberCount};
+        return {program.state.values.begin(), program.state.values.begin() + program.settings.numberCount};
     }
 
     test::TempDir dir;

@@ -22,7 +22,7 @@ protected:
         program.state.boardCount = settings.numberCount;
         program.state.remaining = settings.numberCount;
         for (std::size_t i = 0; i < numbers.size(); ++i) {
-            program.state.values[i + 1] = numbers[i];
+            program.state.values[i] = numbers[i];
             program.progress.liveSlots[i] = true;
         }
         program.state.answer = answer;

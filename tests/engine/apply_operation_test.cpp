@@ -36,7 +36,7 @@ TEST_F(Applying, TheResultLandsInTheLowerSlotAndTheOtherDisappears)
         const int lower = std::min(c.slotA, c.slotB);
         const int upper = std::max(c.slotA, c.slotB);
         EXPECT_EQ(surface.caption(Control::NumberLabel, lower), c.result);
-        EXPECT_EQ(numberText(program.state.values[static_cast<std::size_t>(lower) + 1]), c.result);
+        EXPECT_EQ(numberText(program.state.values[static_cast<std::size_t>(lower)]), c.result);
         EXPECT_EQ(program.state.slotA, lower);
         EXPECT_FALSE(surface.visible(Control::SlotButton, upper));
         EXPECT_FALSE(surface.visible(Control::NumberLabel, upper));

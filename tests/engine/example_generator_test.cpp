@@ -29,7 +29,7 @@ using test::ScriptedRandom;
 
 std::vector<float> unmovedShuffle()
 {
-    return std::vector<float>(20, 0.0f);  // ten swaps of slot 1 with itself
+    return std::vector<float>(20, 0.0f);  // ten swaps of the first slot with itself
 }
 
 std::vector<float> concat(std::initializer_list<std::vector<float>> parts)
@@ -95,7 +95,7 @@ TEST_F(ScriptedExample, PutsTheShuffledExampleOnTheGamePanel)
     program.state.slotB = 5;
     program.state.previews[0] = {true, 12};
 
-    std::vector<float> swaps{rFor(0, 3), rFor(2, 3)};  // slot 1 with slot 3, then nine of slot 2 with itself
+    std::vector<float> swaps{rFor(0, 3), rFor(2, 3)};  // the first slot with the third, then nine of the second with itself
     for (int i = 0; i < 18; ++i)
         swaps.push_back(rFor(1, 3));
     run({3, 1, 0, 1}, concat({{rForNumber(5, 50)},
@@ -111,7 +111,7 @@ TEST_F(ScriptedExample, PutsTheShuffledExampleOnTheGamePanel)
     EXPECT_EQ(surface.caption(Control::NumberLabel, 0), "-4");
     EXPECT_EQ(surface.caption(Control::NumberLabel, 1), "7");
     EXPECT_EQ(surface.caption(Control::NumberLabel, 2), "5");
-    EXPECT_EQ(program.state.values[1], -4.0f);
+    EXPECT_EQ(program.state.values[0], -4.0f);
     EXPECT_EQ(program.state.remaining, 3);
     EXPECT_EQ(program.state.pickState, PickState::NothingPicked);
 
@@ -186,7 +186,7 @@ TEST_F(ScriptedExample, APowersRedrawnExponentStaysOnTheBoardEvenWhenRejected)
         EXPECT_EQ(chainNumbers(), c.numbers);
         EXPECT_EQ(chainOperations(), c.codes);
         EXPECT_EQ(program.state.answer, c.answer);
-        EXPECT_EQ(program.state.values[2], c.numbers[1]);
+        EXPECT_EQ(program.state.values[1], c.numbers[1]);
     }
 }
 
@@ -339,7 +339,7 @@ void expectSoundExample(const Program& program, const MemorySurface& surface)
     EXPECT_EQ(replay(program.chain), program.state.answer);
     EXPECT_EQ(surface.caption(Control::Answer, 0), numberText(program.state.answer));
 
-    std::vector<float> board(program.state.values.begin() + 1, program.state.values.begin() + 1 + s.numberCount);
+    std::vector<float> board(program.state.values.begin(), program.state.values.begin() + s.numberCount);
     for (int slot = 0; slot < s.numberCount; ++slot)
         EXPECT_EQ(surface.caption(Control::NumberLabel, slot), numberText(board[static_cast<std::size_t>(slot)]));
     std::sort(board.begin(), board.end());
@@ -385,8 +385,8 @@ TEST(ExampleCodes, DealTheExamplesTheyDealtWhenTheyWereMade)
         const auto code = parseCode(example.code);
         ASSERT_TRUE(code);
         openExample(program, *code);
-        const std::vector<float> board(program.state.values.begin() + 1,
-                                       program.state.values.begin() + 1 + program.settings.numberCount);
+        const std::vector<float> board(program.state.values.begin(),
+                                       program.state.values.begin() + program.settings.numberCount);
         EXPECT_EQ(board, example.numbers);
         EXPECT_EQ(program.state.answer, example.answer);
     }

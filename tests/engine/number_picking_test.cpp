@@ -78,7 +78,7 @@ TEST(OperandOf, RoundsToNearestWithTiesToEven)
     } cases[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {-0.4f, 0}, {32767.0f, 32767}, {-32768.0f, -32768},
                  {40000.0f, 32767}, {-40000.0f, -32768}};
     for (const auto& c : cases) {
-        state.values[1] = c.value;
+        state.values[0] = c.value;
         EXPECT_EQ(operandOf(state, 0), c.operand) << c.value;
     }
 }

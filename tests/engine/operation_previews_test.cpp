@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace zivoka {
 namespace {
 
@@ -24,13 +22,6 @@ void PrintTo(const PreviewCase& c, std::ostream* out)
     *out << "a=" << c.a << " b=" << c.b << " flags " << int(c.mulDiv) << "/" << int(c.rootPow);
 }
 
-// What the platform's pow makes of a root: "X" unless it is exactly whole.
-std::string rootText(double a, double b)
-{
-    const double q = std::pow(a, 1.0 / b);
-    return q == std::floor(q) ? numberText(q) : "X";
-}
-
 class PreviewTable : public test::BoardFixture, public ::testing::WithParamInterface<PreviewCase> {};
 
 TEST_P(PreviewTable, ShowEachResultOrXAndEnableExactlyTheOfferedOperations)
@@ -40,11 +31,7 @@ TEST_P(PreviewTable, ShowEachResultOrXAndEnableExactlyTheOfferedOperations)
     ASSERT_TRUE(pick(0));
     ASSERT_TRUE(pick(1));
 
-    std::string expected = c.previews;
-    const auto root = expected.find("ROOT");
-    if (root != std::string::npos)
-        expected.replace(root, 4, rootText(c.a, c.b));
-    EXPECT_EQ(previews(), expected);
+    EXPECT_EQ(previews(), c.previews);
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(surface.enabled(Control::OperationButton, k), surface.caption(Control::Preview, k) != "X") << k;
 }
@@ -53,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PreviewTable,
     ::testing::Values(
         PreviewCase{7, 2, 1, 1, "9|5|14|X|49|X"},
-        PreviewCase{8, 3, 1, 1, "11|5|24|X|512|ROOT"},
+        PreviewCase{8, 3, 1, 1, "11|5|24|X|512|2"},  // the cube root of 8
         PreviewCase{-1, -3, 1, 1, "-4|2|3|X|-1|X"},
         PreviewCase{-1, 0, 1, 1, "-1|-1|0|X|1|X"},
         PreviewCase{1, -7, 1, 1, "-6|8|-7|X|1|X"},

@@ -69,7 +69,7 @@ protected:
     {
         for (int slot = 0; slot < program.settings.numberCount; ++slot)
             if (slot != except && program.progress.liveSlots[static_cast<std::size_t>(slot)] &&
-                program.state.values[static_cast<std::size_t>(slot) + 1] == value)
+                program.state.values[static_cast<std::size_t>(slot)] == value)
                 return slot;
         return -1;
     }

@@ -29,7 +29,7 @@ protected:
         program.settings = {static_cast<std::uint8_t>(numbers.size()), mulDiv, rootPow, 2};
         newExample(program);
         for (std::size_t i = 0; i < numbers.size(); ++i)
-            program.state.values[i + 1] = numbers[i];
+            program.state.values[i] = numbers[i];
         program.state.answer = answer;
         redraw();
     }

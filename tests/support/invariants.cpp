@@ -37,7 +37,7 @@ std::string slotDisagreement(const Program& program, const ControlView& view)
         marksB += mark == "B";
         if (mark != "A" && mark != "B" && mark != ">")
             return "a shown slot without a mark";
-        if (!fits16Bits(program.state.values[static_cast<std::size_t>(slot) + 1]))
+        if (!fits16Bits(program.state.values[static_cast<std::size_t>(slot)]))
             return "a board number beyond 16 bits";
     }
     if (shown != program.state.remaining)

@@ -56,7 +56,7 @@ ReplayResult replayExample(const Program& program, const ReplayClicks& clicks, L
     const Settings settings = program.settings;
     Board board;
     for (int slot = 0; slot < settings.numberCount; ++slot) {
-        board.values.push_back(program.state.values[static_cast<std::size_t>(slot) + 1]);
+        board.values.push_back(program.state.values[static_cast<std::size_t>(slot)]);
         board.alive.insert(slot);
     }
     std::optional<int> running = board.slotHolding(chain.front().number, -1);

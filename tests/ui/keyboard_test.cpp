@@ -217,7 +217,7 @@ TEST_F(WindowKeys, ScreenReadersHearWhatEachControlIs)
     program.panel = Panel::Game;
     program.state.boardCount = 3;
     program.progress.liveSlots = {true, true, true};
-    program.state.values[3] = 17;
+    program.state.values[2] = 17;
     program.state.answer = 35;
     surface.apply(renderView(program));
     const char* operations[] = {"Сложение", "Вычитание", "Умножение", "Деление", "Степень", "Корень"};
