@@ -132,7 +132,7 @@ std::string startingCaption(Control control, int index)
     if (control == Control::Toolbar)
         return index >= 1 ? std::string(layout::kToolbarButtons[static_cast<std::size_t>(index - 1)].caption) : "";
     const ControlInfo& info = infoOf(control);
-    const auto place = layout::placeOf(layout::controlName(info.layoutName, info.array ? index : -1));
+    const auto place = layout::placeOf(layout::controlName(info.name, info.array ? index : -1));
     return place ? std::string(place->text) : std::string();
 }
 
@@ -145,7 +145,7 @@ View startingView()
     for (const layout::StartingState& state : layout::kStartingStates)
         for (const ControlInfo& info : kControls)
             for (int i = 0; i < info.elements; ++i)
-                if (layout::controlName(info.layoutName, info.array ? i : -1) == state.name) {
+                if (layout::controlName(info.name, info.array ? i : -1) == state.name) {
                     view.at(info.control, i).value = state.checked ? 1 : 0;
                     view.at(info.control, i).enabled = state.enabled;
                 }

@@ -62,12 +62,12 @@ async function pageRound(browser, address) {
   });
   // A player's first click comes a moment after the page is up, as on the desktop (0.3 s).
   await page.waitForTimeout(300);
-  const first = await timedClick(page, "#Toolbar1_1");
+  const first = await timedClick(page, "#Toolbar_1");
   const later = [];
   for (let i = 0; i < 4; ++i) {
-    const help = await page.locator("#Toolbar1_3").boundingBox();
+    const help = await page.locator("#Toolbar_3").boundingBox();
     await page.mouse.click(help.x + help.width / 2, help.y + help.height / 2);
-    later.push(await timedClick(page, "#Toolbar1_1"));
+    later.push(await timedClick(page, "#Toolbar_1"));
   }
   // Everything the page loaded by the end of the round, the pictures of every view among it.
   const wire = await page.evaluate(() => {

@@ -9,7 +9,7 @@ namespace zivoka {
 std::string elementId(Control control, int index)
 {
     const ControlInfo& info = infoOf(control);
-    return layout::controlName(info.layoutName, info.array ? index : -1);
+    return layout::controlName(info.name, info.array ? index : -1);
 }
 
 std::optional<std::pair<Control, int>> elementOfId(std::string_view id)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The window's controls that show the game, in one table: each one's name in
-// the layout, how many elements it has, the panel it sits in and what it
-// sends. The view, the surfaces, the screen-reader names and the tests all
-// read it; the control numbers of the original window stay only as a comment.
+// The window's controls that show the game, in one table: each one's name,
+// which the layout, the page and the tests use too, how many elements it
+// has, the panel it sits in and what it sends. The view, the surfaces and
+// the screen-reader names all read it.
 #pragma once
 
 #include "operation.h"
@@ -46,10 +46,9 @@ enum class Sends {
 
 struct ControlInfo {
     Control control;
-    std::string_view name;        // as the program names it: "SlotButton"
-    std::string_view layoutName;  // the layout's name: "Command2" for "Command2_3"
+    std::string_view name;        // its name in the layout and on the page too: "SlotButton" of "SlotButton_3"
     int elements;
-    bool array;                   // the layout numbers its elements: "Command2_0"
+    bool array;                   // the layout numbers its elements: "SlotButton_0"
     std::optional<Control> panel; // none: it sits on the window
     Sends sends;
 };
@@ -58,21 +57,21 @@ inline constexpr int kToolbarElements = 5;
 inline constexpr int kGroupBoxCount = 2;
 
 inline constexpr std::array<ControlInfo, kControlCount> kControls{{
-    {Control::GamePanel, "GamePanel", "Frame1", 1, false, std::nullopt, Sends::Nothing},
-    {Control::SettingsPanel, "SettingsPanel", "Frame2", 1, false, std::nullopt, Sends::Nothing},
-    {Control::HelpPanel, "HelpPanel", "Frame3", 1, false, std::nullopt, Sends::Nothing},
-    {Control::SlotButton, "SlotButton", "Command2", kMaxNumberCount, true, Control::GamePanel, Sends::Press},
-    {Control::NumberLabel, "NumberLabel", "Label10", kMaxNumberCount, true, Control::GamePanel, Sends::Press},
-    {Control::OperationButton, "OperationButton", "Command3", kOperationCount, true, Control::GamePanel, Sends::Press},
-    {Control::Preview, "Preview", "Label14", kOperationCount, true, Control::GamePanel, Sends::Nothing},
-    {Control::Answer, "Answer", "Label11", 1, false, Control::GamePanel, Sends::Press},
-    {Control::AnotherExample, "AnotherExample", "Command4", 1, false, Control::GamePanel, Sends::Press},
-    {Control::Save, "Save", "Command1", 1, false, Control::SettingsPanel, Sends::Press},
-    {Control::CountScroll, "CountScroll", "HScroll1", 1, false, Control::SettingsPanel, Sends::Value},
-    {Control::GroupBox, "GroupBox", "Check2", kGroupBoxCount, true, Control::SettingsPanel, Sends::Value},
-    {Control::RangeOption, "RangeOption", "Option1", kRangeCount, true, Control::SettingsPanel, Sends::Value},
-    {Control::CountLabel, "CountLabel", "Label1", 1, false, Control::SettingsPanel, Sends::Nothing},
-    {Control::Toolbar, "Toolbar", "Toolbar1", kToolbarElements, true, std::nullopt, Sends::Press},
+    {Control::GamePanel, "GamePanel", 1, false, std::nullopt, Sends::Nothing},
+    {Control::SettingsPanel, "SettingsPanel", 1, false, std::nullopt, Sends::Nothing},
+    {Control::HelpPanel, "HelpPanel", 1, false, std::nullopt, Sends::Nothing},
+    {Control::SlotButton, "SlotButton", kMaxNumberCount, true, Control::GamePanel, Sends::Press},
+    {Control::NumberLabel, "NumberLabel", kMaxNumberCount, true, Control::GamePanel, Sends::Press},
+    {Control::OperationButton, "OperationButton", kOperationCount, true, Control::GamePanel, Sends::Press},
+    {Control::Preview, "Preview", kOperationCount, true, Control::GamePanel, Sends::Nothing},
+    {Control::Answer, "Answer", 1, false, Control::GamePanel, Sends::Press},
+    {Control::AnotherExample, "AnotherExample", 1, false, Control::GamePanel, Sends::Press},
+    {Control::Save, "Save", 1, false, Control::SettingsPanel, Sends::Press},
+    {Control::CountScroll, "CountScroll", 1, false, Control::SettingsPanel, Sends::Value},
+    {Control::GroupBox, "GroupBox", kGroupBoxCount, true, Control::SettingsPanel, Sends::Value},
+    {Control::RangeOption, "RangeOption", kRangeCount, true, Control::SettingsPanel, Sends::Value},
+    {Control::CountLabel, "CountLabel", 1, false, Control::SettingsPanel, Sends::Nothing},
+    {Control::Toolbar, "Toolbar", kToolbarElements, true, std::nullopt, Sends::Press},
 }};
 
 constexpr const ControlInfo& infoOf(Control control)
@@ -104,8 +103,8 @@ constexpr bool hasElement(Control control, int index)
     return index >= 0 && index < infoOf(control).elements;
 }
 
-// The element's name in the layout, and so on the page: "Command2_3" for
-// element 3 of an array, "Label11" for a single control.
+// The element's name in the layout, and so on the page: "SlotButton_3" for
+// element 3 of an array, "Answer" for a single control.
 std::string elementId(Control control, int index);
 // The element a layout name stands for; none where it is no element of the table.
 std::optional<std::pair<Control, int>> elementOfId(std::string_view id);

@@ -94,7 +94,7 @@ struct PixelRect {
 
 // Pictures and lines draw no text; they carry the font of what holds them.
 struct Place {
-    std::string_view name;     // the control's name, "Command2_3" for element 3 of an array
+    std::string_view name;     // the control's name, "SlotButton_3" for element 3 of an array
     std::string_view parent;   // the panel it sits in; empty: the window
     Kind kind;
     Rect rect;
@@ -109,81 +109,81 @@ struct Place {
 
 // The window's controls, parents before their children.
 inline constexpr std::array<Place, 67> kPlaces{{
-    {"Toolbar1", "", Kind::Toolbar, {0, 0, 5865, 750}, Font::Small, "", "", Align::TopLeft, Ink::Plain, false, false},
+    {"Toolbar", "", Kind::Toolbar, {0, 0, 5865, 750}, Font::Small, "", "", Align::TopLeft, Ink::Plain, false, false},  // Toolbar1
 
     // The intro screen.
-    {"Line4", "", Kind::Line, {120, 830, 5640, 0}, Font::Small, "", "", Align::TopLeft, Ink::Plain, false, true},
-    {"Image2", "", Kind::Picture, {720, 840, 4230, 885}, Font::Small, "", "logo.svg", Align::Center, Ink::Plain, false, true},
-    {"Line5", "", Kind::Line, {120, 1790, 5640, 0}, Font::Small, "", "", Align::TopLeft, Ink::Plain, false, true},
-    {"Label15", "", Kind::Label, {1680, 1800, 2415, 255}, Font::MediumBold, "Представляет:", "", Align::TopCenter, Ink::Plain, false, true},
-    {"Label4", "", Kind::Label, {720, 2160, 4335, 255}, Font::MediumBold, "Серия «Числовые головоломки»", "", Align::TopCenter, Ink::Plain, false, true},
-    {"Image3", "", Kind::Picture, {600, 2400, 4440, 1050}, Font::Small, "", "title", Align::Center, Ink::Plain, false, true},
-    {"Label5", "", Kind::Label, {480, 3600, 4815, 255}, Font::MediumBold, "© 2004, разработчики Зивоки", "", Align::TopCenter, Ink::Plain, false, true},
-    {"Label6", "", Kind::Label, {1560, 4440, 3375, 255}, Font::MediumBold, "Почта: zivoka@example.org", "", Align::TopLeft, Ink::Link, false, true},
-    {"Label7", "", Kind::Label, {1560, 4800, 3375, 255}, Font::MediumBold, "Сайт: www.example.org", "", Align::TopLeft, Ink::Link, false, true},
+    {"IntroTopRule", "", Kind::Line, {120, 830, 5640, 0}, Font::Small, "", "", Align::TopLeft, Ink::Plain, false, true},  // Line4
+    {"Logo", "", Kind::Picture, {720, 840, 4230, 885}, Font::Small, "", "logo.svg", Align::Center, Ink::Plain, false, true},  // Image2
+    {"IntroMiddleRule", "", Kind::Line, {120, 1790, 5640, 0}, Font::Small, "", "", Align::TopLeft, Ink::Plain, false, true},  // Line5
+    {"Presents", "", Kind::Label, {1680, 1800, 2415, 255}, Font::MediumBold, "Представляет:", "", Align::TopCenter, Ink::Plain, false, true},  // Label15
+    {"Series", "", Kind::Label, {720, 2160, 4335, 255}, Font::MediumBold, "Серия «Числовые головоломки»", "", Align::TopCenter, Ink::Plain, false, true},  // Label4
+    {"TitleArt", "", Kind::Picture, {600, 2400, 4440, 1050}, Font::Small, "", "title", Align::Center, Ink::Plain, false, true},  // Image3
+    {"Copyright", "", Kind::Label, {480, 3600, 4815, 255}, Font::MediumBold, "© 2004, разработчики Зивоки", "", Align::TopCenter, Ink::Plain, false, true},  // Label5
+    {"Mail", "", Kind::Label, {1560, 4440, 3375, 255}, Font::MediumBold, "Почта: zivoka@example.org", "", Align::TopLeft, Ink::Link, false, true},  // Label6
+    {"Site", "", Kind::Label, {1560, 4800, 3375, 255}, Font::MediumBold, "Сайт: www.example.org", "", Align::TopLeft, Ink::Link, false, true},  // Label7
 
     // The game panel.
-    {"Frame1", "", Kind::Panel, {120, 840, 5655, 5535}, Font::MediumBold, "Игра", "", Align::TopLeft, Ink::Plain, false, false},
-    {"Label12", "Frame1", Kind::Label, {120, 360, 2055, 255}, Font::Medium, "Исходные числа:", "", Align::TopLeft, Ink::Plain, false, false},
-    {"Command2_0", "Frame1", Kind::Button, {120, 720, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
-    {"Label10_0", "Frame1", Kind::Display, {480, 720, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
-    {"Command2_1", "Frame1", Kind::Button, {120, 1200, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
-    {"Label10_1", "Frame1", Kind::Display, {480, 1200, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
-    {"Command2_2", "Frame1", Kind::Button, {120, 1680, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
-    {"Label10_2", "Frame1", Kind::Display, {480, 1680, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
-    {"Command2_3", "Frame1", Kind::Button, {120, 2160, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
-    {"Label10_3", "Frame1", Kind::Display, {480, 2160, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
-    {"Command2_4", "Frame1", Kind::Button, {120, 2640, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
-    {"Label10_4", "Frame1", Kind::Display, {480, 2640, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
-    {"Command2_5", "Frame1", Kind::Button, {120, 3120, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
-    {"Label10_5", "Frame1", Kind::Display, {480, 3120, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
-    {"Command2_6", "Frame1", Kind::Button, {120, 3600, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
-    {"Label10_6", "Frame1", Kind::Display, {480, 3600, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
-    {"Command2_7", "Frame1", Kind::Button, {120, 4080, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
-    {"Label10_7", "Frame1", Kind::Display, {480, 4080, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
-    {"Command2_8", "Frame1", Kind::Button, {120, 4560, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
-    {"Label10_8", "Frame1", Kind::Display, {480, 4560, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
-    {"Command2_9", "Frame1", Kind::Button, {120, 5040, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
-    {"Label10_9", "Frame1", Kind::Display, {480, 5040, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
-    {"Command3_0", "Frame1", Kind::Button, {1800, 720, 855, 495}, Font::Medium, "", kOperations[0].picture, Align::Center, Ink::Plain, false, false},
-    {"Label14_0", "Frame1", Kind::Label, {2760, 840, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
-    {"Command3_1", "Frame1", Kind::Button, {1800, 1320, 855, 495}, Font::Medium, "", kOperations[1].picture, Align::Center, Ink::Plain, false, false},
-    {"Label14_1", "Frame1", Kind::Label, {2760, 1440, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
-    {"Command3_2", "Frame1", Kind::Button, {1800, 1920, 855, 495}, Font::Medium, "", kOperations[2].picture, Align::Center, Ink::Plain, false, false},
-    {"Label14_2", "Frame1", Kind::Label, {2760, 2040, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
-    {"Command3_3", "Frame1", Kind::Button, {1800, 2520, 855, 495}, Font::Medium, "", kOperations[3].picture, Align::Center, Ink::Plain, false, false},
-    {"Label14_3", "Frame1", Kind::Label, {2760, 2640, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
-    {"Command3_4", "Frame1", Kind::Button, {1800, 3120, 855, 735}, Font::Medium, "", kOperations[4].picture, Align::Center, Ink::Plain, false, false},
-    {"Label14_4", "Frame1", Kind::Label, {2760, 3360, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
-    {"Command3_5", "Frame1", Kind::Button, {1800, 3960, 855, 735}, Font::Medium, "", kOperations[5].picture, Align::Center, Ink::Plain, false, false},
-    {"Label14_5", "Frame1", Kind::Label, {2760, 4200, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
-    {"Label13", "Frame1", Kind::Label, {4080, 360, 855, 255}, Font::Medium, "Ответ:", "", Align::TopLeft, Ink::Plain, false, false},
-    {"Label11", "Frame1", Kind::Display, {4080, 720, 1455, 375}, Font::LargeBold, "999", "", Align::Center, Ink::Answer, false, false},
-    {"Command4", "Frame1", Kind::Button, {1800, 5040, 1935, 375}, Font::MediumBold, "Другой пример!", "", Align::Center, Ink::Plain, false, false},
-    {"Picture2", "Frame1", Kind::Picture, {4680, 3360, 855, 2055}, Font::MediumBold, "", "puzzled.svg", Align::Center, Ink::Plain, false, false},
+    {"GamePanel", "", Kind::Panel, {120, 840, 5655, 5535}, Font::MediumBold, "Игра", "", Align::TopLeft, Ink::Plain, false, false},  // Frame1
+    {"NumbersTitle", "GamePanel", Kind::Label, {120, 360, 2055, 255}, Font::Medium, "Исходные числа:", "", Align::TopLeft, Ink::Plain, false, false},  // Label12
+    {"SlotButton_0", "GamePanel", Kind::Button, {120, 720, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},  // Command2_0
+    {"NumberLabel_0", "GamePanel", Kind::Display, {480, 720, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},  // Label10_0
+    {"SlotButton_1", "GamePanel", Kind::Button, {120, 1200, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},  // Command2_1
+    {"NumberLabel_1", "GamePanel", Kind::Display, {480, 1200, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},  // Label10_1
+    {"SlotButton_2", "GamePanel", Kind::Button, {120, 1680, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},  // Command2_2
+    {"NumberLabel_2", "GamePanel", Kind::Display, {480, 1680, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},  // Label10_2
+    {"SlotButton_3", "GamePanel", Kind::Button, {120, 2160, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},  // Command2_3
+    {"NumberLabel_3", "GamePanel", Kind::Display, {480, 2160, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},  // Label10_3
+    {"SlotButton_4", "GamePanel", Kind::Button, {120, 2640, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},  // Command2_4
+    {"NumberLabel_4", "GamePanel", Kind::Display, {480, 2640, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},  // Label10_4
+    {"SlotButton_5", "GamePanel", Kind::Button, {120, 3120, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},  // Command2_5
+    {"NumberLabel_5", "GamePanel", Kind::Display, {480, 3120, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},  // Label10_5
+    {"SlotButton_6", "GamePanel", Kind::Button, {120, 3600, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},  // Command2_6
+    {"NumberLabel_6", "GamePanel", Kind::Display, {480, 3600, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},  // Label10_6
+    {"SlotButton_7", "GamePanel", Kind::Button, {120, 4080, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},  // Command2_7
+    {"NumberLabel_7", "GamePanel", Kind::Display, {480, 4080, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},  // Label10_7
+    {"SlotButton_8", "GamePanel", Kind::Button, {120, 4560, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},  // Command2_8
+    {"NumberLabel_8", "GamePanel", Kind::Display, {480, 4560, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},  // Label10_8
+    {"SlotButton_9", "GamePanel", Kind::Button, {120, 5040, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},  // Command2_9
+    {"NumberLabel_9", "GamePanel", Kind::Display, {480, 5040, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},  // Label10_9
+    {"OperationButton_0", "GamePanel", Kind::Button, {1800, 720, 855, 495}, Font::Medium, "", kOperations[0].picture, Align::Center, Ink::Plain, false, false},  // Command3_0
+    {"Preview_0", "GamePanel", Kind::Label, {2760, 840, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},  // Label14_0
+    {"OperationButton_1", "GamePanel", Kind::Button, {1800, 1320, 855, 495}, Font::Medium, "", kOperations[1].picture, Align::Center, Ink::Plain, false, false},  // Command3_1
+    {"Preview_1", "GamePanel", Kind::Label, {2760, 1440, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},  // Label14_1
+    {"OperationButton_2", "GamePanel", Kind::Button, {1800, 1920, 855, 495}, Font::Medium, "", kOperations[2].picture, Align::Center, Ink::Plain, false, false},  // Command3_2
+    {"Preview_2", "GamePanel", Kind::Label, {2760, 2040, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},  // Label14_2
+    {"OperationButton_3", "GamePanel", Kind::Button, {1800, 2520, 855, 495}, Font::Medium, "", kOperations[3].picture, Align::Center, Ink::Plain, false, false},  // Command3_3
+    {"Preview_3", "GamePanel", Kind::Label, {2760, 2640, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},  // Label14_3
+    {"OperationButton_4", "GamePanel", Kind::Button, {1800, 3120, 855, 735}, Font::Medium, "", kOperations[4].picture, Align::Center, Ink::Plain, false, false},  // Command3_4
+    {"Preview_4", "GamePanel", Kind::Label, {2760, 3360, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},  // Label14_4
+    {"OperationButton_5", "GamePanel", Kind::Button, {1800, 3960, 855, 735}, Font::Medium, "", kOperations[5].picture, Align::Center, Ink::Plain, false, false},  // Command3_5
+    {"Preview_5", "GamePanel", Kind::Label, {2760, 4200, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},  // Label14_5
+    {"AnswerTitle", "GamePanel", Kind::Label, {4080, 360, 855, 255}, Font::Medium, "Ответ:", "", Align::TopLeft, Ink::Plain, false, false},  // Label13
+    {"Answer", "GamePanel", Kind::Display, {4080, 720, 1455, 375}, Font::LargeBold, "999", "", Align::Center, Ink::Answer, false, false},  // Label11
+    {"AnotherExample", "GamePanel", Kind::Button, {1800, 5040, 1935, 375}, Font::MediumBold, "Другой пример!", "", Align::Center, Ink::Plain, false, false},  // Command4
+    {"Puzzled", "GamePanel", Kind::Picture, {4680, 3360, 855, 2055}, Font::MediumBold, "", "puzzled.svg", Align::Center, Ink::Plain, false, false},  // Picture2
 
     // The settings panel.
-    {"Frame2", "", Kind::Panel, {360, 1800, 5055, 3735}, Font::SmallBold, "Настройки", "", Align::TopLeft, Ink::Plain, false, false},
-    {"Label1", "Frame2", Kind::Label, {120, 360, 2055, 255}, Font::Small, "Количество чисел (0):", "", Align::TopLeft, Ink::Plain, false, false},
-    {"HScroll1", "Frame2", Kind::ScrollBar, {2280, 360, 1815, 255}, Font::Small, "", "", Align::TopLeft, Ink::Plain, false, false},
-    {"Line1", "Frame2", Kind::Line, {120, 720, 3960, 0}, Font::SmallBold, "", "", Align::TopLeft, Ink::Plain, false, false},
-    {"Label2", "Frame2", Kind::Label, {120, 840, 1455, 255}, Font::Small, "Действия:", "", Align::TopLeft, Ink::Plain, false, false},
-    {"Check1", "Frame2", Kind::CheckBox, {120, 1080, 2655, 255}, Font::Small, "Сложение и вычитание", "", Align::TopLeft, Ink::Plain, false, false},
-    {"Check2_0", "Frame2", Kind::CheckBox, {120, 1440, 2655, 255}, Font::Small, "Умножение и деление", "", Align::TopLeft, Ink::Plain, false, false},
-    {"Check2_1", "Frame2", Kind::CheckBox, {120, 1800, 2655, 255}, Font::Small, "Корень и степень", "", Align::TopLeft, Ink::Plain, false, false},
-    {"Line2", "Frame2", Kind::Line, {120, 2160, 3960, 0}, Font::SmallBold, "", "", Align::TopLeft, Ink::Plain, false, false},
-    {"Label3", "Frame2", Kind::Label, {120, 2280, 2055, 255}, Font::Small, "Исходные числа:", "", Align::TopLeft, Ink::Plain, false, false},
-    {"Option1_0", "Frame2", Kind::OptionButton, {120, 2640, 1095, 255}, Font::Small, "-10...10", "", Align::TopLeft, Ink::Plain, false, false},
-    {"Option1_1", "Frame2", Kind::OptionButton, {1200, 2640, 1095, 255}, Font::Small, "-50...50", "", Align::TopLeft, Ink::Plain, false, false},
-    {"Option1_2", "Frame2", Kind::OptionButton, {2400, 2640, 1095, 255}, Font::Small, "-100...100", "", Align::TopLeft, Ink::Plain, false, false},
-    {"Line3", "Frame2", Kind::Line, {120, 3000, 3960, 0}, Font::SmallBold, "", "", Align::TopLeft, Ink::Plain, false, false},
-    {"Command1", "Frame2", Kind::Button, {1440, 3240, 1215, 375}, Font::Small, "Записать", "", Align::Center, Ink::Plain, false, false},
+    {"SettingsPanel", "", Kind::Panel, {360, 1800, 5055, 3735}, Font::SmallBold, "Настройки", "", Align::TopLeft, Ink::Plain, false, false},  // Frame2
+    {"CountLabel", "SettingsPanel", Kind::Label, {120, 360, 2055, 255}, Font::Small, "Количество чисел (0):", "", Align::TopLeft, Ink::Plain, false, false},  // Label1
+    {"CountScroll", "SettingsPanel", Kind::ScrollBar, {2280, 360, 1815, 255}, Font::Small, "", "", Align::TopLeft, Ink::Plain, false, false},  // HScroll1
+    {"CountRule", "SettingsPanel", Kind::Line, {120, 720, 3960, 0}, Font::SmallBold, "", "", Align::TopLeft, Ink::Plain, false, false},  // Line1
+    {"OperationsTitle", "SettingsPanel", Kind::Label, {120, 840, 1455, 255}, Font::Small, "Действия:", "", Align::TopLeft, Ink::Plain, false, false},  // Label2
+    {"AddSubtractBox", "SettingsPanel", Kind::CheckBox, {120, 1080, 2655, 255}, Font::Small, "Сложение и вычитание", "", Align::TopLeft, Ink::Plain, false, false},  // Check1
+    {"GroupBox_0", "SettingsPanel", Kind::CheckBox, {120, 1440, 2655, 255}, Font::Small, "Умножение и деление", "", Align::TopLeft, Ink::Plain, false, false},  // Check2_0
+    {"GroupBox_1", "SettingsPanel", Kind::CheckBox, {120, 1800, 2655, 255}, Font::Small, "Корень и степень", "", Align::TopLeft, Ink::Plain, false, false},  // Check2_1
+    {"OperationsRule", "SettingsPanel", Kind::Line, {120, 2160, 3960, 0}, Font::SmallBold, "", "", Align::TopLeft, Ink::Plain, false, false},  // Line2
+    {"RangeTitle", "SettingsPanel", Kind::Label, {120, 2280, 2055, 255}, Font::Small, "Исходные числа:", "", Align::TopLeft, Ink::Plain, false, false},  // Label3
+    {"RangeOption_0", "SettingsPanel", Kind::OptionButton, {120, 2640, 1095, 255}, Font::Small, "-10...10", "", Align::TopLeft, Ink::Plain, false, false},  // Option1_0
+    {"RangeOption_1", "SettingsPanel", Kind::OptionButton, {1200, 2640, 1095, 255}, Font::Small, "-50...50", "", Align::TopLeft, Ink::Plain, false, false},  // Option1_1
+    {"RangeOption_2", "SettingsPanel", Kind::OptionButton, {2400, 2640, 1095, 255}, Font::Small, "-100...100", "", Align::TopLeft, Ink::Plain, false, false},  // Option1_2
+    {"RangeRule", "SettingsPanel", Kind::Line, {120, 3000, 3960, 0}, Font::SmallBold, "", "", Align::TopLeft, Ink::Plain, false, false},  // Line3
+    {"Save", "SettingsPanel", Kind::Button, {1440, 3240, 1215, 375}, Font::Small, "Записать", "", Align::Center, Ink::Plain, false, false},  // Command1
 
     // The help panel.
-    {"Frame3", "", Kind::Panel, {360, 1800, 5055, 2535}, Font::SmallBold, "Справка", "", Align::TopLeft, Ink::Plain, false, false},
-    {"Label8", "Frame3", Kind::Label, {240, 360, 4455, 255}, Font::Small, "У Вас есть ответ и числа, из которых он получился.", "", Align::TopCenter, Ink::Plain, false, false},
-    {"Label9", "Frame3", Kind::Label, {240, 720, 4455, 375}, Font::Small, "Используя математические действия составьте пример.", "", Align::TopLeft, Ink::Plain, true, false},
-    {"Image1", "Frame3", Kind::Picture, {2160, 1200, 360, 360}, Font::SmallBold, "", "help.svg", Align::Center, Ink::Plain, false, false},
+    {"HelpPanel", "", Kind::Panel, {360, 1800, 5055, 2535}, Font::SmallBold, "Справка", "", Align::TopLeft, Ink::Plain, false, false},  // Frame3
+    {"HelpFirstLine", "HelpPanel", Kind::Label, {240, 360, 4455, 255}, Font::Small, "У Вас есть ответ и числа, из которых он получился.", "", Align::TopCenter, Ink::Plain, false, false},  // Label8
+    {"HelpSecondLine", "HelpPanel", Kind::Label, {240, 720, 4455, 375}, Font::Small, "Используя математические действия составьте пример.", "", Align::TopLeft, Ink::Plain, true, false},  // Label9
+    {"HelpPicture", "HelpPanel", Kind::Picture, {2160, 1200, 360, 360}, Font::SmallBold, "", "help.svg", Align::Center, Ink::Plain, false, false},  // Image1
 }};
 
 // Controls that do not start unchecked and enabled. Addition and subtraction
@@ -194,8 +194,8 @@ struct StartingState {
     bool enabled;
 };
 inline constexpr std::array<StartingState, 2> kStartingStates{{
-    {"Check1", true, false},
-    {"Option1_0", true, true},
+    {"AddSubtractBox", true, false},  // Check1
+    {"RangeOption_0", true, true},  // Option1_0
 }};
 
 // The toolbar's buttons, in order: their pictures, captions and where the
@@ -228,7 +228,7 @@ constexpr PixelRect pixelRectOf(const Place& place)
 // The place of the named control; empty where the layout has none.
 std::optional<Place> placeOf(std::string_view name);
 
-// A control's name as the layout spells it: "Label11", or "Command2_3" for element 3 of an array.
+// A control's name as the layout spells it: "Answer", or "SlotButton_3" for element 3 of an array.
 std::string controlName(std::string_view base, int index);
 
 }  // namespace zivoka::layout

@@ -39,7 +39,7 @@ bool reachable(const View& view, Control control, int index)
 
 std::string elementLine(Control control, int index, const ElementView& element)
 {
-    return std::string(infoOf(control).layoutName) + "/" + std::to_string(index) + " \"" + element.caption + "\" " +
+    return std::string(infoOf(control).name) + "/" + std::to_string(index) + " \"" + element.caption + "\" " +
            (element.visible ? "shown " : "hidden ") + (element.enabled ? "enabled " : "disabled ") +
            std::to_string(element.value) + " [" + element.name + "] [" + element.description + "]";
 }

@@ -8,7 +8,7 @@
 #include "app/render_view.h"
 #include "core/program.h"
 #include "ui/application.h"
-#include "ui/form1.h"
+#include "ui/game_window.h"
 #include "ui/pictures.h"
 #include "ui/style_pixmap_cache.h"
 #include "ui/toolbar.h"
@@ -42,7 +42,7 @@ bool writeResourceList(const QDir& out)
 // for the browser page (which draws its own toolbar over it).
 bool drawIntro(const QDir& out, qreal dpr)
 {
-    ui::Form1 window;
+    ui::GameWindow window;
     ui::WindowSurface surface(window);
     surface.apply(renderView(Program(nullptr)));
     window.show();

@@ -7,7 +7,7 @@
 #include "core/random_source.h"
 #include "engine/example_generator.h"
 #include "ui/application.h"
-#include "ui/form1.h"
+#include "ui/game_window.h"
 #include "ui/window_surface.h"
 #include "ui/pictures.h"
 
@@ -41,7 +41,7 @@ int main(int argc, char* argv[])
         written &= zivoka::ui::svgPixmap(source, QSize(size, size), 1.0).save(out.filePath(QStringLiteral("icon-%1.png").arg(size)));
     }
 
-    zivoka::ui::Form1 window;
+    zivoka::ui::GameWindow window;
 
     zivoka::ui::WindowSurface surface{window};
     zivoka::Program program(std::make_unique<zivoka::SeededRandomSource>(kScreenshotSeed));

@@ -7,7 +7,7 @@
 #include "application.h"
 #include "core/program.h"
 #include "core/random_source.h"
-#include "form1.h"
+#include "game_window.h"
 #include "window_surface.h"
 
 #include <QApplication>
@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
     zivoka::ui::endSayingWhy();
     zivoka::ui::setUpApplication(app);
 
-    zivoka::ui::Form1 window;
+    zivoka::ui::GameWindow window;
     zivoka::ui::WindowSurface surface(window);
     zivoka::Program program(std::make_unique<zivoka::ClockRandomSource>());
     zivoka::keepStatisticsInStateDirectory(program, std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));

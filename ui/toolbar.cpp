@@ -12,14 +12,14 @@ namespace zivoka::ui {
 
 Toolbar::Toolbar(qreal dpr, QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Toolbar1"));
+    setObjectName(QStringLiteral("Toolbar"));
     setFont(gameFont(layout::Font::Small));
     for (int i = 0; i < kButtonCount; ++i) {
         const auto n = static_cast<std::size_t>(i);
         const layout::ToolbarButton& face = layout::kToolbarButtons[n];
         // As a toolbar's own buttons: flat until pointed at, never holding the focus.
         auto* tool = new QToolButton(this);
-        tool->setObjectName(QStringLiteral("Toolbar1_%1").arg(i + 1));
+        tool->setObjectName(QStringLiteral("Toolbar_%1").arg(i + 1));
         tool->setGeometry(face.pixels.left, face.pixels.top, face.pixels.width, face.pixels.height);
         tool->setAutoRaise(true);
         tool->setFocusPolicy(Qt::NoFocus);

@@ -29,7 +29,7 @@ W* place(QWidget* parent, const QString& name, QRect geometry, const QFont& font
     return w;
 }
 
-// "Command2_3": the object name of element 3 of a control array.
+// "SlotButton_3": the object name of element 3 of a control array.
 QString indexed(const char* name, int index);
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry, const QFont& font,

@@ -3,7 +3,7 @@
 #include "window_surface.h"
 
 #include "accessibility.h"
-#include "form1.h"
+#include "game_window.h"
 #include "game_menu.h"
 #include "keyboard.h"
 #include "message_box.h"
@@ -74,7 +74,7 @@ void setValue(QWidget* w, int value)
 
 }  // namespace
 
-WindowSurface::WindowSurface(Form1& window) : QObject(&window), window_(window)
+WindowSurface::WindowSurface(GameWindow& window) : QObject(&window), window_(window)
 {
     mapWidgets();
     connectEvents();

@@ -16,17 +16,17 @@ class QWidget;
 
 namespace zivoka::ui {
 
-class Form1;
+class GameWindow;
 
 class WindowSurface : public QObject, public Surface {
     Q_OBJECT
 
 public:
-    explicit WindowSurface(Form1& window);
+    explicit WindowSurface(GameWindow& window);
 
     void apply(const View& view) override;
 
-    Form1& window() const { return window_; }
+    GameWindow& window() const { return window_; }
     // The widget behind a control element; null for an element it lacks.
     // The toolbar's element 0 is the toolbar, 1 to 4 its buttons.
     QWidget* widget(Control control, int index = 0) const;
@@ -47,7 +47,7 @@ private:
     void ask(const Prompt& prompt);
     void keepKeyboardFocus(const std::optional<ElementRef>& target);
 
-    Form1& window_;
+    GameWindow& window_;
     std::array<std::vector<QWidget*>, kControlCount> widgets_;
     std::optional<View> shown_;
     // While a view is drawn, the widgets' own signals are not the player's.

@@ -78,16 +78,16 @@
   function listen() {
     for (const element of document.querySelectorAll("#window button")) element.addEventListener("click", () => press(element.id));
     window.zivokaTouch.listenToNumbers(press);
-    window.zivokaTouch.listenToLongPress(byId("Frame1"), openMenu);
+    window.zivokaTouch.listenToLongPress(byId("GamePanel"), openMenu);
     for (const element of document.querySelectorAll("#window .check input"))
       element.addEventListener(element.type === "radio" ? "change" : "click", () => activate(element.parentElement));
     for (const bar of document.querySelectorAll("#window [role=scrollbar]")) draw.listenToScrollBar(bar, change);
-    byId("Label11").addEventListener("contextmenu", (event) => {
+    byId("Answer").addEventListener("contextmenu", (event) => {
       event.preventDefault();
       event.stopPropagation();
-      press("Label11");
+      press("Answer");
     });
-    byId("Frame1").addEventListener("contextmenu", (event) => {
+    byId("GamePanel").addEventListener("contextmenu", (event) => {
       event.preventDefault();
       openMenu(event.clientX, event.clientY);
     });
@@ -132,7 +132,7 @@
       keepSavesSoon();  // what the start wrote, such as a values.dat it created
       // Drawn once unseen, for two frames, on a layer of its own at no
       // opacity: styles, text and pictures are ready when it is shown.
-      const panel = byId("Frame1");
+      const panel = byId("GamePanel");
       if (!panel.hidden) return;
       panel.classList.add("preparing");
       panel.inert = true;  // nor heard, nor reached

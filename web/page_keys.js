@@ -35,11 +35,11 @@ window.zivokaKeys = (function () {
     const name = keyName(key, event);
     const plain = !event.ctrlKey && !event.metaKey && !event.altKey;
     const operation = data.keys.operations.findIndex((k) => k.toUpperCase() === name);
-    if (plain && /^[0-9]$/.test(key)) act.press("Command2_" + (Number(key) + 9) % 10);
-    else if (plain && operation >= 0) act.press("Command3_" + operation);
-    else if (name === data.keys.start) act.press("Toolbar1_1");
-    else if (name === data.keys.help) act.press("Toolbar1_3");
-    else if (name === data.keys.solution) act.press("Label11");
+    if (plain && /^[0-9]$/.test(key)) act.press("SlotButton_" + (Number(key) + 9) % 10);
+    else if (plain && operation >= 0) act.press("OperationButton_" + operation);
+    else if (name === data.keys.start) act.press("Toolbar_1");
+    else if (name === data.keys.help) act.press("Toolbar_3");
+    else if (name === data.keys.solution) act.press("Answer");
     else if (name === "Shift+F10" || key === "ContextMenu") act.menu();
     else {
       const command = data.keys.commands.find((entry) => entry.keys.includes(name));

@@ -113,7 +113,7 @@ std::string toolbarMarkup(const Place& place)
     std::string html = opening(place, "div", "toolbar") + " role=\"toolbar\">";
     for (int i = 0; i < layout::kToolbarButtonCount; ++i) {
         const layout::ToolbarButton& button = layout::kToolbarButtons[static_cast<std::size_t>(i)];
-        html += "<button type=\"button\" class=\"tool\" id=\"Toolbar1_" + std::to_string(i + 1) + "\" style=\"" +
+        html += "<button type=\"button\" class=\"tool\" id=\"Toolbar_" + std::to_string(i + 1) + "\" style=\"" +
                 boxStyle(button.pixels) + "\">" +
                 picture(button.picture, layout::kToolbarIconPixels) + "<span>" + escapeMarkup(button.caption) +
                 "</span></button>";
@@ -266,7 +266,7 @@ std::string layoutJson()
         json += boxJson(place.name, place.parent, layout::pixelRectOf(place), place.intro);
     }
     for (int i = 0; i < layout::kToolbarButtonCount; ++i)
-        json += ",\n" + boxJson(layout::controlName("Toolbar1", i + 1), "Toolbar1",
+        json += ",\n" + boxJson(layout::controlName("Toolbar", i + 1), "Toolbar",
                                 layout::kToolbarButtons[static_cast<std::size_t>(i)].pixels, false);
     return json + "\n]\n";
 }

@@ -69,8 +69,8 @@ window.zivokaMenu = (function () {
 
   // From the keyboard, by the control that has it.
   function openHere(command) {
-    if (!window.zivokaDraw.visible("Frame1")) return;
-    const panel = byId("Frame1");
+    if (!window.zivokaDraw.visible("GamePanel")) return;
+    const panel = byId("GamePanel");
     const at = (document.activeElement && panel.contains(document.activeElement) ? document.activeElement : panel)
       .getBoundingClientRect();
     open(at.left + at.width / 2, at.top + at.height / 2, command);

@@ -8,8 +8,8 @@ window.zivokaTouch = (function () {
 
   // The number picks its slot, as its ">" does: on a phone the whole slot is one target.
   function listenToNumbers(press) {
-    for (let slot = 0; byId("Label10_" + slot); ++slot)
-      byId("Label10_" + slot).addEventListener("click", () => press("Label10_" + slot));
+    for (let slot = 0; byId("NumberLabel_" + slot); ++slot)
+      byId("NumberLabel_" + slot).addEventListener("click", () => press("NumberLabel_" + slot));
   }
 
   // On the page's own timer: not every phone sends a contextmenu event. The

@@ -46,31 +46,31 @@ TEST(LayoutTable, ControlArraysHaveEveryElementTheLogicAddresses)
     const struct {
         const char* base;
         int count;
-    } arrays[] = {{"Command2", 10}, {"Label10", 10}, {"Command3", 6}, {"Label14", 6}, {"Check2", 2}, {"Option1", 3}};
+    } arrays[] = {{"SlotButton", 10}, {"NumberLabel", 10}, {"OperationButton", 6}, {"Preview", 6}, {"GroupBox", 2}, {"RangeOption", 3}};
     for (const auto& array : arrays) {
         for (int i = 0; i < array.count; ++i)
             EXPECT_TRUE(layout::placeOf(layout::controlName(array.base, i))) << array.base << "_" << i;
         EXPECT_FALSE(layout::placeOf(layout::controlName(array.base, array.count))) << array.base;
     }
-    EXPECT_EQ(layout::controlName("Label11", -1), "Label11");
+    EXPECT_EQ(layout::controlName("Answer", -1), "Answer");
 }
 
 TEST(LayoutTable, EveryElementOfTheControlTableHasItsPlaceAndNoMore)
 {
     for (const ControlInfo& info : kControls) {
-        SCOPED_TRACE(info.layoutName);
+        SCOPED_TRACE(info.name);
         if (info.control == Control::Toolbar) {
-            EXPECT_TRUE(layout::placeOf(info.layoutName)) << "the toolbar places its own buttons";
+            EXPECT_TRUE(layout::placeOf(info.name)) << "the toolbar places its own buttons";
             EXPECT_EQ(info.elements, layout::kToolbarButtonCount + 1);
             continue;
         }
         for (int i = 0; i < info.elements; ++i)
-            EXPECT_TRUE(layout::placeOf(layout::controlName(info.layoutName, info.array ? i : -1))) << i;
-        EXPECT_FALSE(layout::placeOf(layout::controlName(info.layoutName, info.array ? info.elements : 0)));
+            EXPECT_TRUE(layout::placeOf(layout::controlName(info.name, info.array ? i : -1))) << i;
+        EXPECT_FALSE(layout::placeOf(layout::controlName(info.name, info.array ? info.elements : 0)));
         if (info.panel) {
-            const auto place = layout::placeOf(layout::controlName(info.layoutName, info.array ? 0 : -1));
+            const auto place = layout::placeOf(layout::controlName(info.name, info.array ? 0 : -1));
             ASSERT_TRUE(place);
-            EXPECT_EQ(place->parent, infoOf(*info.panel).layoutName) << "the table's panel is the layout's";
+            EXPECT_EQ(place->parent, infoOf(*info.panel).name) << "the table's panel is the layout's";
         }
     }
 }

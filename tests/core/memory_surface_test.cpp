@@ -53,7 +53,7 @@ TEST_F(MemorySurfaceTest, ClicksReachOnlyShownAndEnabledControlsOfAShownPanel)
     EXPECT_FALSE(surface.give(Command::Undo)) << "the game panel's commands wait for the panel";
     EXPECT_TRUE(surface.give(Command::Statistics));
 
-    EXPECT_EQ(intentLines(intents.intents), (std::vector<std::string>{"Command2 3", "Toolbar1 2", "command 7"}));
+    EXPECT_EQ(intentLines(intents.intents), (std::vector<std::string>{"SlotButton 3", "Toolbar 2", "command 7"}));
 }
 
 TEST_F(MemorySurfaceTest, ACheckBoxSendsItsNewValueAndAnOptionOnlyWhenNewlyChosen)
@@ -68,7 +68,7 @@ TEST_F(MemorySurfaceTest, ACheckBoxSendsItsNewValueAndAnOptionOnlyWhenNewlyChose
     ASSERT_TRUE(surface.click(Control::RangeOption, 2));
     ASSERT_TRUE(surface.scrollTo(9));
     EXPECT_EQ(intentLines(intents.intents),
-              (std::vector<std::string>{"Check2 0 = 1", "Check2 0 = 0", "Option1 2 = 1", "HScroll1 0 = 9"}));
+              (std::vector<std::string>{"GroupBox 0 = 1", "GroupBox 0 = 0", "RangeOption 2 = 1", "CountScroll 0 = 9"}));
 }
 
 TEST_F(MemorySurfaceTest, QuestionsAreRecordedAndAnsweredOnceFromTheScript)

@@ -44,15 +44,15 @@ struct RecordingIntents : IntentHandler {
     std::vector<Intent> intents;
 };
 
-// Presses, value changes, commands and answers as lines: "Command2 3", "Check2 0 = 1".
+// Presses, value changes, commands and answers as lines: "SlotButton 3", "GroupBox 0 = 1".
 inline std::vector<std::string> intentLines(const std::vector<Intent>& intents)
 {
     std::vector<std::string> lines;
     for (const Intent& intent : intents) {
         if (const auto* press = std::get_if<Press>(&intent))
-            lines.push_back(std::string(infoOf(press->control).layoutName) + " " + std::to_string(press->index));
+            lines.push_back(std::string(infoOf(press->control).name) + " " + std::to_string(press->index));
         else if (const auto* change = std::get_if<ChangeValue>(&intent))
-            lines.push_back(std::string(infoOf(change->control).layoutName) + " " + std::to_string(change->index) +
+            lines.push_back(std::string(infoOf(change->control).name) + " " + std::to_string(change->index) +
                             " = " + std::to_string(change->value));
         else if (const auto* command = std::get_if<GiveCommand>(&intent))
             lines.push_back("command " + std::to_string(static_cast<int>(command->command)));

@@ -3,7 +3,7 @@
 // control tells a screen reader what it is.
 #include "app/render_view.h"
 #include "support/recording_events.h"
-#include "ui/form1.h"
+#include "ui/game_window.h"
 #include "ui/window_surface.h"
 
 #include <QAbstractButton>
@@ -58,7 +58,7 @@ protected:
         surface.apply(view);
     }
 
-    ui::Form1 window;
+    ui::GameWindow window;
 
     ui::WindowSurface surface{window};
     View view = startingView();
@@ -236,7 +236,7 @@ TEST_F(WindowKeys, ScreenReadersHearWhatEachControlIs)
 
     for (QWidget* w : window.findChildren<QWidget*>()) {
         const bool control = qobject_cast<QAbstractButton*>(w) != nullptr || w->objectName().startsWith("Frame") ||
-                             w->objectName() == "HScroll1";
+                             w->objectName() == "CountScroll";
         if (control && !w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) {
             EXPECT_FALSE(accessibleName(w).isEmpty()) << w->objectName().toStdString();
         }

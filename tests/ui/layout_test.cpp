@@ -4,7 +4,7 @@
 #include "app/render_view.h"
 #include "message_box_answerer.h"
 #include "ui/fonts.h"
-#include "ui/form1.h"
+#include "ui/game_window.h"
 #include "ui/widgets.h"
 #include "ui/window_surface.h"
 #include "ui/twips.h"
@@ -48,7 +48,7 @@ protected:
         surface.apply(view);
     }
 
-    ui::Form1 window;
+    ui::GameWindow window;
     ui::WindowSurface surface{window};
 };
 
@@ -59,25 +59,25 @@ struct Placement {
 
 // Every control of the window, relative to the window or to its frame.
 const Placement kPlacements[] = {
-    {"Toolbar1", 0, 0, 5865, 750},
-    {"Image2", 720, 840, 4230, 885},     {"Label15", 1680, 1800, 2415, 255}, {"Label4", 720, 2160, 4335, 255},
-    {"Image3", 600, 2400, 4440, 1050},   {"Label5", 480, 3600, 4815, 255},   {"Label6", 1560, 4440, 3375, 255},
-    {"Label7", 1560, 4800, 3375, 255},
-    {"Frame1", 120, 840, 5655, 5535},    {"Label12", 120, 360, 2055, 255},
-    {"Command2_0", 120, 720, 375, 375},  {"Command2_9", 120, 5040, 375, 375},
-    {"Label10_0", 480, 720, 1095, 375},  {"Label10_9", 480, 5040, 1095, 375},
-    {"Command3_0", 1800, 720, 855, 495}, {"Command3_1", 1800, 1320, 855, 495}, {"Command3_2", 1800, 1920, 855, 495},
-    {"Command3_3", 1800, 2520, 855, 495}, {"Command3_4", 1800, 3120, 855, 735}, {"Command3_5", 1800, 3960, 855, 735},
-    {"Label14_0", 2760, 840, 1095, 375}, {"Label14_1", 2760, 1440, 1095, 375}, {"Label14_2", 2760, 2040, 1095, 375},
-    {"Label14_3", 2760, 2640, 1095, 375}, {"Label14_4", 2760, 3360, 1095, 375}, {"Label14_5", 2760, 4200, 1095, 375},
-    {"Label13", 4080, 360, 855, 255},    {"Label11", 4080, 720, 1455, 375},  {"Command4", 1800, 5040, 1935, 375},
-    {"Picture2", 4680, 3360, 855, 2055},
-    {"Frame2", 360, 1800, 5055, 3735},   {"Label1", 120, 360, 2055, 255},    {"HScroll1", 2280, 360, 1815, 255},
-    {"Label2", 120, 840, 1455, 255},     {"Check1", 120, 1080, 2655, 255},   {"Check2_0", 120, 1440, 2655, 255},
-    {"Check2_1", 120, 1800, 2655, 255},  {"Label3", 120, 2280, 2055, 255},   {"Option1_0", 120, 2640, 1095, 255},
-    {"Option1_1", 1200, 2640, 1095, 255}, {"Option1_2", 2400, 2640, 1095, 255}, {"Command1", 1440, 3240, 1215, 375},
-    {"Frame3", 360, 1800, 5055, 2535},   {"Label8", 240, 360, 4455, 255},    {"Label9", 240, 720, 4455, 375},
-    {"Image1", 2160, 1200, 360, 360},
+    {"Toolbar", 0, 0, 5865, 750},
+    {"Logo", 720, 840, 4230, 885},     {"Presents", 1680, 1800, 2415, 255}, {"Series", 720, 2160, 4335, 255},
+    {"TitleArt", 600, 2400, 4440, 1050},   {"Copyright", 480, 3600, 4815, 255},   {"Mail", 1560, 4440, 3375, 255},
+    {"Site", 1560, 4800, 3375, 255},
+    {"GamePanel", 120, 840, 5655, 5535},    {"NumbersTitle", 120, 360, 2055, 255},
+    {"SlotButton_0", 120, 720, 375, 375},  {"SlotButton_9", 120, 5040, 375, 375},
+    {"NumberLabel_0", 480, 720, 1095, 375},  {"NumberLabel_9", 480, 5040, 1095, 375},
+    {"OperationButton_0", 1800, 720, 855, 495}, {"OperationButton_1", 1800, 1320, 855, 495}, {"OperationButton_2", 1800, 1920, 855, 495},
+    {"OperationButton_3", 1800, 2520, 855, 495}, {"OperationButton_4", 1800, 3120, 855, 735}, {"OperationButton_5", 1800, 3960, 855, 735},
+    {"Preview_0", 2760, 840, 1095, 375}, {"Preview_1", 2760, 1440, 1095, 375}, {"Preview_2", 2760, 2040, 1095, 375},
+    {"Preview_3", 2760, 2640, 1095, 375}, {"Preview_4", 2760, 3360, 1095, 375}, {"Preview_5", 2760, 4200, 1095, 375},
+    {"AnswerTitle", 4080, 360, 855, 255},    {"Answer", 4080, 720, 1455, 375},  {"AnotherExample", 1800, 5040, 1935, 375},
+    {"Puzzled", 4680, 3360, 855, 2055},
+    {"SettingsPanel", 360, 1800, 5055, 3735},   {"CountLabel", 120, 360, 2055, 255},    {"CountScroll", 2280, 360, 1815, 255},
+    {"OperationsTitle", 120, 840, 1455, 255},     {"AddSubtractBox", 120, 1080, 2655, 255},   {"GroupBox_0", 120, 1440, 2655, 255},
+    {"GroupBox_1", 120, 1800, 2655, 255},  {"RangeTitle", 120, 2280, 2055, 255},   {"RangeOption_0", 120, 2640, 1095, 255},
+    {"RangeOption_1", 1200, 2640, 1095, 255}, {"RangeOption_2", 2400, 2640, 1095, 255}, {"Save", 1440, 3240, 1215, 375},
+    {"HelpPanel", 360, 1800, 5055, 2535},   {"HelpFirstLine", 240, 360, 4455, 255},    {"HelpSecondLine", 240, 720, 4455, 375},
+    {"HelpPicture", 2160, 1200, 360, 360},
 };
 
 TEST_F(WindowLayout, EveryControlStandsWhereTheLayoutPutsIt)
@@ -89,7 +89,7 @@ TEST_F(WindowLayout, EveryControlStandsWhereTheLayoutPutsIt)
         EXPECT_EQ(w->geometry(), QRect(pixels(p.left), pixels(p.top), pixels(p.width), pixels(p.height))) << p.name;
     }
     for (int i = 1; i < 9; ++i)
-        EXPECT_EQ(child(QStringLiteral("Command2_%1").arg(i))->y(), pixels(720 + 480 * i));
+        EXPECT_EQ(child(QStringLiteral("SlotButton_%1").arg(i))->y(), pixels(720 + 480 * i));
 }
 
 // The browser page is written from the same table: the window must stand
@@ -101,7 +101,7 @@ TEST_F(WindowLayout, EveryPlaceOfTheLayoutTableIsTheWidgetThere)
         QWidget* w = child(name);
         if (w == nullptr)
             continue;
-        const QString parent = place.parent.empty() ? QStringLiteral("Form1")
+        const QString parent = place.parent.empty() ? QStringLiteral("GameWindow")
                                                     : QString::fromUtf8(place.parent.data(),
                                                                         static_cast<qsizetype>(place.parent.size()));
         EXPECT_EQ(w->parentWidget()->objectName(), parent) << place.name;
@@ -127,9 +127,9 @@ TEST_F(WindowLayout, EveryPlaceOfTheLayoutTableIsTheWidgetThere)
 
 TEST_F(WindowLayout, LinesRunBetweenTheirEnds)
 {
-    const Placement lines[] = {{"Line4", 120, 830, 5760, 830}, {"Line5", 120, 1790, 5760, 1790},
-                               {"Line1", 120, 720, 4080, 720}, {"Line2", 120, 2160, 4080, 2160},
-                               {"Line3", 120, 3000, 4080, 3000}};
+    const Placement lines[] = {{"IntroTopRule", 120, 830, 5760, 830}, {"IntroMiddleRule", 120, 1790, 5760, 1790},
+                               {"CountRule", 120, 720, 4080, 720}, {"OperationsRule", 120, 2160, 4080, 2160},
+                               {"RangeRule", 120, 3000, 4080, 3000}};
     for (const Placement& l : lines) {
         QWidget* w = child(l.name);
         EXPECT_EQ(w->geometry().topLeft(), QPoint(pixels(l.left), pixels(l.top))) << l.name;
@@ -162,14 +162,14 @@ struct FontUse {
 TEST_F(WindowLayout, FontsAreTheLayoutsSizesOfOneFamilyWithCyrillic)
 {
     const FontUse uses[] = {
-        {"Label15", 9.75, true, false}, {"Label4", 9.75, true, false},  {"Label5", 9.75, true, false},
-        {"Label6", 9.75, true, false},  {"Label7", 9.75, true, false},  {"Frame1", 9.75, true, false},
-        {"Label12", 9.75, false, false}, {"Command2_0", 8.25, true, false}, {"Label10_0", 9.75, true, false},
-        {"Label14_0", 12, true, true},  {"Label13", 9.75, false, false}, {"Label11", 12, true, false},
-        {"Command4", 9.75, true, false}, {"Frame2", 8.25, true, false},  {"Label1", 8.25, false, false},
-        {"HScroll1", 8.25, false, false}, {"Check2_0", 8.25, false, false}, {"Option1_2", 8.25, false, false},
-        {"Command1", 8.25, false, false}, {"Frame3", 8.25, true, false}, {"Label8", 8.25, false, false},
-        {"Label9", 8.25, false, false},
+        {"Presents", 9.75, true, false}, {"Series", 9.75, true, false},  {"Copyright", 9.75, true, false},
+        {"Mail", 9.75, true, false},  {"Site", 9.75, true, false},  {"GamePanel", 9.75, true, false},
+        {"NumbersTitle", 9.75, false, false}, {"SlotButton_0", 8.25, true, false}, {"NumberLabel_0", 9.75, true, false},
+        {"Preview_0", 12, true, true},  {"AnswerTitle", 9.75, false, false}, {"Answer", 12, true, false},
+        {"AnotherExample", 9.75, true, false}, {"SettingsPanel", 8.25, true, false},  {"CountLabel", 8.25, false, false},
+        {"CountScroll", 8.25, false, false}, {"GroupBox_0", 8.25, false, false}, {"RangeOption_2", 8.25, false, false},
+        {"Save", 8.25, false, false}, {"HelpPanel", 8.25, true, false}, {"HelpFirstLine", 8.25, false, false},
+        {"HelpSecondLine", 8.25, false, false},
     };
     for (const FontUse& use : uses) {
         const QFont font = child(use.name)->font();
@@ -212,14 +212,14 @@ TEST_F(WindowLayout, NoCaptionIsCutOff)
     widest.at(Control::NumberLabel, 0).caption = "-32768";
     widest.at(Control::Preview, 1).caption = "-32768";
     surface.apply(widest);
-    for (const char* name : {"Label1", "Check1", "Check2_0", "Check2_1", "Command4", "Label8", "Label12", "Label13",
-                             "Label2", "Label3", "Option1_2", "Command1", "Label15", "Label4", "Label5", "Label6",
-                             "Label7", "Label11", "Label10_0", "Label14_1"}) {
+    for (const char* name : {"CountLabel", "AddSubtractBox", "GroupBox_0", "GroupBox_1", "AnotherExample", "HelpFirstLine", "NumbersTitle", "AnswerTitle",
+                             "OperationsTitle", "RangeTitle", "RangeOption_2", "Save", "Presents", "Series", "Copyright", "Mail",
+                             "Site", "Answer", "NumberLabel_0", "Preview_1"}) {
         QWidget* w = child(name);
         const int needed = QFontMetrics(w->font()).horizontalAdvance(captionOf(w));
         EXPECT_LE(needed, roomFor(w)) << name << ": " << captionOf(w).toStdString();
     }
-    auto* label9 = child<QLabel>("Label9");
+    auto* label9 = child<QLabel>("HelpSecondLine");
     EXPECT_LE(label9->heightForWidth(label9->width()), label9->height()) << "the second help line fits in its lines";
 }
 
@@ -228,8 +228,8 @@ TEST_F(WindowLayout, DisplaysAreBlackWithTheirOwnFigures)
     const struct {
         const char* name;
         QColor text;
-    } displays[] = {{"Label10_0", QColor(255, 255, 128)}, {"Label10_7", QColor(255, 255, 128)},
-                    {"Label11", QColor(0, 255, 0)}};
+    } displays[] = {{"NumberLabel_0", QColor(255, 255, 128)}, {"NumberLabel_7", QColor(255, 255, 128)},
+                    {"Answer", QColor(0, 255, 0)}};
     for (const auto& d : displays) {
         auto* label = child<QLabel>(d.name);
         EXPECT_EQ(label->palette().color(QPalette::Window), QColor(Qt::black)) << d.name;
@@ -249,10 +249,10 @@ TEST_F(WindowLayout, PlaceholdersStandUntilTheLogicWritesOverThem)
     EXPECT_EQ(surface.caption(Control::CountLabel, 0), "Количество чисел (0):");
     EXPECT_EQ(surface.value(Control::CountScroll, 0), 3);
     EXPECT_EQ(surface.value(Control::RangeOption, 0), 1);
-    auto* check1 = child<QCheckBox>("Check1");
+    auto* check1 = child<QCheckBox>("AddSubtractBox");
     EXPECT_TRUE(check1->isChecked());
     EXPECT_FALSE(check1->isEnabled());
-    auto* scroll = child<QScrollBar>("HScroll1");
+    auto* scroll = child<QScrollBar>("CountScroll");
     EXPECT_EQ(scroll->minimum(), 3);
     EXPECT_EQ(scroll->maximum(), 10);
     const char* toolbar[] = {"Старт", "Настройки", "Справка", "Выход"};
@@ -293,9 +293,9 @@ TEST_F(WindowLayout, AShownPanelCoversTheIntroScreen)
         const char* covered[4];
         const char* uncovered[3];
     } views[] = {
-        {Control::GamePanel, {"Image2", "Label15", "Image3", "Label7"}, {"Line4", "Toolbar1", nullptr}},
-        {Control::SettingsPanel, {"Label15", "Image3", "Label5", "Label7"}, {"Image2", "Line5", "Toolbar1"}},
-        {Control::HelpPanel, {"Label15", "Label4", "Image3", "Label5"}, {"Image2", "Label6", "Label7"}},
+        {Control::GamePanel, {"Logo", "Presents", "TitleArt", "Site"}, {"IntroTopRule", "Toolbar", nullptr}},
+        {Control::SettingsPanel, {"Presents", "TitleArt", "Copyright", "Site"}, {"Logo", "IntroMiddleRule", "Toolbar"}},
+        {Control::HelpPanel, {"Presents", "Series", "TitleArt", "Copyright"}, {"Logo", "Mail", "Site"}},
     };
     window.show();
     for (const auto& view : views) {
@@ -365,15 +365,15 @@ TEST_F(WindowLayout, EachViewRendersItsPictures)
         const qreal dpr = image.devicePixelRatio();
         auto at = [&](QPoint p) { return image.pixelColor(p * dpr); };
         if (view.frame == Control::GamePanel) {
-            EXPECT_EQ(at(centreOf(window, "Label11") + QPoint(-40, 0)), QColor(Qt::black));
-            const double ink = shareOf(image, areaOf(window, "Picture2"), [](QColor c) { return c.value() < 40; });
+            EXPECT_EQ(at(centreOf(window, "Answer") + QPoint(-40, 0)), QColor(Qt::black));
+            const double ink = shareOf(image, areaOf(window, "Puzzled"), [](QColor c) { return c.value() < 40; });
             EXPECT_GT(ink, 0.15) << "the puzzled figure is drawn";
             EXPECT_LT(ink, 0.6) << "on the panel's background";
         }
         if (view.frame == Control::Toolbar) {
             const QColor paper = at(QPoint(2, 300));
             const double letters =
-                shareOf(image, areaOf(window, "Image3"), [paper](QColor c) { return c != paper; });
+                shareOf(image, areaOf(window, "TitleArt"), [paper](QColor c) { return c != paper; });
             EXPECT_GT(letters, 0.3) << "the title artwork covers the paper in part";
             EXPECT_LT(letters, 0.9) << "and lets it show through around the letters";
         }

@@ -10,7 +10,7 @@
 #include "message_box_answerer.h"
 #include "support/seeded_random.h"
 #include "support/temp_dir.h"
-#include "ui/form1.h"
+#include "ui/game_window.h"
 #include "ui/window_surface.h"
 
 #include <QScrollBar>
@@ -87,7 +87,7 @@ inline int styleIconOf(QMessageBox::Icon icon)
 }
 
 struct WindowHolder {
-    ui::Form1 form;
+    ui::GameWindow form;
 };
 
 // The real window, driven only through its widgets.
@@ -131,7 +131,7 @@ public:
             return std::nullopt;
         return SeenMessage{seen_->text.toStdString(), seen_->title.toStdString(), styleIconOf(seen_->icon)};
     }
-    ui::Form1& window() const { return surface.window(); }
+    ui::GameWindow& window() const { return surface.window(); }
 
 private:
     std::shared_ptr<SeenMessageBox> seen_;

@@ -2,7 +2,7 @@
 // At twice the scale every picture is drawn at device resolution, none is a
 // small image scaled up. Its test program sets QT_SCALE_FACTOR=2; it keeps a screenshot.
 #include "app/render_view.h"
-#include "ui/form1.h"
+#include "ui/game_window.h"
 #include "ui/window_surface.h"
 
 #include <QAbstractButton>
@@ -30,7 +30,7 @@ protected:
         view.at(Control::HelpPanel).visible = false;
         surface.apply(view);
     }
-    ui::Form1 window;
+    ui::GameWindow window;
     ui::WindowSurface surface{window};
 };
 
@@ -43,7 +43,7 @@ TEST_F(DoubleScale, TheWindowIsTwiceTheSize)
 
 TEST_F(DoubleScale, EveryPictureHasTwoDevicePixelsToALogicalOne)
 {
-    for (const char* name : {"Image1", "Image2", "Image3", "Picture2"}) {
+    for (const char* name : {"HelpPicture", "Logo", "TitleArt", "Puzzled"}) {
         auto* label = window.findChild<QLabel*>(name);
         ASSERT_NE(label, nullptr) << name;
         const QPixmap pixmap = label->pixmap();

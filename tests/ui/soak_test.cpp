@@ -7,7 +7,7 @@
 #include "message_box_answerer.h"
 #include "support/invariants.h"
 #include "support/temp_dir.h"
-#include "ui/form1.h"
+#include "ui/game_window.h"
 #include "ui/window_surface.h"
 #include "app/event_router.h"
 #include "app/navigation.h"
@@ -116,7 +116,7 @@ protected:
     }
 
     test::TempDir dir;
-    ui::Form1 window;
+    ui::GameWindow window;
     ui::WindowSurface surface{window};
     Program program{std::make_unique<ClockRandomSource>()};
     EventRouter router{program, surface};

@@ -11,7 +11,7 @@
 #include "support/scripted_game.h"
 #include "support/seeded_random.h"
 #include "support/temp_dir.h"
-#include "ui/form1.h"
+#include "ui/game_window.h"
 #include "ui/window_surface.h"
 
 #include <QAbstractButton>
@@ -92,7 +92,7 @@ public:
     void typeNext(const std::string& text) { typed_ = std::make_unique<test::TextQuestionAnswer>(QString::fromStdString(text)); }
 
 private:
-    ui::Form1 window_;
+    ui::GameWindow window_;
     ui::WindowSurface surface_{window_};
     std::optional<test::MessageBoxAnswer> answer_;
     std::unique_ptr<test::TextQuestionAnswer> typed_;
@@ -172,7 +172,7 @@ TYPED_TEST(SurfaceContract, ThePlayersUseComesBackAsIntents)
     this->driver.setValue(Control::RangeOption, 2, 1);
     this->driver.give(Command::Statistics);
     EXPECT_EQ(test::intentLines(recorded.intents),
-              (std::vector<std::string>{"Command2 3", "Command3 2", "Check2 0 = 1", "Option1 2 = 1", "command 7"}));
+              (std::vector<std::string>{"SlotButton 3", "OperationButton 2", "GroupBox 0 = 1", "RangeOption 2 = 1", "command 7"}));
 }
 
 TYPED_TEST(SurfaceContract, AQuestionIsAskedOnceAndItsAnswerComesBack)
@@ -262,7 +262,7 @@ TEST(SurfacesAlike, TheScriptedGameRendersTheSameViewsOnTheMemoryAndTheWindow)
 
 TEST(WindowMessageBox, StylesGiveTheirIconsAndRussianButtons)
 {
-    ui::Form1 window;
+    ui::GameWindow window;
     ui::WindowSurface surface{window};
     const struct {
         int style;

@@ -8,7 +8,7 @@
 #include "settings/settings_file.h"
 #include "support/replay.h"
 #include "support/temp_dir.h"
-#include "ui/form1.h"
+#include "ui/game_window.h"
 #include "ui/window_surface.h"
 #include "app/event_router.h"
 #include "app/navigation.h"
@@ -48,7 +48,7 @@ protected:
     std::string settingsFile() const { return dir.file("values.dat"); }
 
     test::TempDir dir;
-    ui::Form1 window;
+    ui::GameWindow window;
     ui::WindowSurface surface{window};
     Program program{std::make_unique<ClockRandomSource>()};
     EventRouter router{program, surface};

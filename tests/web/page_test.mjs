@@ -99,9 +99,9 @@ async function freeSlots(page) {
   return page.evaluate(() => {
     const slots = {};
     for (let slot = 0; slot < 10; ++slot) {
-      const button = document.getElementById("Command2_" + slot);
+      const button = document.getElementById("SlotButton_" + slot);
       if (window.zivokaPage.visible(button.id) && button.textContent === ">") {
-        const value = Number(document.getElementById("Label10_" + slot).textContent);
+        const value = Number(document.getElementById("NumberLabel_" + slot).textContent);
         (slots[value] ||= []).push(slot);
       }
     }
@@ -142,7 +142,7 @@ function search(numbers, goal, dead = new Set()) {
 async function board(page) {
   const slots = await freeSlots(page);
   return { numbers: Object.entries(slots).flatMap(([v, list]) => list.map(() => Number(v))),
-           answer: Number(await text(page, "Label11")) };
+           answer: Number(await text(page, "Answer")) };
 }
 
 // Plays the path by clicks: A, B, the operation; checks each preview first.
@@ -152,17 +152,17 @@ async function play(page, path) {
     const first = slots[a].pop();
     const second = slots[b].pop();
     assert.notEqual(second, undefined, `${a} and ${b} on the board`);
-    await page.click("#Command2_" + first);
-    assert.equal(await text(page, "Command2_" + first), "A");
-    await page.click("#Command2_" + second);
-    assert.equal(await text(page, "Label14_" + operation), String(result), `the preview of ${a}, ${b}`);
-    await page.click("#Command3_" + operation);
+    await page.click("#SlotButton_" + first);
+    assert.equal(await text(page, "SlotButton_" + first), "A");
+    await page.click("#SlotButton_" + second);
+    assert.equal(await text(page, "Preview_" + operation), String(result), `the preview of ${a}, ${b}`);
+    await page.click("#OperationButton_" + operation);
   }
 }
 
 async function startExample(page) {
-  await page.click("#Toolbar1_1");
-  await page.waitForFunction(() => window.zivokaPage.visible("Frame1") === 1);
+  await page.click("#Toolbar_1");
+  await page.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1);
 }
 
 describe("the page", () => {
@@ -196,9 +196,9 @@ describe("the page", () => {
       await shot("intro");
       await startExample(page);
       await shot("game");
-      await page.click("#Toolbar1_2");
+      await page.click("#Toolbar_2");
       await shot("settings");
-      await page.click("#Toolbar1_3");
+      await page.click("#Toolbar_3");
       await shot("help");
     }
     assert.deepEqual(page.problems, []);
@@ -237,23 +237,23 @@ describe("the page", () => {
   test("keeps saved settings in the browser's storage across a reload", async () => {
     const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
     let page = await openGame(context);
-    await page.click("#Toolbar1_2");
-    await page.click("#HScroll1 .more");
-    await page.click("#HScroll1 .more");
-    await page.waitForFunction(() => document.getElementById("Label1").textContent.includes("7"));
-    await page.click("#Check2_1");
-    await page.click("#Option1_2");
-    await page.click("#Command1");
-    await page.waitForFunction(() => document.getElementById("Command1").disabled);
+    await page.click("#Toolbar_2");
+    await page.click("#CountScroll .more");
+    await page.click("#CountScroll .more");
+    await page.waitForFunction(() => document.getElementById("CountLabel").textContent.includes("7"));
+    await page.click("#GroupBox_1");
+    await page.click("#RangeOption_2");
+    await page.click("#Save");
+    await page.waitForFunction(() => document.getElementById("Save").disabled);
     // The save reaches IndexedDB a moment after the file is written.
     await page.waitForTimeout(300);
     await page.reload();
     await page.waitForSelector("body[data-ready=true]");
-    await page.click("#Toolbar1_2");
-    assert.equal(await page.getAttribute("#HScroll1", "aria-valuenow"), "7");
-    assert.match(await text(page, "Label1"), /\(7\)/);
-    assert.equal(await page.$eval("#Check2_1 input", (e) => e.checked), true);
-    assert.equal(await page.$eval("#Option1_2 input", (e) => e.checked), true);
+    await page.click("#Toolbar_2");
+    assert.equal(await page.getAttribute("#CountScroll", "aria-valuenow"), "7");
+    assert.match(await text(page, "CountLabel"), /\(7\)/);
+    assert.equal(await page.$eval("#GroupBox_1 input", (e) => e.checked), true);
+    assert.equal(await page.$eval("#RangeOption_2 input", (e) => e.checked), true);
     await startExample(page);
     assert.equal((await board(page)).numbers.length, 7);
     await context.close();
@@ -295,10 +295,10 @@ describe("the page", () => {
     const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
     await context.addInitScript(() => Object.defineProperty(window, "indexedDB", { get: () => undefined }));
     const page = await openGame(context);
-    await page.click("#Toolbar1_2");
-    assert.equal(await page.getAttribute("#HScroll1", "aria-valuenow"), "5", "the defaults");
-    await page.click("#Check2_1");
-    await page.click("#Command1");
+    await page.click("#Toolbar_2");
+    assert.equal(await page.getAttribute("#CountScroll", "aria-valuenow"), "5", "the defaults");
+    await page.click("#GroupBox_1");
+    await page.click("#Save");
     const box = await messageBox(page);
     assert.equal(box.title, "Настройки");
     assert.equal(box.text, "Не удалось записать настройки в файл values.dat.");
@@ -313,44 +313,44 @@ describe("the page", () => {
 
   test("asks before it ends: Нет plays on, Да ends the game", async () => {
     const page = await openGame();
-    await page.click("#Toolbar1_4");
+    await page.click("#Toolbar_4");
     let box = await messageBox(page);
     assert.equal(box.title, "Выход");
     assert.equal(box.text, "Вы уверены?");
     assert.deepEqual(box.buttons, ["Да", "Нет"]);
     await box.press("Нет");
     await startExample(page);
-    await page.click("#Toolbar1_4");
+    await page.click("#Toolbar_4");
     box = await messageBox(page);
     await box.press("Да");
     assert.equal(await page.isVisible("#ended"), true);
-    assert.equal(await page.isVisible("#Toolbar1"), false);
+    assert.equal(await page.isVisible("#Toolbar"), false);
     await page.keyboard.press("F2");
-    assert.equal(await page.isVisible("#Frame1"), false, "nothing answers once the game is over");
+    assert.equal(await page.isVisible("#GamePanel"), false, "nothing answers once the game is over");
   });
 
   test("answers the keys of play", async () => {
     const page = await openGame();
     await page.keyboard.press("F2");
-    await page.waitForFunction(() => window.zivokaPage.visible("Frame1") === 1);
+    await page.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1);
     await page.keyboard.press("1");
-    assert.equal(await text(page, "Command2_0"), "A");
+    assert.equal(await text(page, "SlotButton_0"), "A");
     await page.keyboard.press("2");
-    assert.equal(await text(page, "Command2_1"), "B");
-    const sum = Number(await text(page, "Label10_0")) + Number(await text(page, "Label10_1"));
+    assert.equal(await text(page, "SlotButton_1"), "B");
+    const sum = Number(await text(page, "NumberLabel_0")) + Number(await text(page, "NumberLabel_1"));
     await page.keyboard.press("+");
-    await page.waitForFunction(() => document.getElementById("Command2_0").textContent !== "A");
+    await page.waitForFunction(() => document.getElementById("SlotButton_0").textContent !== "A");
     const after = await freeSlots(page);
     assert.ok(after[sum], `the sum ${sum} is on the board`);
     await page.keyboard.press("Control+z");
-    await page.waitForFunction(() => window.zivokaPage.visible("Command2_4") === 1);
+    await page.waitForFunction(() => window.zivokaPage.visible("SlotButton_4") === 1);
     assert.equal((await board(page)).numbers.length, 5, "undo brings both numbers back");
     await page.keyboard.press("F4");
     const hint = await messageBox(page);
     assert.equal(hint.title, "Подсказка");
     await hint.press("ОК");
     await page.keyboard.press("F1");
-    assert.equal(await shown(page, "Frame3"), true);
+    assert.equal(await shown(page, "HelpPanel"), true);
   });
 
   test("fits the whole board on a phone's screen, upright and on its side, and plays by taps", async () => {
@@ -370,21 +370,21 @@ describe("the page", () => {
         assert.ok(fills(fit.right - fit.left, viewport.width) || fills(fit.bottom - fit.top, viewport.height),
                   `${label}: the board takes the room it has, ${JSON.stringify(fit)}`);
         assert.equal(fit.scrolls, false, label);
-        await page.tap("#Toolbar1_1");
-        await page.waitForFunction(() => window.zivokaPage.visible("Frame1") === 1);
+        await page.tap("#Toolbar_1");
+        await page.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1);
         const { numbers, answer } = await board(page);
         const path = search(numbers, (last) => last === answer);
         for (const [a, b, operation] of path) {
           const slots = await freeSlots(page);
-          await page.tap("#Command2_" + slots[a].pop());
-          await page.tap("#Label10_" + slots[b].pop());  // the number itself picks its slot too
-          await page.tap("#Command3_" + operation);
+          await page.tap("#SlotButton_" + slots[a].pop());
+          await page.tap("#NumberLabel_" + slots[b].pop());  // the number itself picks its slot too
+          await page.tap("#OperationButton_" + operation);
         }
         const box = await messageBox(page);
         assert.equal(box.title, "ПОБЕДА!", label);
         await box.press("ОК");
         // The game's menu opens where it was asked for, at the board's scale.
-        const panel = await page.$eval("#Frame1", (e) => e.getBoundingClientRect().toJSON());
+        const panel = await page.$eval("#GamePanel", (e) => e.getBoundingClientRect().toJSON());
         await page.mouse.click(panel.x + panel.width / 2, panel.y + panel.height / 2, { button: "right" });
         const menu = await page.waitForSelector("#menu");
         const room = await menu.evaluate((e) => e.getBoundingClientRect().toJSON());
@@ -392,16 +392,16 @@ describe("the page", () => {
         assert.ok(room.right <= viewport.width + 0.5 && room.bottom <= viewport.height + 0.5, label);
         await page.keyboard.press("Escape");
         // A long press opens it too, and the lifted finger clicks nothing under it.
-        const slot = await page.$eval("#Command2_0", (e) => e.getBoundingClientRect().toJSON());
+        const slot = await page.$eval("#SlotButton_0", (e) => e.getBoundingClientRect().toJSON());
         const touch = (type) => page.evaluate(([t, x, y]) => document.elementFromPoint(x, y).dispatchEvent(
           new PointerEvent(t, { pointerType: "touch", clientX: x, clientY: y, bubbles: true, cancelable: true })),
           [type, slot.x + slot.width / 2, slot.y + slot.height / 2]);
-        const before = await text(page, "Command2_0");
+        const before = await text(page, "SlotButton_0");
         await touch("pointerdown");
         await page.waitForSelector("#menu", { timeout: 2000 });
         await touch("pointerup");
-        await page.evaluate(() => document.getElementById("Command2_0").click());  // the click the lifting sends
-        assert.equal(await text(page, "Command2_0"), before, `${label}: the long press picked nothing`);
+        await page.evaluate(() => document.getElementById("SlotButton_0").click());  // the click the lifting sends
+        assert.equal(await text(page, "SlotButton_0"), before, `${label}: the long press picked nothing`);
         await page.keyboard.press("Escape");
         assert.deepEqual(page.problems, [], label);
       } finally {
@@ -442,13 +442,13 @@ describe("the page", () => {
                      { offline: false, latency: 150, downloadThroughput: 200000, uploadThroughput: 90000 });
       await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
       await page.goto(address, { waitUntil: "commit" });
-      await page.waitForSelector("#Toolbar1_1", { state: "visible" });
+      await page.waitForSelector("#Toolbar_1", { state: "visible" });
       const readyBefore = await page.evaluate(() => document.body.dataset.ready === "true");
-      await page.click("#Toolbar1_1");
+      await page.click("#Toolbar_1");
       await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
       assert.equal(readyBefore, false, "the click came before the game was ready");
-      await page.waitForFunction(() => window.zivokaPage.visible("Frame1") === 1, null, { timeout: 5000 });
-      assert.match(await text(page, "Label11"), /^-?[0-9]+$/, "and dealt an example");
+      await page.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1, null, { timeout: 5000 });
+      assert.match(await text(page, "Answer"), /^-?[0-9]+$/, "and dealt an example");
     } finally {
       await context.close();
     }
@@ -466,11 +466,11 @@ describe("the page", () => {
     await page.waitForSelector("#menu");
     views["the game's menu"] = await accessibilityViolations(page);
     await page.keyboard.press("Escape");
-    await page.click("#Toolbar1_2");
+    await page.click("#Toolbar_2");
     views.settings = await accessibilityViolations(page);
-    await page.click("#Toolbar1_3");
+    await page.click("#Toolbar_3");
     views.help = await accessibilityViolations(page);
-    await page.click("#Toolbar1_4");
+    await page.click("#Toolbar_4");
     const box = await messageBox(page);
     views["a box"] = await accessibilityViolations(page);
     await box.press("Нет");
@@ -480,20 +480,20 @@ describe("the page", () => {
   test("answers the keys on a Russian layout by where they are, and opens the menu from the keyboard", async () => {
     const page = await openGame();
     await page.keyboard.press("F2");
-    await page.waitForFunction(() => window.zivokaPage.visible("Frame1") === 1);
+    await page.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1);
     const before = (await board(page)).numbers.length;
     await page.keyboard.press("1");
     await page.keyboard.press("2");
     await pressRussian(page, "+", "Equal", { shiftKey: true });
-    await page.waitForFunction(() => window.zivokaPage.visible("Command2_1") === 0);
+    await page.waitForFunction(() => window.zivokaPage.visible("SlotButton_1") === 0);
     await pressRussian(page, "я", "KeyZ", { ctrlKey: true });  // Ctrl+Z
-    await page.waitForFunction(() => window.zivokaPage.visible("Command2_1") === 1);
+    await page.waitForFunction(() => window.zivokaPage.visible("SlotButton_1") === 1);
     assert.equal((await board(page)).numbers.length, before, "the merge is taken back");
     await page.keyboard.press("1");
     await page.keyboard.press("2");
     await pressRussian(page, "к", "KeyR");  // r: the root
     await pressRussian(page, "н", "KeyY", { ctrlKey: true });  // Ctrl+Y: nothing to make again
-    await page.focus("#Command2_3");
+    await page.focus("#SlotButton_3");
     await pressRussian(page, "ContextMenu", "ContextMenu");
     await page.waitForSelector("#menu");
     assert.equal(await page.evaluate(() => document.activeElement.getAttribute("role")), "menuitem");
@@ -507,7 +507,7 @@ describe("the page", () => {
     await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: address });
     const page = await openGame(context);
     await startExample(page);
-    await page.click("#Frame1", { button: "right", position: { x: 200, y: 330 } });
+    await page.click("#GamePanel", { button: "right", position: { x: 200, y: 330 } });
     const items = await page.$$eval("#menu [role=menuitem]", (list) => list.map((e) => e.textContent));
     assert.deepEqual(items, ["Отменить ходCtrl+Z", "Вернуть ходCtrl+Shift+Z, Ctrl+Y", "ПодсказкаF4",
                              "Скопировать примерCtrl+C", "Открыть пример…Ctrl+O", "Вставить примерCtrl+V",
@@ -518,11 +518,11 @@ describe("the page", () => {
     const code = copied.match(/пример (Z[0-9A-Z-]+):/);
     assert.ok(code, copied);
     const numbers = (await board(page)).numbers.sort((a, b) => a - b);
-    const answer = await text(page, "Label11");
-    await page.click("#Toolbar1_3");  // away from the game, to the help panel
+    const answer = await text(page, "Answer");
+    await page.click("#Toolbar_3");  // away from the game, to the help panel
     await page.keyboard.press("Control+v");
-    await page.waitForFunction(() => window.zivokaPage.visible("Frame1") === 1);
-    assert.equal(await text(page, "Label11"), answer);
+    await page.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1);
+    assert.equal(await text(page, "Answer"), answer);
     assert.deepEqual((await board(page)).numbers.sort((a, b) => a - b), numbers, "the pasted code's example");
     await context.close();
   });
@@ -531,22 +531,22 @@ describe("the page", () => {
     const page = await openGame();
     await startExample(page);
     const label = (id) => page.getAttribute("#" + id, "aria-label");
-    assert.equal(await label("Label11"), "Ответ: " + (await text(page, "Label11")));
-    assert.equal(await label("Label10_0"), "Число 1: " + (await text(page, "Label10_0")));
-    assert.equal(await label("Command2_0"), `Ячейка 1: ${await text(page, "Label10_0")}, свободно`);
-    await page.click("#Command2_0");
-    assert.match(await label("Command2_0"), /^Ячейка 1: -?\d+, выбрано первым, A$/);
-    await page.click("#Command2_1");
+    assert.equal(await label("Answer"), "Ответ: " + (await text(page, "Answer")));
+    assert.equal(await label("NumberLabel_0"), "Число 1: " + (await text(page, "NumberLabel_0")));
+    assert.equal(await label("SlotButton_0"), `Ячейка 1: ${await text(page, "NumberLabel_0")}, свободно`);
+    await page.click("#SlotButton_0");
+    assert.match(await label("SlotButton_0"), /^Ячейка 1: -?\d+, выбрано первым, A$/);
+    await page.click("#SlotButton_1");
     const names = ["Сложение", "Вычитание", "Умножение", "Деление"];
     for (let row = 0; row < 4; ++row) {
-      const preview = await text(page, "Label14_" + row);
+      const preview = await text(page, "Preview_" + row);
       const heard = preview === "X" ? [`${names[row]}: нельзя`, `${names[row]}, нельзя`]
                                     : [`${names[row]}: ${preview}`, `${names[row]}, получится ${preview}`];
-      assert.deepEqual([await label("Label14_" + row), await label("Command3_" + row)], heard, names[row]);
+      assert.deepEqual([await label("Preview_" + row), await label("OperationButton_" + row)], heard, names[row]);
     }
     const button = page.getByRole("button", { name: /^Сложение, получится/ });
     assert.equal(await button.count(), 1, "the button is found by what it would give");
-    assert.equal(await page.getAttribute("#Label11", "aria-live"), "polite", "a new answer is said");
+    assert.equal(await page.getAttribute("#Answer", "aria-live"), "polite", "a new answer is said");
   });
 
   test("opens an example by its code as the desktop game does", { skip: !process.env.ZIVOKA_DESKTOP_EXAMPLES }, async () => {
@@ -560,11 +560,11 @@ describe("the page", () => {
       await page.waitForSelector("#modal", { state: "detached" });
       const shownNumbers = await page.evaluate((count) => {
         const out = [];
-        for (let slot = 0; slot < count; ++slot) out.push(document.getElementById("Label10_" + slot).textContent);
+        for (let slot = 0; slot < count; ++slot) out.push(document.getElementById("NumberLabel_" + slot).textContent);
         return out;
       }, example.numbers.length);
       assert.deepEqual(shownNumbers, example.numbers, example.code);
-      assert.equal(await text(page, "Label11"), example.answer, example.code);
+      assert.equal(await text(page, "Answer"), example.answer, example.code);
     }
     assert.deepEqual(page.problems, []);
   });
@@ -577,8 +577,8 @@ describe("the page", () => {
     const page = await openGame();
     const data = await page.evaluate(() => window.zivokaData);
     const buttonText = { 1: data.buttons.ok, 6: data.buttons.yes, 7: data.buttons.no };
-    const layoutName = { SlotButton: "Command2", OperationButton: "Command3", Answer: "Label11", Toolbar: "Toolbar1",
-                         CountScroll: "HScroll1", GroupBox: "Check2", RangeOption: "Option1", AnotherExample: "Command4" };
+    const layoutName = { SlotButton: "SlotButton", OperationButton: "OperationButton", Answer: "Answer", Toolbar: "Toolbar",
+                         CountScroll: "CountScroll", GroupBox: "GroupBox", RangeOption: "RangeOption", AnotherExample: "AnotherExample" };
     const idOf = (control, index) => (["Answer", "CountScroll", "AnotherExample"].includes(control)
       ? layoutName[control] : `${layoutName[control]}_${index}`);
 
@@ -586,12 +586,12 @@ describe("the page", () => {
     async function act(line) {
       const [what, answer] = line.split(" | ");
       const [verb, name, index, value] = what.trim().split(/\s+/);
-      if (verb === "press" && name === "Answer") await page.click("#Label11", { button: "right" });
+      if (verb === "press" && name === "Answer") await page.click("#Answer", { button: "right" });
       else if (verb === "press") await page.click("#" + idOf(name, index));
       else if (verb === "value" && name === "CountScroll") {
-        await page.focus("#HScroll1");
+        await page.focus("#CountScroll");
         for (let tries = 0; tries < 10; ++tries) {
-          const now = Number(await page.getAttribute("#HScroll1", "aria-valuenow"));
+          const now = Number(await page.getAttribute("#CountScroll", "aria-valuenow"));
           if (now === Number(value)) break;
           await page.keyboard.press(now < Number(value) ? "ArrowRight" : "ArrowLeft");
         }
@@ -620,7 +620,7 @@ describe("the page", () => {
       if (!node) return { id: element.id, missing: true };
       const box = node.classList.contains("check") ? node.querySelector("input") : null;
       const seen = { id: element.id, visible: !node.hidden };
-      if (/^(Command2|Label10|Label14|Label11|Label1)(_|$)/.test(element.id)) seen.caption = node.textContent;
+      if (/^(SlotButton|NumberLabel|Preview|Answer|CountLabel)(_|$)/.test(element.id)) seen.caption = node.textContent;
       if ("disabled" in node || box) seen.enabled = !(box || node).disabled;
       if (box) seen.value = box.checked ? 1 : 0;
       if (node.getAttribute("role") === "scrollbar") seen.value = Number(node.getAttribute("aria-valuenow"));
@@ -629,7 +629,7 @@ describe("the page", () => {
     }), expected[0].view);
     const wanted = (view) => view.map((element) => {
       const seen = { id: element.id, visible: element.visible };
-      if (/^(Command2|Label10|Label14|Label11|Label1)(_|$)/.test(element.id)) seen.caption = element.caption;
+      if (/^(SlotButton|NumberLabel|Preview|Answer|CountLabel)(_|$)/.test(element.id)) seen.caption = element.caption;
       return { ...seen, ...element };
     });
 

@@ -19,11 +19,11 @@ namespace zivoka::ui {
 
 class PrintedOnPaper;
 
-class Form1 : public QWidget {
+class GameWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    explicit GameWindow(QWidget* parent = nullptr);
 
     const WindowWidgets& widgets() const { return widgets_; }
     // The window is closed: by its close box, or because the program ended.

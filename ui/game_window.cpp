@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The game's window.
-#include "form1.h"
+#include "game_window.h"
 
 #include "fonts.h"
 #include "pictures.h"
@@ -99,7 +99,7 @@ QScrollBar* makeCountScrollBar(QWidget* parent, const layout::Place& place)
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window)
+GameWindow::GameWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     const qreal dpr = qApp->devicePixelRatio();
     buildWindow(dpr);
@@ -109,9 +109,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window)
     settleStartingStates(dpr);
 }
 
-void Form1::buildWindow(qreal dpr)
+void GameWindow::buildWindow(qreal dpr)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("GameWindow"));
     setWindowTitle(QString::fromUtf8(zivoka::texts::kWindowTitle));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -130,7 +130,7 @@ void Form1::buildWindow(qreal dpr)
 // build printed the intro screen on the paper, its widgets stand for the
 // screen reader and paint nothing: no font, SVG or artwork is drawn before
 // the first frame.
-QWidget* Form1::buildControl(const layout::Place& place, qreal dpr)
+QWidget* GameWindow::buildControl(const layout::Place& place, qreal dpr)
 {
     QWidget* parent = place.parent.empty() ? this : built_.value(toQString(place.parent));
     QWidget* widget = makeControl(parent, place, dpr);
@@ -139,7 +139,7 @@ QWidget* Form1::buildControl(const layout::Place& place, qreal dpr)
     return widget;
 }
 
-QWidget* Form1::makeControl(QWidget* parent, const layout::Place& place, qreal dpr)
+QWidget* GameWindow::makeControl(QWidget* parent, const layout::Place& place, qreal dpr)
 {
     const QString name = toQString(place.name);
     const QRect rect = twipsRect(place.rect);
@@ -180,7 +180,7 @@ QWidget* Form1::makeControl(QWidget* parent, const layout::Place& place, qreal d
 
 // The intro's pictures are there from the start; the panels' are drawn when
 // a panel is first shown.
-QPixmap Form1::introPicture(const layout::Place& place, QSize size, qreal dpr)
+QPixmap GameWindow::introPicture(const layout::Place& place, QSize size, qreal dpr)
 {
     if (!place.intro)
         return QPixmap();
@@ -189,32 +189,32 @@ QPixmap Form1::introPicture(const layout::Place& place, QSize size, qreal dpr)
     return svgPixmap(resourceOf(place.picture), size, dpr);
 }
 
-void Form1::findRoles()
+void GameWindow::findRoles()
 {
-    widgets_.toolbar = role<Toolbar>("Toolbar1");
-    widgets_.gamePanel = role<Panel>("Frame1");
-    widgets_.settingsPanel = role<Panel>("Frame2");
-    widgets_.helpPanel = role<Panel>("Frame3");
+    widgets_.toolbar = role<Toolbar>("Toolbar");
+    widgets_.gamePanel = role<Panel>("GamePanel");
+    widgets_.settingsPanel = role<Panel>("SettingsPanel");
+    widgets_.helpPanel = role<Panel>("HelpPanel");
     for (int i = 0; i < kMaxNumberCount; ++i) {
-        widgets_.numberButtons[static_cast<std::size_t>(i)] = role<QPushButton>("Command2", i);
-        widgets_.numberLabels[static_cast<std::size_t>(i)] = role<QLabel>("Label10", i);
+        widgets_.numberButtons[static_cast<std::size_t>(i)] = role<QPushButton>("SlotButton", i);
+        widgets_.numberLabels[static_cast<std::size_t>(i)] = role<QLabel>("NumberLabel", i);
     }
     for (int k = 0; k < kOperationCount; ++k) {
-        widgets_.operationButtons[static_cast<std::size_t>(k)] = role<QPushButton>("Command3", k);
-        widgets_.previewLabels[static_cast<std::size_t>(k)] = role<QLabel>("Label14", k);
+        widgets_.operationButtons[static_cast<std::size_t>(k)] = role<QPushButton>("OperationButton", k);
+        widgets_.previewLabels[static_cast<std::size_t>(k)] = role<QLabel>("Preview", k);
     }
-    widgets_.answerLabel = role<QLabel>("Label11");
-    widgets_.anotherExampleButton = role<QPushButton>("Command4");
-    widgets_.saveButton = role<QPushButton>("Command1");
-    widgets_.countScrollBar = role<QScrollBar>("HScroll1");
-    widgets_.countLabel = role<QLabel>("Label1");
+    widgets_.answerLabel = role<QLabel>("Answer");
+    widgets_.anotherExampleButton = role<QPushButton>("AnotherExample");
+    widgets_.saveButton = role<QPushButton>("Save");
+    widgets_.countScrollBar = role<QScrollBar>("CountScroll");
+    widgets_.countLabel = role<QLabel>("CountLabel");
     for (std::size_t i = 0; i < widgets_.groupBoxes.size(); ++i)
-        widgets_.groupBoxes[i] = role<QCheckBox>("Check2", static_cast<int>(i));
+        widgets_.groupBoxes[i] = role<QCheckBox>("GroupBox", static_cast<int>(i));
     for (std::size_t j = 0; j < widgets_.rangeOptions.size(); ++j)
-        widgets_.rangeOptions[j] = role<QRadioButton>("Option1", static_cast<int>(j));
+        widgets_.rangeOptions[j] = role<QRadioButton>("RangeOption", static_cast<int>(j));
 }
 
-void Form1::settleStartingStates(qreal dpr)
+void GameWindow::settleStartingStates(qreal dpr)
 {
     for (const layout::StartingState& state : layout::kStartingStates) {
         auto* button = role<QAbstractButton>(state.name);
@@ -226,7 +226,7 @@ void Form1::settleStartingStates(qreal dpr)
 }
 
 // Every picture of a panel, drawn on its first showing.
-void Form1::decoratePanelWhenShown(Panel* panel, qreal dpr)
+void GameWindow::decoratePanelWhenShown(Panel* panel, qreal dpr)
 {
     std::vector<std::pair<const layout::Place*, QWidget*>> pictured;
     for (const layout::Place& place : layout::kPlaces)
@@ -243,28 +243,28 @@ void Form1::decoratePanelWhenShown(Panel* panel, qreal dpr)
     });
 }
 
-void Form1::paintEvent(QPaintEvent*)
+void GameWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, paper_);
     // The first frame is up: the game panel is made ready in the idle time
     // after it, so the player's first click pays for none of it.
     if (!std::exchange(painted_, true))
-        QTimer::singleShot(0, this, &Form1::prepareHiddenPanels);
+        QTimer::singleShot(0, this, &GameWindow::prepareHiddenPanels);
 }
 
 // The game panel is the one "Старт" opens; the others are small and cost
 // their first showing little, so their memory is not spent ahead. The
 // toolbar then paints itself again, as it is printed, ready to light up
 // under the pointer.
-void Form1::prepareHiddenPanels()
+void GameWindow::prepareHiddenPanels()
 {
     if (widgets_.gamePanel->isHidden())
         widgets_.gamePanel->prepare();
     releaseToolbar();
 }
 
-void Form1::releaseToolbar()
+void GameWindow::releaseToolbar()
 {
     if (printed_ == nullptr)
         return;
@@ -276,7 +276,7 @@ void Form1::releaseToolbar()
     toolbar->update();
 }
 
-void Form1::closeEvent(QCloseEvent* event)
+void GameWindow::closeEvent(QCloseEvent* event)
 {
     // The close box ends the program without a question; nothing is saved.
     ended_ = true;
