@@ -28,16 +28,34 @@ struct OperationInfo {
     bool onKeypad;            // whether the keypad has the same key
     std::string_view picture; // the button's picture: an asset's file name, which the layout puts on it
     OperationGroup group;
+    // The hint that names this merge: %1 the number picked first, %2 the second, %3 what it gives.
+    std::string_view hint;
 };
 
 inline constexpr std::array<OperationInfo, kOperationCount> kOperations{{
-    {Operation::Add, 1, "Сложение", "+", "+", true, "op_add.svg", OperationGroup::Always},
-    {Operation::Subtract, 2, "Вычитание", "−", "-", true, "op_subtract.svg", OperationGroup::Always},
-    {Operation::Multiply, 3, "Умножение", "×", "*", true, "op_multiply.svg", OperationGroup::MulDiv},
-    {Operation::Divide, 4, "Деление", "÷", "/", true, "op_divide.svg", OperationGroup::MulDiv},
-    {Operation::Power, 5, "Степень", "", "^", false, "op_power.svg", OperationGroup::RootPow},
-    {Operation::Root, 6, "Корень", "", "R", false, "op_root.svg", OperationGroup::RootPow},
+    {Operation::Add, 1, "Сложение", "+", "+", true, "op_add.svg", OperationGroup::Always,
+     "Сложите %1 и %2: получится %3."},
+    {Operation::Subtract, 2, "Вычитание", "−", "-", true, "op_subtract.svg", OperationGroup::Always,
+     "Вычтите %2 из %1: получится %3."},
+    {Operation::Multiply, 3, "Умножение", "×", "*", true, "op_multiply.svg", OperationGroup::MulDiv,
+     "Умножьте %1 на %2: получится %3."},
+    {Operation::Divide, 4, "Деление", "÷", "/", true, "op_divide.svg", OperationGroup::MulDiv,
+     "Разделите %1 на %2: получится %3."},
+    {Operation::Power, 5, "Степень", "", "^", false, "op_power.svg", OperationGroup::RootPow,
+     "Возведите %1 в степень %2: получится %3."},
+    {Operation::Root, 6, "Корень", "", "R", false, "op_root.svg", OperationGroup::RootPow,
+     "Извлеките из %1 корень степени %2: получится %3."},
 }};
+
+constexpr bool everyOperationHasItsRow()
+{
+    for (std::size_t i = 0; i < kOperations.size(); ++i)
+        if (kOperations[i].operation != static_cast<Operation>(i) || kOperations[i].hint.empty() ||
+            kOperations[i].picture.empty() || kOperations[i].name.empty() || kOperations[i].key.empty())
+            return false;
+    return true;
+}
+static_assert(everyOperationHasItsRow(), "the operation table has a whole row per operation, in order");
 
 constexpr int indexOf(Operation operation)
 {

@@ -39,15 +39,7 @@ inline constexpr const char* kRootOfWords = " из ";
 
 // A hint: the next step from the board as it is, in the solution's words.
 inline constexpr const char* kHintTitle = "Подсказка";
-// %1 is the number picked first, %2 the second, %3 what the merge gives.
-inline constexpr const char* kHintSteps[] = {
-    "Сложите %1 и %2: получится %3.",
-    "Вычтите %2 из %1: получится %3.",
-    "Умножьте %1 на %2: получится %3.",
-    "Разделите %1 на %2: получится %3.",
-    "Возведите %1 в степень %2: получится %3.",
-    "Извлеките из %1 корень степени %2: получится %3.",
-};
+// Each merge's own hint is in the operation table.
 inline constexpr const char* kHintImpossible =
     "Из этих чисел ответ уже не получить. Отмените ход (Ctrl+Z) или начните другой пример.";
 // %1 the merge's number in the example, %2 the merge itself ("-7 × 4").

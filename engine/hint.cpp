@@ -58,7 +58,7 @@ std::string hintText(const SolverResult& result)
     if (result.steps.empty())
         return texts::kHintImpossible;
     const SolverStep& step = result.steps.front();
-    return texts::fill(texts::kHintSteps[indexOf(step.operation)],
+    return texts::fill(std::string(infoOf(step.operation).hint),
                        {numberText(step.a), numberText(step.b), numberText(step.result)});
 }
 

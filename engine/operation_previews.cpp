@@ -58,24 +58,30 @@ OperationPreview previewRoot(std::int64_t a, std::int64_t b)
     return offer(q == std::floor(q), q);
 }
 
+// The limits are one-sided: a small sum, a large difference and a product
+// of any negative size are all offered.
+OperationPreview previewOne(Operation operation, std::int64_t a, std::int64_t b)
+{
+    switch (operation) {
+    case Operation::Add: return offer(a + b <= kLimit, static_cast<double>(a + b));
+    case Operation::Subtract: return offer(a - b >= -kLimit, static_cast<double>(a - b));
+    case Operation::Multiply: return offer(a * b <= kLimit, static_cast<double>(a * b));
+    case Operation::Divide: return previewDivide(a, b);
+    case Operation::Power: return previewPower(a, b);
+    case Operation::Root: return previewRoot(a, b);
+    }
+    return {};
+}
+
 }  // namespace
 
-Previews previewOperations(std::int16_t a16, std::int16_t b16, const Settings& settings)
+Previews previewOperations(std::int16_t a, std::int16_t b, const Settings& settings)
 {
-    const std::int64_t a = a16;
-    const std::int64_t b = b16;
-    const bool mulDiv = operationAllowed(settings, Operation::Multiply);
-    const bool rootPow = operationAllowed(settings, Operation::Power);
-    // The limits are one-sided: a small sum, a large difference and a
-    // product of any negative size are all offered.
-    return {{
-        offer(a + b <= kLimit, static_cast<double>(a + b)),
-        offer(a - b >= -kLimit, static_cast<double>(a - b)),
-        offer(mulDiv && a * b <= kLimit, static_cast<double>(a * b)),
-        mulDiv ? previewDivide(a, b) : OperationPreview{},
-        rootPow ? previewPower(a, b) : OperationPreview{},
-        rootPow ? previewRoot(a, b) : OperationPreview{},
-    }};
+    Previews previews{};
+    for (const OperationInfo& info : kOperations)
+        if (operationAllowed(settings, info.operation))
+            previews[static_cast<std::size_t>(indexOf(info.operation))] = previewOne(info.operation, a, b);
+    return previews;
 }
 
 void updatePreviews(Program& program)

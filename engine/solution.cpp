@@ -23,7 +23,10 @@ std::string operationText(Operation operation, float a, float b)
     switch (operation) {
     case Operation::Power: return numberText(a) + texts::kPowerWords + operand(b);
     case Operation::Root: return texts::kRootWords + numberText(b) + texts::kRootOfWords + numberText(a);
-    default: break;
+    case Operation::Add:
+    case Operation::Subtract:
+    case Operation::Multiply:
+    case Operation::Divide: break;
     }
     return numberText(a) + " " + std::string(infoOf(operation).symbol) + " " + operand(b);
 }

@@ -77,7 +77,7 @@ int main(int argc, char* argv[])
                    drawIntro(out, dpr) &&
                    ui::writeShipped(ui::drawTitleArtwork(dpr).toImage(), out.filePath(ui::shippedTitleName(dpr)));
     for (const ui::ShippedPicture& picture : ui::shippedPictures()) {
-        const QString resource = QString::fromLatin1(picture.resource);
+        const QString resource = QString::fromStdString(picture.resource);
         written &= ui::writeShipped(ui::drawSvg(resource, picture.size, dpr).toImage(),
                                     out.filePath(ui::shippedName(resource, picture.size, dpr)));
     }

@@ -2,6 +2,8 @@
 // The window's pictures.
 #include "pictures.h"
 
+#include "core/operation.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QImage>
@@ -126,14 +128,18 @@ bool writeShipped(const QImage& picture, const QString& path)
 
 const std::vector<ShippedPicture>& shippedPictures()
 {
-    static const std::vector<ShippedPicture> pictures{
-        {":/logo.svg", QSize(282, 59)},       {":/puzzled.svg", QSize(57, 137)},   {":/help.svg", QSize(24, 24)},
-        {":/op_add.svg", QSize(48, 48)},      {":/op_subtract.svg", QSize(48, 48)}, {":/op_multiply.svg", QSize(48, 48)},
-        {":/op_divide.svg", QSize(48, 48)},   {":/op_power.svg", QSize(48, 48)},   {":/op_root.svg", QSize(48, 48)},
-        {":/start.svg", QSize(24, 24)},       {":/settings.svg", QSize(24, 24)},   {":/exit.svg", QSize(24, 24)},
-        {":/cube.svg", QSize(16, 16)},        {":/cube.svg", QSize(24, 24)},       {":/cube.svg", QSize(32, 32)},
-        {":/cube_stones.svg", QSize(48, 48)},
-    };
+    static const std::vector<ShippedPicture> pictures = [] {
+        std::vector<ShippedPicture> all{
+            {":/logo.svg", QSize(282, 59)}, {":/puzzled.svg", QSize(57, 137)}, {":/help.svg", QSize(24, 24)},
+            {":/start.svg", QSize(24, 24)}, {":/settings.svg", QSize(24, 24)}, {":/exit.svg", QSize(24, 24)},
+            {":/cube.svg", QSize(16, 16)},  {":/cube.svg", QSize(24, 24)},     {":/cube.svg", QSize(32, 32)},
+            {":/cube_stones.svg", QSize(48, 48)},
+        };
+        const QSize operationSize(layout::kOperationIconPixels, layout::kOperationIconPixels);
+        for (const OperationInfo& info : kOperations)
+            all.push_back({":/" + std::string(info.picture), operationSize});
+        return all;
+    }();
     return pictures;
 }
 

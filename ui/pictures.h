@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 namespace zivoka::ui {
@@ -34,7 +35,7 @@ QPixmap drawSvg(const QString& resource, QSize logicalSize, qreal dpr);
 inline constexpr qreal kShippedScales[] = {1.0, 2.0};
 
 struct ShippedPicture {
-    const char* resource;
+    std::string resource;  // ":/logo.svg"
     QSize size;
 };
 // Every SVG picture the window shows, at the size it shows it.
