@@ -26,6 +26,11 @@ public:
     explicit GameWindow(QWidget* parent = nullptr);
 
     const WindowWidgets& widgets() const { return widgets_; }
+    // The widget the layout names so: "SlotButton_3"; null where it names none.
+    QWidget* placed(std::string_view name) const
+    {
+        return built_.value(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
     // The window is closed: by its close box, or because the program ended.
     bool programEnded() const { return ended_; }
 

@@ -30,12 +30,6 @@ namespace zivoka::ui {
 
 namespace {
 
-template <class W, std::size_t N>
-std::vector<QWidget*> elements(const std::array<W*, N>& array)
-{
-    return {array.begin(), array.end()};
-}
-
 bool isPanel(Control control)
 {
     return control == Control::GamePanel || control == Control::SettingsPanel || control == Control::HelpPanel;
@@ -82,32 +76,18 @@ WindowSurface::WindowSurface(GameWindow& window) : QObject(&window), window_(win
     installGameMenu(window_, window_.widgets(), [this](Command command) { giveCommand(command); });
 }
 
+// Every element of the control table is the widget the layout built under
+// its name; the toolbar's buttons are the toolbar's own.
 void WindowSurface::mapWidgets()
 {
-    const WindowWidgets& w = window_.widgets();
-    auto set = [this](Control control, std::vector<QWidget*> elements) {
-        widgets_[static_cast<std::size_t>(control)] = std::move(elements);
-    };
-    set(Control::GamePanel, {w.gamePanel});
-    set(Control::SettingsPanel, {w.settingsPanel});
-    set(Control::HelpPanel, {w.helpPanel});
-    set(Control::SlotButton, elements(w.numberButtons));
-    set(Control::NumberLabel, elements(w.numberLabels));
-    set(Control::OperationButton, elements(w.operationButtons));
-    set(Control::Preview, elements(w.previewLabels));
-    set(Control::Answer, {w.answerLabel});
-    set(Control::AnotherExample, {w.anotherExampleButton});
-    set(Control::Save, {w.saveButton});
-    set(Control::CountScroll, {w.countScrollBar});
-    set(Control::GroupBox, elements(w.groupBoxes));
-    set(Control::RangeOption, elements(w.rangeOptions));
-    set(Control::CountLabel, {w.countLabel});
-    std::vector<QWidget*> toolbar{w.toolbar};
-    for (int i = 1; i <= Toolbar::kButtonCount; ++i)
-        toolbar.push_back(w.toolbar->button(i));
-    set(Control::Toolbar, std::move(toolbar));
+    Toolbar* toolbar = window_.widgets().toolbar;
     for (const ControlInfo& info : kControls)
-        Q_ASSERT(widgets_[static_cast<std::size_t>(info.control)].size() == static_cast<std::size_t>(info.elements));
+        for (int i = 0; i < info.elements; ++i) {
+            QWidget* w = window_.placed(elementId(info.control, i));
+            if (info.control == Control::Toolbar)
+                w = i == 0 ? static_cast<QWidget*>(toolbar) : toolbar->button(i);
+            widgets_[static_cast<std::size_t>(info.control)].push_back(w);
+        }
 }
 
 void WindowSurface::sendFromPlayer(const Intent& intent)
