@@ -96,7 +96,14 @@ constexpr int firstElementOf(Control control)
         first += kControls[static_cast<std::size_t>(c)].elements;
     return first;
 }
-inline constexpr int kElementCount = firstElementOf(Control::Toolbar) + kToolbarElements;
+constexpr int elementCount()
+{
+    int all = 0;
+    for (const ControlInfo& info : kControls)
+        all += info.elements;
+    return all;
+}
+inline constexpr int kElementCount = elementCount();
 
 constexpr bool hasElement(Control control, int index)
 {
