@@ -35,10 +35,28 @@ BENCHMARK(NewExample)
     ->ArgNames({"numbers", "mulDiv", "rootPow"})
     ->ArgsProduct({{3, 5, 10}, {0, 1}, {0, 1}});
 
-// Pick, preview and apply through the surface's clicks until the verdict,
-// whose answer builds the next example: each iteration is one whole example,
-// every view of it rendered and drawn on the in-memory surface.
+// Pick, preview and apply by the engine's procedures until the verdict, and
+// the next example as its answer deals it: each iteration is one whole
+// example, no view rendered.
 void ReplayedExample(benchmark::State& state)
+{
+    Program program(std::make_unique<ClockRandomSource>());
+    program.settings = settingsFor(state);
+    const test::ReplayClicks clicks{[&](int slot) { pickNumber(program, slot); return true; },
+                                    [&](int k) { applyOperation(program, k); return true; }};
+    newExample(program);
+    for (auto _ : state) {
+        if (test::replayExample(program, clicks).outcome != test::ReplayOutcome::Played || !program.prompt)
+            state.SkipWithError("the replay did not reach the verdict");
+        program.prompt.reset();
+        newExample(program);
+    }
+}
+BENCHMARK(ReplayedExample)->ArgNames({"numbers", "mulDiv", "rootPow"})->ArgsProduct({{3, 5, 10}, {1}, {1}});
+
+// The same through the surface's clicks and the router: every click's view
+// rendered and drawn on the in-memory surface, as a player's would be.
+void ReplayedExampleDrawn(benchmark::State& state)
 {
     MemorySurface surface;
     Program program(std::make_unique<ClockRandomSource>());
@@ -54,7 +72,7 @@ void ReplayedExample(benchmark::State& state)
         surface.clearMessages();
     }
 }
-BENCHMARK(ReplayedExample)->ArgNames({"numbers", "mulDiv", "rootPow"})->ArgsProduct({{3, 5, 10}, {1}, {1}});
+BENCHMARK(ReplayedExampleDrawn)->ArgNames({"numbers", "mulDiv", "rootPow"})->ArgsProduct({{3, 5, 10}, {1}, {1}});
 
 // The solver on the boards a player meets: fresh examples of every count with
 // every operation allowed. Each iteration is one board, so the time per
