@@ -129,7 +129,7 @@ void giveCommand(Program& program, Command command, const std::string& clipboard
     switch (command) {
     case Command::Undo: undoMove(program); break;
     case Command::Redo: redoMove(program); break;
-    case Command::Hint: showHint(program); break;
+    case Command::Hint: askForHint(program); break;
     case Command::CopyExample: copyExample(program); break;
     case Command::OpenExample: askForCode(program); break;
     case Command::PasteExample: pasteExample(program, clipboard); break;

@@ -57,6 +57,8 @@ bool acceptsIntent(const View& view, const Intent& intent)
         return view.prompt && view.prompt->id == answer->prompt;
     if (view.prompt)
         return false;
+    if (std::holds_alternative<CancelSearch>(intent))
+        return true;
     if (const auto* press = std::get_if<Press>(&intent))
         return infoOf(press->control).sends == Sends::Press && reachable(view, press->control, press->index);
     if (const auto* change = std::get_if<ChangeValue>(&intent))
@@ -65,7 +67,8 @@ bool acceptsIntent(const View& view, const Intent& intent)
     return !commandNeedsTheGamePanel(command.command) || view.at(Control::GamePanel).visible;
 }
 
-EventRouter::EventRouter(Program& program, Surface& surface) : program_(program), surface_(surface)
+EventRouter::EventRouter(Program& program, Surface& surface, HintSearcher* searcher)
+    : program_(program), surface_(surface), searcher_(searcher != nullptr ? *searcher : atOnce_)
 {
     surface_.setIntentHandler(this);
 }
@@ -95,6 +98,31 @@ void EventRouter::handle(const Intent& intent)
     // A finished example is on record at once.
     keepStatistics(program_);
     redraw();
+    startSearch();
+}
+
+// A hint asked for goes to the searcher once; its answer may come at once or later.
+void EventRouter::startSearch()
+{
+    if (!program_.hintSearch || program_.hintSearch->id == searchStarted_)
+        return;
+    searchStarted_ = program_.hintSearch->id;
+    searcher_.search(searchStarted_, program_.hintSearch->question,
+                     [this](std::uint32_t search, const HintAnswer& answer) { found(search, answer); });
+}
+
+// A search no longer wanted answers nothing.
+void EventRouter::found(std::uint32_t search, const HintAnswer& answer)
+{
+    if (program_.ended || !program_.hintSearch || program_.hintSearch->id != search)
+        return;
+    showHintAnswer(program_, search, answer);
+    redraw();
+}
+
+void EventRouter::route(const CancelSearch&)
+{
+    forgetHint(program_);
 }
 
 void EventRouter::route(const Press& press)

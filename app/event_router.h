@@ -4,6 +4,8 @@
 // that results goes back to the surface. Free of any one surface.
 #pragma once
 
+#include "hint_searcher.h"
+
 #include "core/program.h"
 #include "core/surface.h"
 #include "core/view.h"
@@ -17,8 +19,9 @@ bool acceptsIntent(const View& view, const Intent& intent);
 
 class EventRouter : public IntentHandler {
 public:
-    // Takes the surface's intents from now on.
-    EventRouter(Program& program, Surface& surface);
+    // Takes the surface's intents from now on; hints are searched for by the
+    // searcher given, else at once.
+    EventRouter(Program& program, Surface& surface, HintSearcher* searcher = nullptr);
     ~EventRouter() override;
 
     // Starts the program and shows its first view.
@@ -34,9 +37,15 @@ private:
     void route(const ChangeValue& change);
     void route(const GiveCommand& command);
     void route(const AnswerPrompt& answer);
+    void route(const CancelSearch&);
+    void startSearch();
+    void found(std::uint32_t search, const HintAnswer& answer);
 
     Program& program_;
     Surface& surface_;
+    SearchAtOnce atOnce_;
+    HintSearcher& searcher_;
+    std::uint32_t searchStarted_ = 0;
     View view_;
 };
 

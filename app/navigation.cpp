@@ -10,6 +10,7 @@ namespace zivoka {
 
 void showHelpPanel(Program& program)
 {
+    forgetHint(program);
     program.panel = Panel::Help;
 }
 

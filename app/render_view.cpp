@@ -166,6 +166,7 @@ View renderView(const Program& program)
     if (program.examplesDealt > 0)
         view.announcement = {program.examplesDealt, numberText(program.state.answer)};
     view.clipboard = {program.clipboard.id, program.clipboard.text};
+    view.busy = program.hintSearch.has_value();
     view.windowShown = program.windowShown;
     view.ended = program.ended;
     return view;

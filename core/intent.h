@@ -39,6 +39,9 @@ struct AnswerPrompt {
     PromptAnswer answer;
 };
 
-using Intent = std::variant<Press, ChangeValue, GiveCommand, AnswerPrompt>;
+// Escape: the search the player asked for is no longer wanted.
+struct CancelSearch {};
+
+using Intent = std::variant<Press, ChangeValue, GiveCommand, AnswerPrompt, CancelSearch>;
 
 }  // namespace zivoka

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game_state.h"
+#include "hint_question.h"
 #include "panels.h"
 #include "progress.h"
 #include "prompt.h"
@@ -59,14 +60,20 @@ struct Program {
     // Counts the examples dealt: a new one is announced to a screen reader.
     std::uint32_t examplesDealt = 0;
     ClipboardText clipboard;
+    // The hint being searched for; none once it is answered or no longer wanted.
+    std::optional<HintSearch> hintSearch;
+    std::uint32_t hintsAsked = 0;
     bool windowShown = false;
     bool ended = false;
 };
 
 // A message box for the player; its answer goes to the purpose's procedure.
+// A question put to the player ends a search still running: the player
+// waits on the question now.
 inline void showMessage(Program& program, std::string text, std::string title, int style,
                         PromptPurpose purpose = PromptPurpose::Notice, std::size_t keepMoves = 0)
 {
+    program.hintSearch.reset();
     program.prompt = PendingPrompt{{++program.promptsAsked, PromptKind::Message, std::move(text), std::move(title), style},
                                    purpose, keepMoves};
 }
@@ -74,8 +81,15 @@ inline void showMessage(Program& program, std::string text, std::string title, i
 // A line of text to type, for the purpose's procedure.
 inline void askForText(Program& program, std::string prompt, std::string title, PromptPurpose purpose)
 {
+    program.hintSearch.reset();
     program.prompt = PendingPrompt{{++program.promptsAsked, PromptKind::Text, std::move(prompt), std::move(title), 0},
                                    purpose, 0};
+}
+
+// The hint being searched for is no longer wanted: the board changed, or the player pressed Escape.
+inline void forgetHint(Program& program)
+{
+    program.hintSearch.reset();
 }
 
 inline void putOnClipboard(Program& program, std::string text)

@@ -56,6 +56,8 @@ struct View {
     std::optional<ElementRef> focus;
     Announcement announcement;
     ClipboardWrite clipboard;
+    // A search runs: a surface shows it is busy once it takes long.
+    bool busy = false;
     bool windowShown = false;
     bool ended = false;
 

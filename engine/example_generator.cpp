@@ -73,6 +73,7 @@ void buildExample(Program& program)
     const int count = program.settings.numberCount;
 
     program.panel = Panel::Game;
+    forgetHint(program);
     program.random->reseed();
     buildChain(program);
     shuffleValues(program);

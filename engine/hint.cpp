@@ -21,10 +21,10 @@ std::vector<float> liveNumbers(const Program& program)
     return numbers;
 }
 
-std::optional<std::vector<SolverStep>> chainFromHere(const Program& program)
+namespace {
+
+std::optional<std::vector<SolverStep>> chainFrom(const ExampleChain& chain, std::vector<float> live)
 {
-    const ExampleChain& chain = program.chain;
-    std::vector<float> live = liveNumbers(program);
     std::sort(live.begin(), live.end());
     for (std::size_t k = 0; k < chain.size(); ++k) {
         std::vector<float> stage{chain[k].result};
@@ -42,11 +42,23 @@ std::optional<std::vector<SolverStep>> chainFromHere(const Program& program)
     return std::nullopt;
 }
 
+SolverResult solveFrom(const ExampleChain& chain, const std::vector<float>& live, const Settings& settings, float answer)
+{
+    if (auto steps = chainFrom(chain, live); steps && !steps->empty())
+        return {SolverResult::Verdict::Found, std::move(*steps), 0};
+    return solve(live, settings, answer);
+}
+
+}  // namespace
+
+std::optional<std::vector<SolverStep>> chainFromHere(const Program& program)
+{
+    return chainFrom(program.chain, liveNumbers(program));
+}
+
 SolverResult solveBoard(const Program& program)
 {
-    if (auto steps = chainFromHere(program); steps && !steps->empty())
-        return {SolverResult::Verdict::Found, std::move(*steps), 0};
-    return solve(liveNumbers(program), program.settings, program.state.answer);
+    return solveFrom(program.chain, liveNumbers(program), program.settings, program.state.answer);
 }
 
 std::string hintText(const SolverResult& result)
@@ -98,10 +110,10 @@ std::string moveText(const Program& program, std::size_t move)
 // For a board already known to be out of reach. Once out of reach, the
 // answer stays so after every later merge: the last board that could still
 // reach it is the one before the merge that lost it.
-std::optional<std::size_t> lostAt(const Program& program)
+std::optional<std::size_t> lostAt(const HintQuestion& question)
 {
-    for (std::size_t k = program.progress.undo.size(); k-- > 0;)
-        if (reachable(program, numbersBefore(program, k)))
+    for (std::size_t k = question.before.size(); k-- > 0;)
+        if (solve(question.before[k], question.settings, question.answer).verdict == SolverResult::Verdict::Found)
             return k;
     return std::nullopt;
 }
@@ -112,22 +124,52 @@ std::optional<std::size_t> moveThatLostIt(const Program& program)
 {
     if (program.progress.undo.empty() || reachable(program, liveNumbers(program)))
         return std::nullopt;
-    return lostAt(program);
+    return lostAt(hintQuestion(program));
+}
+
+HintQuestion hintQuestion(const Program& program)
+{
+    HintQuestion question{program.settings, program.state.answer, program.chain, liveNumbers(program), {}, {}};
+    for (std::size_t k = 0; k < program.progress.undo.size(); ++k) {
+        question.before.push_back(numbersBefore(program, k));
+        question.merges.push_back(moveText(program, k));
+    }
+    return question;
+}
+
+HintAnswer answerHint(const HintQuestion& question)
+{
+    const SolverResult result = solveFrom(question.chain, question.live, question.settings, question.answer);
+    const std::optional<std::size_t> lost =
+        result.verdict == SolverResult::Verdict::Impossible ? lostAt(question) : std::nullopt;
+    if (!lost)
+        return {hintText(result), std::nullopt};
+    return {texts::fill(texts::kHintLostAt, {std::to_string(*lost + 1), question.merges[*lost]}), lost};
+}
+
+void askForHint(Program& program)
+{
+    if (!program.chain.empty())
+        program.hintSearch = HintSearch{++program.hintsAsked, hintQuestion(program)};
+}
+
+void showHintAnswer(Program& program, std::uint32_t search, const HintAnswer& answer)
+{
+    if (!program.hintSearch || program.hintSearch->id != search)
+        return;
+    program.hintSearch.reset();
+    if (answer.keepMoves)
+        showMessage(program, answer.text, texts::kHintTitle, kStyleQuestionYesNo, PromptPurpose::TakeBackMoves,
+                    *answer.keepMoves);
+    else
+        showMessage(program, answer.text, texts::kHintTitle, kStyleInformation);
 }
 
 void showHint(Program& program)
 {
-    if (program.chain.empty())
-        return;
-    const SolverResult result = solveBoard(program);
-    const std::optional<std::size_t> lost =
-        result.verdict == SolverResult::Verdict::Impossible ? lostAt(program) : std::nullopt;
-    if (!lost) {
-        showMessage(program, hintText(result), texts::kHintTitle, kStyleInformation);
-        return;
-    }
-    const std::string text = texts::fill(texts::kHintLostAt, {std::to_string(*lost + 1), moveText(program, *lost)});
-    showMessage(program, text, texts::kHintTitle, kStyleQuestionYesNo, PromptPurpose::TakeBackMoves, *lost);
+    askForHint(program);
+    if (program.hintSearch)
+        showHintAnswer(program, program.hintSearch->id, answerHint(program.hintSearch->question));
 }
 
 void takeBackMovesTo(Program& program, std::size_t kept)

@@ -31,7 +31,19 @@ std::string hintText(const SolverResult& result);
 // reached, or where it never could.
 std::optional<std::size_t> moveThatLostIt(const Program& program);
 
-// Puts the hint to the player in a box titled "Подсказка". Where the answer
+// What a hint needs of the game, copied out of it.
+HintQuestion hintQuestion(const Program& program);
+// The hint for the question: pure, and so safe to find away from the interface.
+HintAnswer answerHint(const HintQuestion& question);
+
+// The player asks for a hint: the search for it is in the state until its
+// answer comes, or until a new board makes it unwanted. Nothing before the first example.
+void askForHint(Program& program);
+// The answer of that search, shown in the hint's box; nothing where the
+// search is no longer the one wanted.
+void showHintAnswer(Program& program, std::uint32_t search, const HintAnswer& answer);
+
+// Asks for the hint and answers it at once, here: in a box titled "Подсказка". Where the answer
 // is out of reach and a merge of the player's lost it, the box says which
 // and offers to take the merges back to just before it; otherwise the board
 // is left as it is. Nothing before the first example.

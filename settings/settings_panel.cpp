@@ -13,6 +13,7 @@ namespace zivoka {
 void showSettingsPanel(Program& program)
 {
     restorePlayerSettings(program);
+    forgetHint(program);
     program.panel = Panel::Settings;
     program.saveOffered = false;
 }

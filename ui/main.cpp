@@ -8,6 +8,7 @@
 #include "core/program.h"
 #include "core/random_source.h"
 #include "game_window.h"
+#include "hint_thread.h"
 #include "window_surface.h"
 
 #include <QApplication>
@@ -66,7 +67,8 @@ int main(int argc, char* argv[])
     zivoka::ui::WindowSurface surface(window);
     zivoka::Program program(std::make_unique<zivoka::ClockRandomSource>());
     zivoka::keepStatisticsInStateDirectory(program, std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
-    zivoka::EventRouter router(program, surface);
+    zivoka::ui::ThreadSearcher searcher(&window);
+    zivoka::EventRouter router(program, surface, &searcher);
     zivoka::ui::closeOnTerminationSignals(window);
     router.start();
     return QApplication::exec();

@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 
 #include <utility>
@@ -29,6 +31,9 @@
 namespace zivoka::ui {
 
 namespace {
+
+// A search this short ends before the player could read a busy cursor.
+constexpr int kBusyCursorDelayMs = 100;
 
 bool isPanel(Control control)
 {
@@ -74,6 +79,27 @@ WindowSurface::WindowSurface(GameWindow& window) : QObject(&window), window_(win
     connectEvents();
     installKeyboardPlay(window_, window_.widgets(), [this] { askForSolution(); });
     installGameMenu(window_, window_.widgets(), [this](Command command) { giveCommand(command); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window_);
+    connect(escape, &QShortcut::activated, this, [this] { sendFromPlayer(CancelSearch{}); });
+    busyDelay_ = new QTimer(this);
+    busyDelay_->setSingleShot(true);
+    busyDelay_->setInterval(kBusyCursorDelayMs);
+    connect(busyDelay_, &QTimer::timeout, this, [this] {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        busyCursor_ = true;
+    });
+}
+
+void WindowSurface::showBusy(bool busy)
+{
+    if (busy) {
+        if (!busyDelay_->isActive() && !busyCursor_)
+            busyDelay_->start();
+        return;
+    }
+    busyDelay_->stop();
+    if (std::exchange(busyCursor_, false))
+        QApplication::restoreOverrideCursor();
 }
 
 // Every element of the control table is the widget the layout built under
@@ -186,6 +212,7 @@ void WindowSurface::apply(const View& view)
     drawing_ = false;
     if (view.windowShown && !window_.isVisible() && !window_.programEnded())
         showWindow();
+    showBusy(view.busy);
     if (view.clipboard.id != (before ? before->clipboard.id : 0))
         QGuiApplication::clipboard()->setText(toQString(view.clipboard.text));
     if (view.announcement.id != (before ? before->announcement.id : 0) && view.at(Control::GamePanel).visible)

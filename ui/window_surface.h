@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class QTimer;
 class QWidget;
 
 namespace zivoka::ui {
@@ -46,12 +47,16 @@ private:
     void showWindow();
     void ask(const Prompt& prompt);
     void keepKeyboardFocus(const std::optional<ElementRef>& target);
+    void showBusy(bool busy);
 
     GameWindow& window_;
     std::array<std::vector<QWidget*>, kControlCount> widgets_;
     std::optional<View> shown_;
     // While a view is drawn, the widgets' own signals are not the player's.
     bool drawing_ = false;
+    // A search shows the busy cursor once it has run for a while.
+    QTimer* busyDelay_ = nullptr;
+    bool busyCursor_ = false;
 };
 
 }  // namespace zivoka::ui

@@ -56,8 +56,10 @@ inline std::vector<std::string> intentLines(const std::vector<Intent>& intents)
                             " = " + std::to_string(change->value));
         else if (const auto* command = std::get_if<GiveCommand>(&intent))
             lines.push_back("command " + std::to_string(static_cast<int>(command->command)));
+        else if (const auto* answer = std::get_if<AnswerPrompt>(&intent))
+            lines.push_back("answer " + std::to_string(answer->answer.button));
         else
-            lines.push_back("answer " + std::to_string(std::get<AnswerPrompt>(intent).answer.button));
+            lines.push_back("cancel");
     }
     return lines;
 }
