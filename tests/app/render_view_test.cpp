@@ -29,31 +29,28 @@ protected:
         program.examplesDealt = 1;
     }
 
+    // What the view shows of the first count elements: captions with "|"
+    // between them, or a digit each for shown or enabled.
+    template <class Read>
+    std::string across(Control control, int count, Read read, const char* between = "") const
+    {
+        const View view = renderView(program);
+        std::string all;
+        for (int i = 0; i < count; ++i)
+            all += (i ? between : "") + read(view.at(control, i));
+        return all;
+    }
     std::string row(Control control, int count) const
     {
-        const View view = renderView(program);
-        std::string all;
-        for (int i = 0; i < count; ++i)
-            all += (i ? "|" : "") + view.at(control, i).caption;
-        return all;
+        return across(control, count, [](const ElementView& e) { return e.caption; }, "|");
     }
-
     std::string shown(Control control, int count) const
     {
-        const View view = renderView(program);
-        std::string all;
-        for (int i = 0; i < count; ++i)
-            all += view.at(control, i).visible ? '1' : '0';
-        return all;
+        return across(control, count, [](const ElementView& e) { return std::string(e.visible ? "1" : "0"); });
     }
-
     std::string enabled(Control control, int count) const
     {
-        const View view = renderView(program);
-        std::string all;
-        for (int i = 0; i < count; ++i)
-            all += view.at(control, i).enabled ? '1' : '0';
-        return all;
+        return across(control, count, [](const ElementView& e) { return std::string(e.enabled ? "1" : "0"); });
     }
 
     Program program{nullptr};
