@@ -23,6 +23,8 @@
     zivoka_change: ["string", "number"],
     zivoka_command: ["number", "string"],
     zivoka_answer: ["number", "number", "string"],
+    zivoka_cancel: [],
+    zivoka_hint_found: ["number", "string"],
   };
 
   // After the frame that shows the answer: a save reaches the browser's
@@ -69,7 +71,8 @@
     if (!blocked()) menu.open(x, y, command);
   }
 
-  const keyActions = { press, command, menu: () => { if (!blocked()) menu.openHere(command); } };
+  const keyActions = { press, command, cancel: () => send("zivoka_cancel"),
+                       menu: () => { if (!blocked()) menu.openHere(command); } };
 
   function onKey(event) {
     if (!blocked()) window.zivokaKeys.play(event, keyActions);
@@ -110,6 +113,15 @@
   function ask(id, isText, text, title, icon, yesNo, focus) {
     menu.close();
     boxes.ask(isText, text, title, icon, yesNo, focus, (button, typed) => send("zivoka_answer", id, button, typed));
+  }
+
+  // A search shows the busy cursor once it has run for a while.
+  const busyDelay = 100;  // milliseconds: a search this short ends before a cursor could be read
+  let busyTimer = 0;
+  function showBusy(on) {
+    clearTimeout(busyTimer);
+    if (on) busyTimer = setTimeout(() => document.body.classList.add("busy"), busyDelay);
+    else document.body.classList.remove("busy");
   }
 
   // "Выход" answered "Да": a page cannot close itself, so the game leaves
@@ -175,10 +187,11 @@
   window.zivokaPage = {
     setCaption: draw.setCaption, setName: draw.setName, setDescription: draw.setDescription,
     setVisible: draw.setVisible, setEnabled: draw.setEnabled, setValue: draw.setValue, visible: draw.visible,
-    ask, setClipboard, end, view,
+    ask, setClipboard, end, view, busy: showBusy,
     show() { byId("window").hidden = false; },
     attach(pointer) {
       game = pointer;
+      window.zivokaHints.attach((id, answer) => send("zivoka_hint_found", id, answer));
       listen();
       playEarlyInput();
       document.body.dataset.readyAt = String(performance.now());

@@ -41,6 +41,7 @@ window.zivokaKeys = (function () {
     else if (name === data.keys.help) act.press("Toolbar_3");
     else if (name === data.keys.solution) act.press("Answer");
     else if (name === "Shift+F10" || key === "ContextMenu") act.menu();
+    else if (name === "Escape") act.cancel();
     else {
       const command = data.keys.commands.find((entry) => entry.keys.includes(name));
       if (!command) return "";

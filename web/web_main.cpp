@@ -2,11 +2,14 @@
 // Зивока in the browser: the data directory in the browser's storage, the
 // program object on the web surface, and the doors the page's script uses.
 #include "app/event_router.h"
+#include "app/hint_text.h"
 #include "app/view_json.h"
+#include "engine/hint.h"
 #include "core/memory_surface.h"
 #include "core/program.h"
 #include "core/random_source.h"
 #include "core/texts.h"
+#include "web_searcher.h"
 #include "web_surface.h"
 
 #include <emscripten.h>
@@ -45,9 +48,17 @@ EM_JS(void, attachPage, (void* game), { zivokaPage.attach(game); });
 struct WebGame {
     BrowserStorage storage;
     zivoka::web::WebSurface surface;
+    zivoka::web::WebSearcher searcher;
     zivoka::Program program{std::make_unique<zivoka::ClockRandomSource>()};
-    zivoka::EventRouter router{program, surface};
+    zivoka::EventRouter router{program, surface, &searcher};
 };
+
+char* copied(const std::string& text)
+{
+    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
 
 
 }  // namespace
@@ -82,10 +93,28 @@ EMSCRIPTEN_KEEPALIVE void zivoka_answer(WebGame* game, unsigned prompt, int butt
 // The view the game shows now, as JSON, for the page's tests; the caller frees it.
 EMSCRIPTEN_KEEPALIVE char* zivoka_view(WebGame* game)
 {
-    const std::string json = zivoka::viewJson(game->router.view());
-    char* copy = static_cast<char*>(std::malloc(json.size() + 1));
-    std::memcpy(copy, json.c_str(), json.size() + 1);
-    return copy;
+    return copied(zivoka::viewJson(game->router.view()));
+}
+
+// Escape: the hint searched for is no longer wanted.
+EMSCRIPTEN_KEEPALIVE void zivoka_cancel(WebGame* game)
+{
+    game->surface.cancel();
+}
+
+// The worker's answer to hint search id.
+EMSCRIPTEN_KEEPALIVE void zivoka_hint_found(WebGame* game, unsigned id, const char* answer)
+{
+    game->searcher.deliver(id, answer);
+}
+
+// The answer to a hint's question, both as text: what the page's worker runs,
+// on its own copy of the game's code. The caller frees it; a text that is no
+// question gets none.
+EMSCRIPTEN_KEEPALIVE char* zivoka_hint_answer(const char* question)
+{
+    const auto read = zivoka::questionFromText(question);
+    return read ? copied(zivoka::answerText(zivoka::answerHint(*read))) : nullptr;
 }
 
 // The browser compiles each function of the game on its first call: an

@@ -26,6 +26,7 @@ EM_JS(void, pageSetDescription, (const char* id, const char* description), {
     zivokaPage.setDescription(UTF8ToString(id), UTF8ToString(description));
 });
 EM_JS(void, pageEnd, (), { zivokaPage.end(); });
+EM_JS(void, pageBusy, (int busy), { zivokaPage.busy(busy !== 0); });
 EM_JS(void, pageSetClipboard, (const char* text), { zivokaPage.setClipboard(UTF8ToString(text)); });
 // Shows the question and returns at once: its answer comes back through zivoka_answer.
 EM_JS(void, pageAsk, (unsigned id, int text, const char* words, const char* title, int icon, int yesNo,
@@ -65,6 +66,8 @@ void WebSurface::apply(const View& view)
         pageShow();
     if (view.clipboard.id != (before ? before->clipboard.id : 0))
         pageSetClipboard(view.clipboard.text.c_str());
+    if (!before || before->busy != view.busy)
+        pageBusy(view.busy ? 1 : 0);
     if (view.ended) {
         pageEnd();
         return;
@@ -92,6 +95,11 @@ void WebSurface::change(std::string_view id, int value)
 void WebSurface::give(Command command, std::string clipboard)
 {
     send(GiveCommand{command, std::move(clipboard)});
+}
+
+void WebSurface::cancel()
+{
+    send(CancelSearch{});
 }
 
 void WebSurface::answer(std::uint32_t prompt, int button, std::optional<std::string> text)

@@ -21,6 +21,8 @@ public:
     void change(std::string_view id, int value);
     // The player's key or menu command, with the clipboard's text.
     void give(Command command, std::string clipboard);
+    // Escape: the search asked for is no longer wanted.
+    void cancel();
     // The player's answer to the question the page shows.
     void answer(std::uint32_t prompt, int button, std::optional<std::string> text);
 

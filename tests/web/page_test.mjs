@@ -569,6 +569,22 @@ describe("the page", () => {
     assert.deepEqual(page.problems, []);
   });
 
+  test("finds the hint in a worker of its own, so that no frame waits on it", async () => {
+    const page = await openGame();
+    await startExample(page);
+    await page.keyboard.press("F4");
+    const box = await messageBox(page);
+    assert.equal(box.title, "Подсказка");
+    assert.deepEqual(await page.evaluate(() => [window.zivokaHints.inWorker(), window.zivokaHints.answered()]), [true, 1]);
+    await box.press("ОК");
+    await page.keyboard.press("F4");
+    await page.keyboard.press("Escape");  // no longer wanted: no box follows
+    await page.waitForTimeout(300);
+    assert.equal(await page.$("#modal"), null);
+    assert.equal(await page.evaluate(() => document.body.classList.contains("busy")), false);
+    assert.deepEqual(page.problems, []);
+  });
+
   test("shows every view of the scripted game as the desktop renders it", { skip: !process.env.ZIVOKA_CONTRACT_VIEWS }, async () => {
     const expected = JSON.parse(readFileSync(process.env.ZIVOKA_CONTRACT_VIEWS || "/dev/null", "utf8") || "[]");
     const steps = readFileSync(process.env.ZIVOKA_CONTRACT_SCRIPT, "utf8").split("\n")

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// The page's worker for the hint: the game's own code, loaded without
+// starting the game, answering each question as it comes, in order.
+"use strict";
+
+const questions = [];
+let ready = false;
+
+function answerAll() {
+  while (ready && questions.length) {
+    const { id, text } = questions.shift();
+    const pointer = Module.ccall("zivoka_hint_answer", "number", ["string"], [text]);
+    const answer = pointer ? Module.UTF8ToString(pointer) : "";
+    if (pointer) Module._free(pointer);
+    postMessage({ id, answer });
+  }
+}
+
+self.Module = {
+  noInitialRun: true,  // the game itself runs on the page
+  onRuntimeInitialized() {
+    ready = true;
+    answerAll();
+  },
+};
+onmessage = (event) => {
+  questions.push(event.data);
+  answerAll();
+};
+importScripts("zivoka.js");
