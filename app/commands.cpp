@@ -62,6 +62,14 @@ void showStatistics(Program& program)
     showMessage(program, std::move(text), texts::kStatisticsTitle, kStyleInformation);
 }
 
+// The indicator by the answer, on or off; off, nothing of it stays.
+void toggleSolvable(Program& program)
+{
+    program.showSolvable = !program.showSolvable;
+    program.solvable.reset();
+    program.solvableSearch.reset();
+}
+
 }  // namespace
 
 std::optional<ExampleCode> findCode(const std::string& text)
@@ -135,6 +143,7 @@ void giveCommand(Program& program, Command command, const std::string& clipboard
     case Command::PasteExample: pasteExample(program, clipboard); break;
     case Command::ExampleOfTheDay: openExampleOfTheDay(program, localDate()); break;
     case Command::Statistics: showStatistics(program); break;
+    case Command::ShowSolvable: toggleSolvable(program); break;
     }
 }
 

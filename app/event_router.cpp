@@ -97,26 +97,41 @@ void EventRouter::handle(const Intent& intent)
     std::visit([this](const auto& routed) { route(routed); }, intent);
     // A finished example is on record at once.
     keepStatistics(program_);
+    askWhetherSolvable(program_);
     redraw();
-    startSearch();
+    startSearches();
 }
 
-// A hint asked for goes to the searcher once; its answer may come at once or later.
-void EventRouter::startSearch()
+// Each search asked for goes to the searcher once; its answer may come at once or later.
+void EventRouter::startSearches()
 {
-    if (!program_.hintSearch || program_.hintSearch->id == searchStarted_)
-        return;
-    searchStarted_ = program_.hintSearch->id;
-    searcher_.search(searchStarted_, program_.hintSearch->question,
-                     [this](std::uint32_t search, const HintAnswer& answer) { found(search, answer); });
+    if (program_.hintSearch && program_.hintSearch->id != searchStarted_) {
+        searchStarted_ = program_.hintSearch->id;
+        start(*program_.hintSearch);
+    }
+    if (program_.solvableSearch && program_.solvableSearch->id != solvableStarted_) {
+        solvableStarted_ = program_.solvableSearch->id;
+        start(*program_.solvableSearch);
+    }
+}
+
+void EventRouter::start(const HintSearch& search)
+{
+    searcher_.search(search.id, search.question,
+                     [this](std::uint32_t id, const HintAnswer& answer) { found(id, answer); });
 }
 
 // A search no longer wanted answers nothing.
 void EventRouter::found(std::uint32_t search, const HintAnswer& answer)
 {
-    if (program_.ended || !program_.hintSearch || program_.hintSearch->id != search)
+    if (program_.ended)
         return;
-    showHintAnswer(program_, search, answer);
+    if (program_.hintSearch && program_.hintSearch->id == search)
+        showHintAnswer(program_, search, answer);
+    else if (program_.solvableSearch && program_.solvableSearch->id == search)
+        showWhetherSolvable(program_, search, answer);
+    else
+        return;
     redraw();
 }
 
@@ -142,7 +157,8 @@ void EventRouter::route(const Press& press)
     case Control::CountScroll:
     case Control::GroupBox:
     case Control::RangeOption:
-    case Control::CountLabel: break;
+    case Control::CountLabel:
+    case Control::Solvable: break;
     }
 }
 
@@ -166,7 +182,8 @@ void EventRouter::route(const ChangeValue& change)
     case Control::AnotherExample:
     case Control::Save:
     case Control::CountLabel:
-    case Control::Toolbar: break;
+    case Control::Toolbar:
+    case Control::Solvable: break;
     }
 }
 

@@ -38,7 +38,8 @@ private:
     void route(const GiveCommand& command);
     void route(const AnswerPrompt& answer);
     void route(const CancelSearch&);
-    void startSearch();
+    void startSearches();
+    void start(const HintSearch& search);
     void found(std::uint32_t search, const HintAnswer& answer);
 
     Program& program_;
@@ -46,6 +47,7 @@ private:
     SearchAtOnce atOnce_;
     HintSearcher& searcher_;
     std::uint32_t searchStarted_ = 0;
+    std::uint32_t solvableStarted_ = 0;
     View view_;
 };
 

@@ -81,6 +81,19 @@ void renderOperation(const Program& program, View& view, const OperationInfo& in
     button.description = operationDescription(row);
 }
 
+// Off by default: hidden, so the game panel looks as it always did.
+void renderSolvable(const Program& program, ElementView& mark)
+{
+    mark.visible = program.showSolvable && dealt(program);
+    if (!program.solvable) {
+        mark.caption = texts::kSolvableUnknown;
+        mark.name = texts::kSolvableUnknownName;
+        return;
+    }
+    mark.caption = *program.solvable ? texts::kSolvableYes : texts::kSolvableNo;
+    mark.name = *program.solvable ? texts::kSolvableYesName : texts::kSolvableNoName;
+}
+
 void renderGamePanel(const Program& program, View& view)
 {
     for (int slot = 0; slot < kMaxNumberCount; ++slot)
@@ -92,6 +105,7 @@ void renderGamePanel(const Program& program, View& view)
     answer.name = answerName(answer.caption);
     answer.description = texts::kAnswerDescription;
     view.at(Control::AnotherExample).name = texts::kAnotherExampleName;
+    renderSolvable(program, view.at(Control::Solvable));
 }
 
 void renderSettingsPanel(const Program& program, View& view)

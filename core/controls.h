@@ -33,9 +33,10 @@ enum class Control {
     RangeOption,      // the range of the numbers
     CountLabel,       // the count of numbers in words
     Toolbar,          // element 0 the bar, 1 to 4 its buttons
+    Solvable,         // whether the answer can still be reached: shown only when the player asks
 };
 
-inline constexpr int kControlCount = static_cast<int>(Control::Toolbar) + 1;
+inline constexpr int kControlCount = static_cast<int>(Control::Solvable) + 1;
 
 // What the player's use of a control sends to the game.
 enum class Sends {
@@ -72,6 +73,7 @@ inline constexpr std::array<ControlInfo, kControlCount> kControls{{
     {Control::RangeOption, "RangeOption", kRangeCount, true, Control::SettingsPanel, Sends::Value},
     {Control::CountLabel, "CountLabel", 1, false, Control::SettingsPanel, Sends::Nothing},
     {Control::Toolbar, "Toolbar", kToolbarElements, true, std::nullopt, Sends::Press},
+    {Control::Solvable, "Solvable", 1, false, Control::GamePanel, Sends::Nothing},
 }};
 
 constexpr const ControlInfo& infoOf(Control control)
@@ -129,6 +131,7 @@ enum class Command {
     PasteExample,   // the code on the clipboard, else asks for one
     ExampleOfTheDay,
     Statistics,
+    ShowSolvable,   // turns the indicator by the answer on or off
 };
 
 // Undo, redo, the hint and the copy work on the example in play: like the
@@ -143,7 +146,8 @@ constexpr bool commandNeedsTheGamePanel(Command command)
     case Command::OpenExample:
     case Command::PasteExample:
     case Command::ExampleOfTheDay:
-    case Command::Statistics: return false;
+    case Command::Statistics:
+    case Command::ShowSolvable: return false;
     }
     return false;
 }

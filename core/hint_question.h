@@ -29,6 +29,8 @@ struct HintAnswer {
     std::string text;
     // Where the answer was lost: the merges to keep if the player takes the rest back.
     std::optional<std::size_t> keepMoves;
+    // Whether the board as it is can still reach the answer.
+    bool reachable = false;
 
     bool operator==(const HintAnswer&) const = default;
 };

@@ -29,7 +29,7 @@ struct CommandKeys {
     bool separatorBefore;
 };
 
-inline constexpr std::array<CommandKeys, 8> kCommands{{
+inline constexpr std::array<CommandKeys, 9> kCommands{{
     {Command::Undo, "Undo", "Отменить ход", {"Ctrl+Z", ""}, false},
     {Command::Redo, "Redo", "Вернуть ход", {"Ctrl+Shift+Z", "Ctrl+Y"}, false},
     {Command::Hint, "Hint", "Подсказка", {"F4", ""}, true},
@@ -38,6 +38,7 @@ inline constexpr std::array<CommandKeys, 8> kCommands{{
     {Command::PasteExample, "PasteExample", "Вставить пример", {"Ctrl+V", ""}, false},
     {Command::ExampleOfTheDay, "ExampleOfTheDay", "Пример дня", {"Ctrl+D", ""}, false},
     {Command::Statistics, "Statistics", "Статистика", {"F6", ""}, true},
+    {Command::ShowSolvable, "ShowSolvable", "Показывать, решается ли пример", {"F7", ""}, false},
 }};
 
 // Every command has its row, in the order of the enumeration.
@@ -46,7 +47,7 @@ constexpr bool everyCommandHasItsKeys()
     for (std::size_t i = 0; i < kCommands.size(); ++i)
         if (kCommands[i].command != static_cast<Command>(i))
             return false;
-    return kCommands.size() == static_cast<std::size_t>(Command::Statistics) + 1;
+    return kCommands.size() == static_cast<std::size_t>(Command::ShowSolvable) + 1;
 }
 static_assert(everyCommandHasItsKeys(), "the key table has one row per command, in order");
 

@@ -108,7 +108,7 @@ struct Place {
 };
 
 // The window's controls, parents before their children.
-inline constexpr std::array<Place, 67> kPlaces{{
+inline constexpr std::array<Place, 68> kPlaces{{
     {"Toolbar", "", Kind::Toolbar, {0, 0, 5865, 750}, Font::Small, "", "", Align::TopLeft, Ink::Plain, false, false},  // Toolbar1
 
     // The intro screen.
@@ -161,6 +161,7 @@ inline constexpr std::array<Place, 67> kPlaces{{
     {"Answer", "GamePanel", Kind::Display, {4080, 720, 1455, 375}, Font::LargeBold, "999", "", Align::Center, Ink::Answer, false, false},  // Label11
     {"AnotherExample", "GamePanel", Kind::Button, {1800, 5040, 1935, 375}, Font::MediumBold, "Другой пример!", "", Align::Center, Ink::Plain, false, false},  // Command4
     {"Puzzled", "GamePanel", Kind::Picture, {4680, 3360, 855, 2055}, Font::MediumBold, "", "puzzled.svg", Align::Center, Ink::Plain, false, false},  // Picture2
+    {"Solvable", "GamePanel", Kind::Label, {4080, 1140, 1455, 255}, Font::Small, "", "", Align::TopCenter, Ink::Plain, false, false},
 
     // The settings panel.
     {"SettingsPanel", "", Kind::Panel, {360, 1800, 5055, 3735}, Font::SmallBold, "Настройки", "", Align::TopLeft, Ink::Plain, false, false},  // Frame2

@@ -63,6 +63,12 @@ struct Program {
     // The hint being searched for; none once it is answered or no longer wanted.
     std::optional<HintSearch> hintSearch;
     std::uint32_t hintsAsked = 0;
+    // The indicator by the answer, off until the player turns it on, for the
+    // run: whether the board can still reach the answer, once known, and the
+    // search that finds it out.
+    bool showSolvable = false;
+    std::optional<bool> solvable;
+    std::optional<HintSearch> solvableSearch;
     bool windowShown = false;
     bool ended = false;
 };
@@ -90,6 +96,14 @@ inline void askForText(Program& program, std::string prompt, std::string title, 
 inline void forgetHint(Program& program)
 {
     program.hintSearch.reset();
+}
+
+// The board changed: what was found out about it no longer holds.
+inline void boardChanged(Program& program)
+{
+    forgetHint(program);
+    program.solvable.reset();
+    program.solvableSearch.reset();
 }
 
 inline void putOnClipboard(Program& program, std::string text)

@@ -40,6 +40,13 @@ inline constexpr const char* kRootOfWords = " из ";
 // A hint: the next step from the board as it is, in the solution's words.
 inline constexpr const char* kHintTitle = "Подсказка";
 // Each merge's own hint is in the operation table.
+// The indicator by the answer, when the player turns it on: its caption and what a screen reader hears.
+inline constexpr const char* kSolvableYes = "ещё получается";
+inline constexpr const char* kSolvableNo = "уже не получить";
+inline constexpr const char* kSolvableUnknown = "проверяю…";
+inline constexpr const char* kSolvableYesName = "Ответ ещё получается";
+inline constexpr const char* kSolvableNoName = "Ответ уже не получить";
+inline constexpr const char* kSolvableUnknownName = "Проверяю, получается ли ответ";
 inline constexpr const char* kHintImpossible =
     "Из этих чисел ответ уже не получить. Отмените ход (Ctrl+Z) или начните другой пример.";
 // %1 the merge's number in the example, %2 the merge itself ("-7 × 4").

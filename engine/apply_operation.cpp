@@ -53,7 +53,7 @@ void applyOperation(Program& program, int k)
     if (!preview.offered)
         return;
 
-    forgetHint(program);
+    boardChanged(program);
     recordMove(program, k);
     const int kept = keepLowerSlot(program);
     float& value = state.values[static_cast<std::size_t>(kept)];

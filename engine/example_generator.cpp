@@ -73,7 +73,7 @@ void buildExample(Program& program)
     const int count = program.settings.numberCount;
 
     program.panel = Panel::Game;
-    forgetHint(program);
+    boardChanged(program);
     program.random->reseed();
     buildChain(program);
     shuffleValues(program);

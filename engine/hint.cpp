@@ -142,9 +142,10 @@ HintAnswer answerHint(const HintQuestion& question)
     const SolverResult result = solveFrom(question.chain, question.live, question.settings, question.answer);
     const std::optional<std::size_t> lost =
         result.verdict == SolverResult::Verdict::Impossible ? lostAt(question) : std::nullopt;
+    const bool reachable = result.verdict == SolverResult::Verdict::Found;
     if (!lost)
-        return {hintText(result), std::nullopt};
-    return {texts::fill(texts::kHintLostAt, {std::to_string(*lost + 1), question.merges[*lost]}), lost};
+        return {hintText(result), std::nullopt, reachable};
+    return {texts::fill(texts::kHintLostAt, {std::to_string(*lost + 1), question.merges[*lost]}), lost, reachable};
 }
 
 void askForHint(Program& program)
@@ -163,6 +164,21 @@ void showHintAnswer(Program& program, std::uint32_t search, const HintAnswer& an
                     *answer.keepMoves);
     else
         showMessage(program, answer.text, texts::kHintTitle, kStyleInformation);
+}
+
+void askWhetherSolvable(Program& program)
+{
+    if (program.showSolvable && program.panel == Panel::Game && !program.chain.empty() && !program.solvable &&
+        !program.solvableSearch)
+        program.solvableSearch = HintSearch{++program.hintsAsked, hintQuestion(program)};
+}
+
+void showWhetherSolvable(Program& program, std::uint32_t search, const HintAnswer& answer)
+{
+    if (!program.solvableSearch || program.solvableSearch->id != search)
+        return;
+    program.solvableSearch.reset();
+    program.solvable = answer.reachable;
 }
 
 void showHint(Program& program)

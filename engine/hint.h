@@ -43,6 +43,12 @@ void askForHint(Program& program);
 // search is no longer the one wanted.
 void showHintAnswer(Program& program, std::uint32_t search, const HintAnswer& answer);
 
+// With the indicator on and a board on the game panel whose answer is not
+// yet known to be reachable or not: the search for that, like a hint's.
+void askWhetherSolvable(Program& program);
+// That search's answer, shown by the answer; nothing where it is no longer wanted.
+void showWhetherSolvable(Program& program, std::uint32_t search, const HintAnswer& answer);
+
 // Asks for the hint and answers it at once, here: in a box titled "Подсказка". Where the answer
 // is out of reach and a merge of the player's lost it, the box says which
 // and offers to take the merges back to just before it; otherwise the board

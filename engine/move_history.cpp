@@ -29,7 +29,7 @@ bool undoMove(Program& program)
     }
     if (program.progress.undo.empty())
         return false;
-    forgetHint(program);
+    boardChanged(program);
     const Move move = program.progress.undo.back();
     program.progress.undo.pop_back();
     program.progress.redo.push_back(move);

@@ -113,6 +113,25 @@ TEST_F(HintSearch, AnAnswerNoLongerWantedIsDropped)
     }
 }
 
+TEST_F(HintSearch, TheIndicatorAsksAfterEveryMergeAndShowsWhatItFound)
+{
+    EXPECT_FALSE(surface.visible(Control::Solvable));
+    ASSERT_TRUE(surface.give(Command::ShowSolvable));
+    ASSERT_EQ(searches.held.size(), 1u) << "turned on, it asks about the board in play";
+    EXPECT_TRUE(surface.visible(Control::Solvable));
+    EXPECT_EQ(surface.caption(Control::Solvable), texts::kSolvableUnknown);
+    searches.answerOldest();
+    EXPECT_EQ(surface.caption(Control::Solvable), texts::kSolvableYes) << "a board as dealt always reaches its answer";
+    EXPECT_TRUE(surface.messages().empty()) << "the indicator opens no box";
+    merge();
+    ASSERT_EQ(searches.held.size(), 1u) << "a merge asks again";
+    EXPECT_EQ(surface.caption(Control::Solvable), texts::kSolvableUnknown);
+    ASSERT_TRUE(surface.give(Command::ShowSolvable));
+    EXPECT_FALSE(surface.visible(Control::Solvable));
+    searches.answerOldest();
+    EXPECT_FALSE(surface.visible(Control::Solvable)) << "turned off, a late answer shows nothing";
+}
+
 TEST_F(HintSearch, ALaterAskReplacesTheEarlierSearch)
 {
     ASSERT_TRUE(surface.give(Command::Hint));

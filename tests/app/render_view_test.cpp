@@ -118,6 +118,27 @@ TEST_F(RenderView, BothPicksShowTheirMarksAndWhatEachOperationWouldGive)
     EXPECT_EQ(view.at(Control::SlotButton, 2).name, "Ячейка 3: 2, выбрано вторым, B");
 }
 
+TEST_F(RenderView, TheIndicatorByTheAnswerIsHiddenUntilThePlayerTurnsItOn)
+{
+    lay({7, 3, 2}, 35, {0, 1, 1, 1});
+    EXPECT_FALSE(renderView(program).at(Control::Solvable).visible) << "off by default: the panel looks as it did";
+    program.showSolvable = true;
+    const struct {
+        std::optional<bool> solvable;
+        const char* caption;
+        const char* name;
+    } cases[] = {{std::nullopt, "проверяю…", "Проверяю, получается ли ответ"},
+                 {true, "ещё получается", "Ответ ещё получается"},
+                 {false, "уже не получить", "Ответ уже не получить"}};
+    for (const auto& c : cases) {
+        program.solvable = c.solvable;
+        const ElementView mark = renderView(program).at(Control::Solvable);
+        EXPECT_TRUE(mark.visible);
+        EXPECT_EQ(mark.caption, c.caption);
+        EXPECT_EQ(mark.name, c.name);
+    }
+}
+
 TEST_F(RenderView, AMergedSlotIsHidden)
 {
     lay({7, 3, 2}, 35, {0, 1, 1, 1});

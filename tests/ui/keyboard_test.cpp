@@ -141,7 +141,7 @@ TEST_F(WindowKeys, ShiftF10AndTheMenuKeyOpenTheGamePanelsMenu)
         for (QAction* action : menu->actions())
             if (!action->isSeparator())
                 items << action->text();
-        EXPECT_EQ(items.size(), 8);
+        EXPECT_EQ(items.size(), 9);
         EXPECT_TRUE(items.contains("Подсказка"));
         EXPECT_TRUE(menu->geometry().contains(surface.widget(Control::SlotButton, 2)->mapToGlobal(
             surface.widget(Control::SlotButton, 2)->rect().center())))

@@ -169,8 +169,8 @@ describe("the page", () => {
   test("stands where the desktop window stands, control by control", async () => {
     const page = await openGame();
     const rects = await page.evaluate(() => {
-      // Hidden panels have no boxes: every one is shown for the measure.
-      const panels = [...document.querySelectorAll(".panel")];
+      // Hidden panels and controls have no boxes: every one is shown for the measure.
+      const panels = [...document.querySelectorAll("#window [hidden]")].filter((e) => e.id !== "ended");
       const hidden = panels.map((p) => p.hidden);
       panels.forEach((p) => (p.hidden = false));
       const out = {};
@@ -511,7 +511,7 @@ describe("the page", () => {
     const items = await page.$$eval("#menu [role=menuitem]", (list) => list.map((e) => e.textContent));
     assert.deepEqual(items, ["Отменить ходCtrl+Z", "Вернуть ходCtrl+Shift+Z, Ctrl+Y", "ПодсказкаF4",
                              "Скопировать примерCtrl+C", "Открыть пример…Ctrl+O", "Вставить примерCtrl+V",
-                             "Пример дняCtrl+D", "СтатистикаF6"]);
+                             "Пример дняCtrl+D", "СтатистикаF6", "Показывать, решается ли примерF7"]);
     await page.click("#menu [role=menuitem]:has-text('Скопировать пример')");
     assert.equal(await page.$("#menu"), null, "the menu closes");
     const copied = await page.evaluate(() => navigator.clipboard.readText());
