@@ -321,6 +321,8 @@ SolverResult solve(const std::vector<float>& numbers, const Settings& settings, 
     const float whole = std::nearbyint(answer);
     if (whole != answer || whole < -32768.0f || whole > 32767.0f)
         return result;
+    if (board.size <= kSmallBoardNumbers)
+        budget = std::min(budget, kSmallBoardBudget);
     // Chains first, with part of the budget: they hold the usual solution.
     ChainSearch chains(board, settings, answer, budget / 4);
     if (chains.solve()) {

@@ -25,6 +25,10 @@ struct SolverResult {
 // Boards the searches look at before the reach table decides: a few
 // milliseconds' worth, for the boards where a search is quick.
 inline constexpr std::uint64_t kDefaultSolverBudget = 60000;
+// Up to seven numbers the reach table is small and quick to build: the
+// searches get fewer boards before it decides.
+inline constexpr int kSmallBoardNumbers = 7;
+inline constexpr std::uint64_t kSmallBoardBudget = 14000;
 
 // The live numbers of the board (whole numbers within 16 bits), the settings
 // that decide which operations are offered, and the answer. Two numbers are
