@@ -14,10 +14,6 @@ namespace zivoka {
 
 namespace {
 
-constexpr const char* kFreeMark = ">";
-constexpr const char* kMarkA = "A";
-constexpr const char* kMarkB = "B";
-
 bool dealt(const Program& program)
 {
     return program.state.boardCount > 0;
@@ -33,10 +29,10 @@ void renderPanels(const Program& program, View& view)
 std::string markOf(const GameState& state, int slot)
 {
     if (pickedAsA(state, slot))
-        return kMarkA;
+        return texts::kMarkA;
     if (pickedAsB(state, slot))
-        return kMarkB;
-    return kFreeMark;
+        return texts::kMarkB;
+    return texts::kFreeMark;
 }
 
 // Before the first example the board shows the layout's own captions.

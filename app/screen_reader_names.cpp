@@ -10,8 +10,8 @@ namespace zivoka {
 namespace {
 
 constexpr const char* kSlotName = "Ячейка %1: %2, %3";
-constexpr const char* kMarkA = "выбрано первым, A";
-constexpr const char* kMarkB = "выбрано вторым, B";
+constexpr const char* kMarkAWords = "выбрано первым, A";
+constexpr const char* kMarkBWords = "выбрано вторым, B";
 constexpr const char* kMarkFree = "свободно";
 constexpr const char* kMarkNone = "пусто";
 constexpr const char* kNumberValueName = "Число %1: %2";
@@ -26,11 +26,11 @@ constexpr const char* kRangeName = "Исходные числа от %1";
 
 std::string markInWords(std::string_view mark)
 {
-    if (mark == "A")
-        return kMarkA;
-    if (mark == "B")
-        return kMarkB;
-    if (mark == ">")
+    if (mark == texts::kMarkA)
+        return kMarkAWords;
+    if (mark == texts::kMarkB)
+        return kMarkBWords;
+    if (mark == texts::kFreeMark)
         return kMarkFree;
     return kMarkNone;
 }

@@ -17,6 +17,11 @@ inline constexpr const char* kNo = "Нет";
 inline constexpr const char* kOk = "ОК";
 inline constexpr const char* kCancel = "Отмена";
 
+// A slot's mark on its button: free, or which pick it holds.
+inline constexpr const char* kFreeMark = ">";
+inline constexpr const char* kMarkA = "A";
+inline constexpr const char* kMarkB = "B";
+
 // The verdict on the last number.
 inline constexpr const char* kVictory = "Вы все сделали правильно!";
 inline constexpr const char* kVictoryTitle = "ПОБЕДА!";
