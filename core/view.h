@@ -70,14 +70,16 @@ struct View {
 bool reachable(const View& view, Control control, int index = 0);
 
 // Calls change(control, index, now) for every element that differs from
-// before, and for every element where there is no view before.
+// before, and for every element where there is no view before. A control
+// whose value the player sets is always called: its widget may show a value
+// the player gave it and the game did not take.
 template <class Change>
 void forEachChange(const View* before, const View& after, Change change)
 {
     for (const ControlInfo& info : kControls)
         for (int i = 0; i < info.elements; ++i) {
             const ElementView& now = after.at(info.control, i);
-            if (before == nullptr || before->at(info.control, i) != now)
+            if (before == nullptr || info.sends == Sends::Value || before->at(info.control, i) != now)
                 change(info.control, i, now);
         }
 }

@@ -175,6 +175,19 @@ TYPED_TEST(SurfaceContract, ThePlayersUseComesBackAsIntents)
               (std::vector<std::string>{"SlotButton 3", "OperationButton 2", "GroupBox 0 = 1", "RangeOption 2 = 1", "command 7"}));
 }
 
+TYPED_TEST(SurfaceContract, AValueTheGameDidNotTakeIsPutBackByTheNextView)
+{
+    test::RecordingIntents recorded;  // takes nothing: the view stays as it was
+    this->surface().setIntentHandler(&recorded);
+    const View view = startingView();
+    this->surface().apply(view);
+    this->driver.setValue(Control::GroupBox, 1, 1);
+    ASSERT_EQ(recorded.intents.size(), 1u);
+    this->surface().apply(view);
+    EXPECT_EQ(this->driver.readBack(Control::GroupBox, 1).value, 0);
+    EXPECT_EQ(recorded.intents.size(), 1u) << "putting the value back sends nothing";
+}
+
 TYPED_TEST(SurfaceContract, AQuestionIsAskedOnceAndItsAnswerComesBack)
 {
     test::RecordingIntents recorded;
