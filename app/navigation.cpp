@@ -12,6 +12,8 @@ void showHelpPanel(Program& program)
 {
     forgetHint(program);
     program.panel = Panel::Help;
+    // The help is read where the player pressed for it.
+    moveFocus(program, Control::Toolbar, indexOf(ToolbarButton::Help));
 }
 
 void confirmExit(Program& program)

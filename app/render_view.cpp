@@ -74,7 +74,10 @@ void renderOperation(const Program& program, View& view, const OperationInfo& in
     const OperationNames names = operationNames(row, preview.caption);
     button.name = names.button;
     preview.name = names.preview;
-    button.description = operationDescription(row);
+    button.description =
+        operationDescription(row, state.pickState == PickState::BothPicked
+                                      ? std::optional(std::pair(numberText(state.operandA), numberText(state.operandB)))
+                                      : std::nullopt);
 }
 
 // Off by default: hidden, so the game panel looks as it always did.
@@ -121,8 +124,8 @@ void renderSettingsPanel(const Program& program, View& view)
     view.at(Control::Save).name = texts::kSaveName;
 }
 
-// Where the keyboard goes when it is out of reach: the first control in reach of these.
-std::optional<ElementRef> focusTarget(const View& view)
+// Where the keyboard goes when nothing nearer is in reach: the first control in reach of these.
+std::optional<ElementRef> fallbackFocus(const View& view)
 {
     if (reachable(view, Control::AnotherExample))
         return ElementRef{Control::AnotherExample, 0};
@@ -133,6 +136,22 @@ std::optional<ElementRef> focusTarget(const View& view)
         if (reachable(view, Control::Toolbar, button))
             return ElementRef{Control::Toolbar, button};
     return std::nullopt;
+}
+
+// The control the game sent the keyboard to, or where it is gone, the
+// nearest of its kind after it, or before it.
+std::optional<ElementRef> focusTarget(const View& view, ElementRef wanted)
+{
+    const int elements = infoOf(wanted.control).elements;
+    for (int i = wanted.index; i < elements; ++i)
+        if (reachable(view, wanted.control, i))
+            return ElementRef{wanted.control, i};
+    // The toolbar's element 0 is the bar, not a button.
+    const int first = wanted.control == Control::Toolbar ? 1 : 0;
+    for (int i = wanted.index - 1; i >= first; --i)
+        if (reachable(view, wanted.control, i))
+            return ElementRef{wanted.control, i};
+    return fallbackFocus(view);
 }
 
 }  // namespace
@@ -172,7 +191,7 @@ View renderView(const Program& program)
     renderSettingsPanel(program, view);
     if (program.prompt)
         view.prompt = program.prompt->prompt;
-    view.focus = focusTarget(view);
+    view.focus = {program.focus.id, focusTarget(view, program.focus.target)};
     if (program.examplesDealt > 0)
         view.announcement = {program.examplesDealt, numberText(program.state.answer)};
     view.clipboard = {program.clipboard.id, program.clipboard.text};

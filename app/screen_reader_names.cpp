@@ -22,6 +22,7 @@ constexpr const char* kOperationRefusedName = "%1, нельзя";
 constexpr const char* kNotAllowed = "нельзя";
 constexpr const char* kNewExampleAnnouncement = "%1. Новый пример, ответ %2";
 constexpr const char* kOperationDescription = "Применить действие «%1» к числам A и B";
+constexpr const char* kPicksDescription = ": A = %1, выбрано первым, B = %2, выбрано вторым";
 constexpr const char* kRangeName = "Исходные числа от %1";
 
 std::string markInWords(std::string_view mark)
@@ -69,9 +70,12 @@ OperationNames operationNames(int row, std::string_view preview)
             texts::fill(kOperationGivesName, {operation, std::string(preview)})};
 }
 
-std::string operationDescription(int row)
+std::string operationDescription(int row, std::optional<std::pair<std::string, std::string>> picks)
 {
-    return texts::fill(kOperationDescription, {operationName(row)});
+    std::string words = texts::fill(kOperationDescription, {operationName(row)});
+    if (picks)
+        words += texts::fill(kPicksDescription, {picks->first, picks->second});
+    return words;
 }
 
 std::string newExampleAnnouncement(std::string_view plainName, std::string_view answer)

@@ -4,8 +4,10 @@
 // desktop window and on the browser page.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zivoka {
 
@@ -23,8 +25,10 @@ struct OperationNames {
     std::string button;
 };
 OperationNames operationNames(int row, std::string_view preview);
-// "Применить действие «Сложение» к числам A и B".
-std::string operationDescription(int row);
+// "Применить действие «Сложение» к числам A и B"; with both picked, their
+// numbers too, which the keyboard on the button no longer hears from the
+// slots: "… к числам A и B: A = 7, выбрано первым, B = 2, выбрано вторым".
+std::string operationDescription(int row, std::optional<std::pair<std::string, std::string>> picks = std::nullopt);
 
 // Said on the focused control when a new example is dealt: "…. Новый пример, ответ 35".
 std::string newExampleAnnouncement(std::string_view plainName, std::string_view answer);

@@ -2,6 +2,8 @@
 // Start-up.
 #include "start_program.h"
 
+#include "navigation.h"
+
 #include "settings/settings_file.h"
 #include "settings/statistics_file.h"
 
@@ -36,6 +38,7 @@ void startProgram(Program& program)
     program.statistics = loadStatistics(program.stateDir);
     program.panel = Panel::None;
     program.windowShown = true;
+    moveFocus(program, Control::Toolbar, indexOf(ToolbarButton::Start));
 }
 
 }  // namespace zivoka

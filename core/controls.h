@@ -54,6 +54,14 @@ struct ControlInfo {
     Sends sends;
 };
 
+// One element of one control: SlotButton 3.
+struct ElementRef {
+    Control control;
+    int index = 0;
+
+    bool operator==(const ElementRef&) const = default;
+};
+
 inline constexpr int kToolbarElements = 5;
 inline constexpr int kGroupBoxCount = 2;
 

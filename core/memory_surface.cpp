@@ -20,6 +20,9 @@ void MemorySurface::apply(const View& view)
         clipboardWrites_ = view.clipboard.id;
         clipboard_ = view.clipboard.text;
     }
+    const bool moved = view.focus.id != view_.focus.id;
+    if (view.focus.target && (moved || !focused_ || !zivoka::reachable(view, focused_->control, focused_->index)))
+        focused_ = view.focus.target;
     view_ = view;
     if (view.prompt && view.prompt->id != lastPrompt_) {
         lastPrompt_ = view.prompt->id;
@@ -47,6 +50,14 @@ void MemorySurface::answer(const Prompt& prompt)
         given.button = given.text ? kAnswerOk : kAnswerNo;
     }
     send(AnswerPrompt{prompt.id, std::move(given)});
+}
+
+bool MemorySurface::focusOn(Control control, int index)
+{
+    if (!reachable(control, index))
+        return false;
+    focused_ = ElementRef{control, index};
+    return true;
 }
 
 void MemorySurface::scriptAnswers(std::vector<int> answers)

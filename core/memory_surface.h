@@ -56,6 +56,12 @@ public:
     // screen-reader words, a line each: two surfaces that show the same have the same lines.
     std::vector<std::string> controlLines() const;
 
+    // The element the keyboard is on, as a window would move it: where the
+    // game sends it, and away from a control gone out of reach.
+    std::optional<ElementRef> focused() const { return focused_; }
+    // The player moves the keyboard there (Tab); false where it cannot be reached.
+    bool focusOn(Control control, int index = 0);
+
     int windowShownCount() const { return windowShown_; }
     bool ended() const { return view_.ended; }
 
@@ -73,6 +79,7 @@ private:
     void answer(const Prompt& prompt);
 
     View view_;
+    std::optional<ElementRef> focused_;
     std::uint32_t lastPrompt_ = 0;
     std::vector<ShownMessage> messages_;
     std::deque<int> answers_;

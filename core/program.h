@@ -5,6 +5,7 @@
 // sees is drawn from it.
 #pragma once
 
+#include "controls.h"
 #include "game_state.h"
 #include "hint_question.h"
 #include "panels.h"
@@ -26,6 +27,13 @@ namespace zivoka {
 struct ClipboardText {
     std::uint32_t id = 0;
     std::string text;
+};
+
+// Where the keyboard goes next: the control whose new state the player
+// should hear. Moved there once, when its id is new; Tab takes it on from there.
+struct FocusRequest {
+    std::uint32_t id = 0;
+    ElementRef target{Control::Toolbar, 1};
 };
 
 struct Program {
@@ -60,6 +68,7 @@ struct Program {
     // Counts the examples dealt: a new one is announced to a screen reader.
     std::uint32_t examplesDealt = 0;
     ClipboardText clipboard;
+    FocusRequest focus;
     // The hint being searched for; none once it is answered or no longer wanted.
     std::optional<HintSearch> hintSearch;
     std::uint32_t hintsAsked = 0;
@@ -104,6 +113,11 @@ inline void boardChanged(Program& program)
     forgetHint(program);
     program.solvable.reset();
     program.solvableSearch.reset();
+}
+
+inline void moveFocus(Program& program, Control control, int index = 0)
+{
+    program.focus = {program.focus.id + 1, {control, index}};
 }
 
 inline void putOnClipboard(Program& program, std::string text)

@@ -26,19 +26,22 @@ struct ElementView {
     bool operator==(const ElementView&) const = default;
 };
 
-struct ElementRef {
-    Control control;
-    int index = 0;
-
-    bool operator==(const ElementRef&) const = default;
-};
-
 // Said once, on the control that has the keyboard, when its id is new.
 struct Announcement {
     std::uint32_t id = 0;
     std::string text;
 
     bool operator==(const Announcement&) const = default;
+};
+
+// Where the keyboard is: moved to the target once, when its id is new, and
+// sent there whenever the control that has it goes out of reach. No target:
+// nothing is in reach.
+struct FocusView {
+    std::uint32_t id = 0;
+    std::optional<ElementRef> target;
+
+    bool operator==(const FocusView&) const = default;
 };
 
 // Put on the clipboard once, when its id is new.
@@ -52,8 +55,7 @@ struct ClipboardWrite {
 struct View {
     std::array<ElementView, kElementCount> elements{};
     std::optional<Prompt> prompt;
-    // Where the keyboard goes when the control that had it is out of reach.
-    std::optional<ElementRef> focus;
+    FocusView focus;
     Announcement announcement;
     ClipboardWrite clipboard;
     // A search runs: a surface shows it is busy once it takes long.

@@ -59,6 +59,7 @@ void applyOperation(Program& program, int k)
     float& value = state.values[static_cast<std::size_t>(kept)];
     value = static_cast<float>(preview.result);
     state.pickState = PickState::NothingPicked;
+    moveFocus(program, Control::SlotButton, kept);
     --state.remaining;
     if (state.remaining == 1)
         judge(program);

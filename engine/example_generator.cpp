@@ -82,6 +82,7 @@ void buildExample(Program& program)
     state.pickState = PickState::NothingPicked;
     startProgress(program);
     ++program.examplesDealt;
+    moveFocus(program, Control::SlotButton, 0);
 }
 
 }  // namespace

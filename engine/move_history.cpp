@@ -37,6 +37,7 @@ bool undoMove(Program& program)
     program.state.pickState = PickState::NothingPicked;
     showSlot(program, std::min(move.slotA, move.slotB));
     showSlot(program, std::max(move.slotA, move.slotB));
+    moveFocus(program, Control::SlotButton, std::min(move.slotA, move.slotB));
     return true;
 }
 

@@ -23,6 +23,7 @@ void pickA(Program& program, int slot)
     state.operandA = operandOf(state, slot);
     state.slotA = static_cast<std::int16_t>(slot);
     state.pickState = PickState::APicked;
+    moveFocus(program, Control::SlotButton, slot);
 }
 
 void pickB(Program& program, int slot)
@@ -32,12 +33,17 @@ void pickB(Program& program, int slot)
     state.slotB = static_cast<std::int16_t>(slot);
     state.pickState = PickState::BothPicked;
     updatePreviews(program);
+    // The operation buttons now say what each would give.
+    moveFocus(program, Control::OperationButton, 0);
 }
 
 }  // namespace
 
+// The keyboard goes back to the first pick, where the player started.
 void cancelPicks(Program& program)
 {
+    if (program.state.pickState != PickState::NothingPicked)
+        moveFocus(program, Control::SlotButton, program.state.slotA);
     program.state.pickState = PickState::NothingPicked;
 }
 
@@ -55,10 +61,12 @@ void pickNumber(Program& program, int slot)
             pickB(program, slot);
         break;
     case PickState::BothPicked:
-        if (isFree(program, slot))
+        if (isFree(program, slot)) {
             pickB(program, slot);
-        else
+        } else {
             cancelPicks(program);
+            moveFocus(program, Control::SlotButton, slot);
+        }
         break;
     }
 }

@@ -12,7 +12,7 @@ packages=(
 )
 if [ "${ZIVOKA_WITH_TEST_TOOLS:-0}" = 1 ]; then
   packages+=(libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file lintian weston
-             dbus dbus-x11 at-spi2-core python3-pyatspi)
+             dbus dbus-x11 at-spi2-core python3-pyatspi orca openbox x11-xkb-utils libglib2.0-bin)
 fi
 # The browser edition: Emscripten (its optimiser needs acorn from node-acorn),
 # and for its tests Debian's Chromium. Node.js and npm are taken as they are

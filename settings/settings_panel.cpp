@@ -16,6 +16,7 @@ void showSettingsPanel(Program& program)
     forgetHint(program);
     program.panel = Panel::Settings;
     program.saveOffered = false;
+    moveFocus(program, Control::CountScroll);
 }
 
 void numberCountChanged(Program& program, int value)

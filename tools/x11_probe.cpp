@@ -23,6 +23,13 @@
 //                                     the same, reading the whole window back every 0.5 ms: the
 //                                     reads keep the server busy while the program starts
 //   x11_probe latency ID X Y PX PY    clicks at X Y, prints the milliseconds until pixel PX PY changes
+//   x11_probe key COMBO...            presses each key combination through XTest to the window with
+//                                     the keyboard, as a player's keyboard does: "F2", "Control+z",
+//                                     "Shift+F10", "1"; each key is its key on the keyboard, so with
+//                                     another layout's group locked it types that layout's letter
+//   x11_probe group N                 locks the keyboard's layout group N (0 the first), as a
+//                                     player's layout switch does
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -140,6 +147,35 @@ int click(Display* display, Window window, int x, int y)
     XTestFakeMotionEvent(display, DefaultScreen(display), rootX, rootY, CurrentTime);
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+    return 0;
+}
+
+// One combination, e.g. "Control+Shift+z": the modifiers held, the last key pressed and let go.
+int pressKeys(Display* display, const std::string& combination)
+{
+    std::vector<KeyCode> held;
+    std::string::size_type start = 0;
+    while (true) {
+        const auto plus = combination.find('+', start + 1);
+        std::string name = combination.substr(start, plus == std::string::npos ? plus : plus - start);
+        if (plus != std::string::npos && (name == "Control" || name == "Shift" || name == "Alt"))
+            name += "_L";
+        const KeySym symbol = XStringToKeysym(name.c_str());
+        const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol);
+        if (code == 0) {
+            std::fprintf(stderr, "no key for \"%s\"\n", name.c_str());
+            return 2;
+        }
+        held.push_back(code);
+        if (plus == std::string::npos)
+            break;
+        start = plus + 1;
+    }
+    for (KeyCode code : held)
+        XTestFakeKeyEvent(display, code, True, CurrentTime);
+    for (auto code = held.rbegin(); code != held.rend(); ++code)
+        XTestFakeKeyEvent(display, *code, False, CurrentTime);
     XSync(display, False);
     return 0;
 }
@@ -397,7 +433,7 @@ int damageResponse(Display* display, Window window, int x, int y)
 int main(int argc, char* argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: x11_probe wait|shot|pixel|click|close|where|painted|painted-polling|latency|response|damage ...\n");
+        std::fprintf(stderr, "usage: x11_probe wait|shot|pixel|click|close|where|painted|painted-polling|latency|response|damage|key ...\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -428,7 +464,14 @@ int main(int argc, char* argv[])
         result = damageResponse(display, std::strtoul(argv[2], nullptr, 10), std::atoi(argv[3]), std::atoi(argv[4]));
     else if (command == "where" && argc == 3)
         result = where(display, std::strtoul(argv[2], nullptr, 10));
-    else if (command == "close" && argc == 3)
+    else if (command == "key") {
+        result = 0;
+        for (int i = 2; i < argc && result == 0; ++i)
+            result = pressKeys(display, argv[i]);
+    } else if (command == "group" && argc == 3) {
+        result = XkbLockGroup(display, XkbUseCoreKbd, static_cast<unsigned>(std::atoi(argv[2]))) ? 0 : 1;
+        XSync(display, False);
+    } else if (command == "close" && argc == 3)
         result = close(display, std::strtoul(argv[2], nullptr, 10));
     XCloseDisplay(display);
     return result;

@@ -6,7 +6,6 @@
 
 #include "widgets.h"
 
-#include <QApplication>
 #include <QVariant>
 #include <QWidget>
 
@@ -26,6 +25,12 @@ void rename(QWidget* widget, const QString& text)
 
 }  // namespace
 
+QString plainName(const QWidget& widget)
+{
+    const QVariant plain = widget.property(kPlainName);
+    return plain.isValid() ? plain.toString() : widget.accessibleName();
+}
+
 void nameForScreenReaders(QWidget* widget, const ElementView& element)
 {
     const QString name = toQString(element.name.empty() ? element.caption : element.name);
@@ -38,15 +43,16 @@ void nameForScreenReaders(QWidget* widget, const ElementView& element)
         widget->setAccessibleDescription(description);
 }
 
-void announce(QWidget& window, std::string_view answer)
+QString announcement(const QWidget& control, std::string_view answer)
 {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || focus->window() != &window)
-        return;
-    const QString plain = focus->property(kPlainName).isValid() ? focus->property(kPlainName).toString()
-                                                                 : focus->accessibleName();
-    focus->setProperty(kPlainName, plain);
-    rename(focus, toQString(newExampleAnnouncement(plain.toStdString(), answer)));
+    return toQString(newExampleAnnouncement(plainName(control).toStdString(), answer));
+}
+
+void announce(QWidget& control, std::string_view answer)
+{
+    const QString words = announcement(control, answer);
+    control.setProperty(kPlainName, plainName(control));
+    rename(&control, words);
 }
 
 void endAnnouncement(QWidget* widget)

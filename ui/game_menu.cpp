@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QShortcut>
@@ -29,24 +30,56 @@ QList<QKeySequence> keysOf(const keys::CommandKeys& item)
 
 // Shift+F10 and the menu key open the game panel's menu by the control that
 // has the keyboard, as a right click opens it under the mouse.
-void openMenuFromKeyboard(QWidget* panel)
+// One menu, opened again each time: a screen reader keeps track of its
+// items, which a menu made anew would give it as new objects in old places.
+void openMenuFromKeyboard(QWidget* panel, QMenu* menu)
 {
-    if (!panel->isVisible())
+    if (!panel->isVisible() || menu->isVisible())
         return;
     QWidget* focus = QApplication::focusWidget();
     QWidget* at = focus != nullptr && panel->isAncestorOf(focus) ? focus : panel;
-    auto* menu = new QMenu(panel);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addActions(panel->actions());
     menu->popup(at->mapToGlobal(at->rect().center()));
+    // Opened by a key, the menu is read from its first item: a screen reader
+    // hears the item, and the arrows go on from there.
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator() && action->isEnabled()) {
+            menu->setActiveAction(action);
+            break;
+        }
 }
+
+// On X the menu key comes first as a context menu asked from the keyboard,
+// before its key press: it opens the same menu as the keys do.
+class KeyboardContextMenu : public QObject {
+public:
+    KeyboardContextMenu(QWidget* panel, QMenu* menu) : QObject(panel), panel_(panel), menu_(menu) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == panel_ && event->type() == QEvent::ContextMenu &&
+            static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+            openMenuFromKeyboard(panel_, menu_);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* panel_;
+    QMenu* menu_;
+};
 
 void bindMenuKeys(QWidget& window, QWidget* panel)
 {
+    auto* menu = new QMenu(panel);
+    menu->setObjectName(QStringLiteral("GameMenu"));
+    menu->addActions(panel->actions());
+    panel->installEventFilter(new KeyboardContextMenu(panel, menu));
     for (const QKeySequence& keys : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
         auto* shortcut = new QShortcut(keys, &window);
         shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, panel, [panel] { openMenuFromKeyboard(panel); });
+        QObject::connect(shortcut, &QShortcut::activated, panel, [panel, menu] { openMenuFromKeyboard(panel, menu); });
     }
 }
 

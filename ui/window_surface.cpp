@@ -3,6 +3,7 @@
 #include "window_surface.h"
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "game_window.h"
 #include "game_menu.h"
 #include "keyboard.h"
@@ -76,6 +77,7 @@ void setValue(QWidget* w, int value)
 WindowSurface::WindowSurface(GameWindow& window) : QObject(&window), window_(window)
 {
     mapWidgets();
+    announcer_ = new Announcer(&window_);
     connectEvents();
     installKeyboardPlay(window_, window_.widgets(), [this] { askForSolution(); });
     installGameMenu(window_, window_.widgets(), [this](Command command) { giveCommand(command); });
@@ -215,8 +217,7 @@ void WindowSurface::apply(const View& view)
     showBusy(view.busy);
     if (view.clipboard.id != (before ? before->clipboard.id : 0))
         QGuiApplication::clipboard()->setText(toQString(view.clipboard.text));
-    if (view.announcement.id != (before ? before->announcement.id : 0) && view.at(Control::GamePanel).visible)
-        announce(window_, view.announcement.text);
+    moveKeyboardFocus(view, before ? &*before : nullptr);
     if (view.ended) {
         window_.close();
         return;
@@ -250,8 +251,44 @@ void WindowSurface::ask(const Prompt& prompt)
             answer.text = dialog.textValue().toStdString();
         answer.button = answer.text ? kAnswerOk : kAnswerNo;
     }
-    keepKeyboardFocus(shown_ ? shown_->focus : std::nullopt);
+    keepKeyboardFocus(shown_ ? shown_->focus.target : std::nullopt);
     send(AnswerPrompt{prompt.id, std::move(answer)});
+}
+
+// The keyboard goes where the game sends it, so that a screen reader says the
+// control's new state, and wherever the control that has it is gone. A new
+// example is said on the control the keyboard goes to, before it gets there,
+// so that it is heard as the focus arrives.
+void WindowSurface::moveKeyboardFocus(const View& view, const View* before)
+{
+    QWidget* target = view.focus.target ? widget(view.focus.target->control, view.focus.target->index) : nullptr;
+    QWidget* focus = window_.focusWidget();
+    const bool inReach = focus != nullptr && focus != &window_ && focus->isVisible() && focus->isEnabled();
+    const bool move =
+        target != nullptr && focus != target && (view.focus.id != (before ? before->focus.id : 0) || !inReach);
+    const bool newExample =
+        view.announcement.id != (before ? before->announcement.id : 0) && view.at(Control::GamePanel).visible;
+    if (newExample && move)
+        announce(*target, view.announcement.text);
+    else if (newExample && focus != nullptr && focus == target)
+        announcer_->say(announcement(*focus, view.announcement.text));
+    else if (!move && before != nullptr)
+        sayChangedName(*before, view, focus);
+    if (move)
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+// The control the keyboard stays on says something new: a pick, a result.
+void WindowSurface::sayChangedName(const View& before, const View& view, const QWidget* focus)
+{
+    for (const ControlInfo& info : kControls)
+        for (int i = 0; i < info.elements; ++i)
+            if (widget(info.control, i) == focus && focus != nullptr) {
+                const ElementView& now = view.at(info.control, i);
+                if (!now.name.empty() && now.name != before.at(info.control, i).name)
+                    announcer_->say(toQString(now.name));
+                return;
+            }
 }
 
 // After a box closes the keyboard must still reach the game, also where no

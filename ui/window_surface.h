@@ -17,6 +17,7 @@ class QWidget;
 
 namespace zivoka::ui {
 
+class Announcer;
 class GameWindow;
 
 class WindowSurface : public QObject, public Surface {
@@ -46,6 +47,8 @@ private:
     void applyElement(Control control, int index, const ElementView& element);
     void showWindow();
     void ask(const Prompt& prompt);
+    void moveKeyboardFocus(const View& view, const View* before);
+    void sayChangedName(const View& before, const View& view, const QWidget* focus);
     void keepKeyboardFocus(const std::optional<ElementRef>& target);
     void showBusy(bool busy);
 
@@ -56,6 +59,7 @@ private:
     bool drawing_ = false;
     // A search shows the busy cursor once it has run for a while.
     QTimer* busyDelay_ = nullptr;
+    Announcer* announcer_ = nullptr;
     bool busyCursor_ = false;
 };
 

@@ -20,10 +20,42 @@ window.zivokaDraw = (function () {
     else if (!element.querySelector("img") && element.textContent !== text) element.textContent = text;
   }
 
-  // What a screen reader says of a control; for a check box or an option, of its box.
+  // The element a screen reader names: for a check box or an option, its box.
+  function named(element) {
+    return element.classList.contains("check") ? input(element) : element;
+  }
+
+  // What a screen reader says of a control, while no announcement is said on it.
+  const plainNames = new WeakMap();
   function setName(id, name) {
     const element = byId(id);
-    if (element) (element.classList.contains("check") ? input(element) : element).setAttribute("aria-label", name);
+    if (!element) return;
+    plainNames.set(named(element), name);
+    if (!named(element).dataset.announcing) named(element).setAttribute("aria-label", name);
+  }
+
+  // Said on the control the keyboard goes to, as it arrives, until the keyboard leaves it.
+  function announceOn(element, text) {
+    const target = named(element);
+    if (!plainNames.has(target)) plainNames.set(target, target.getAttribute("aria-label") || target.textContent);
+    target.setAttribute("aria-label", text);
+    target.dataset.announcing = "true";
+    target.addEventListener("blur", () => {
+      delete target.dataset.announcing;
+      target.setAttribute("aria-label", plainNames.get(target));
+    }, { once: true });
+  }
+
+  // The keyboard goes where the game sends it (moved), and wherever the
+  // control that has it is gone; a box or the menu keeps it while open.
+  function moveFocus(id, moved, announcement) {
+    const element = byId(id);
+    if (!element) return;
+    const active = document.activeElement;
+    if (active && active.closest && active.closest("#modal, #menu")) return;
+    const inReach = active && active.id && active.id !== "window" && byId(active.id) === active && reachable(active);
+    if (announcement) announceOn(element, announcement);
+    if ((moved || !inReach) && active !== named(element)) named(element).focus({ preventScroll: true });
   }
 
   function setDescription(id, description) {
@@ -141,5 +173,5 @@ window.zivokaDraw = (function () {
   }
 
   return { setCaption, setName, setDescription, setVisible, setEnabled, setValue, listenToScrollBar, valueOf,
-           visible, reachable };
+           visible, reachable, moveFocus };
 })();

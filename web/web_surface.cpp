@@ -2,6 +2,8 @@
 // The web surface: each element of the view drawn on the page, and the page's events back to the game.
 #include "web_surface.h"
 
+#include "app/screen_reader_names.h"
+
 #include <emscripten.h>
 
 #include <string>
@@ -26,6 +28,9 @@ EM_JS(void, pageSetDescription, (const char* id, const char* description), {
     zivokaPage.setDescription(UTF8ToString(id), UTF8ToString(description));
 });
 EM_JS(void, pageEnd, (), { zivokaPage.end(); });
+EM_JS(void, pageMoveFocus, (const char* id, int moved, const char* announcement), {
+    zivokaPage.moveFocus(UTF8ToString(id), moved !== 0, UTF8ToString(announcement));
+});
 EM_JS(void, pageBusy, (int busy), { zivokaPage.busy(busy !== 0); });
 EM_JS(void, pageSetClipboard, (const char* text), { zivokaPage.setClipboard(UTF8ToString(text)); });
 // Shows the question and returns at once: its answer comes back through zivoka_answer.
@@ -72,12 +77,28 @@ void WebSurface::apply(const View& view)
         pageEnd();
         return;
     }
+    moveFocus(view, before ? &*before : nullptr);
     if (view.prompt && (!before || before->prompt != view.prompt)) {
         const Prompt& p = *view.prompt;
-        const std::string focus = view.focus ? elementId(view.focus->control, view.focus->index) : "";
+        const std::string focus = view.focus.target ? elementId(view.focus.target->control, view.focus.target->index) : "";
         pageAsk(p.id, p.kind == PromptKind::Text ? 1 : 0, p.text.c_str(), p.title.c_str(), iconOf(p.style),
                 asksYesOrNo(p.style) ? 1 : 0, focus.c_str());
     }
+}
+
+// A new example is said on the control the keyboard goes to, as on the window.
+void WebSurface::moveFocus(const View& view, const View* before)
+{
+    if (!view.focus.target)
+        return;
+    const ElementRef target = *view.focus.target;
+    const ElementView& element = view.at(target.control, target.index);
+    std::string announcement;
+    if (view.announcement.id != (before ? before->announcement.id : 0) && view.at(Control::GamePanel).visible)
+        announcement = newExampleAnnouncement(element.name.empty() ? element.caption : element.name,
+                                              view.announcement.text);
+    const bool moved = view.focus.id != (before ? before->focus.id : 0);
+    pageMoveFocus(elementId(target.control, target.index).c_str(), moved ? 1 : 0, announcement.c_str());
 }
 
 void WebSurface::press(std::string_view id)

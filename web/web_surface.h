@@ -28,6 +28,7 @@ public:
 
 private:
     void applyElement(Control control, int index, const ElementView& element, const ElementView* before);
+    void moveFocus(const View& view, const View* before);
 
     std::optional<View> shown_;
 };

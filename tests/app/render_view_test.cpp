@@ -68,7 +68,7 @@ TEST_F(RenderView, TheIntroScreenShowsNoPanelAndTheLayoutsCaptions)
     EXPECT_EQ(view.at(Control::SlotButton, 0).caption, "-");
     EXPECT_EQ(view.at(Control::Toolbar, 1).caption, "Старт");
     EXPECT_EQ(view.announcement.id, 0u) << "nothing dealt, nothing to announce";
-    EXPECT_EQ(view.focus, (ElementRef{Control::Toolbar, 1})) << "the keyboard's place is the first toolbar button";
+    EXPECT_EQ(view.focus.target, (ElementRef{Control::Toolbar, 1})) << "the keyboard's place is the first toolbar button";
 }
 
 TEST_F(RenderView, TheGamePanelShowsTheBoardItsMarksAndTheRowsItsSettingsAllow)
@@ -94,7 +94,7 @@ TEST_F(RenderView, TheGamePanelShowsTheBoardItsMarksAndTheRowsItsSettingsAllow)
     EXPECT_EQ(view.at(Control::SlotButton, 1).name, "Ячейка 2: -2, свободно");
     EXPECT_EQ(view.at(Control::NumberLabel, 2).name, "Число 3: 8");
     EXPECT_EQ(view.announcement, (Announcement{1, "35"}));
-    EXPECT_EQ(view.focus, (ElementRef{Control::AnotherExample, 0}));
+    EXPECT_EQ(view.focus.target, (ElementRef{Control::Toolbar, 1})) << "the game sent the keyboard nowhere else";
 }
 
 // Hand-worked: 7 and 2 make 9, 5, 14, not a whole 3.5, 49, and no whole root.

@@ -43,6 +43,9 @@ TEST(ScreenReaderNames, APreviewAndItsButtonSayWhatTheOperationGives)
         EXPECT_EQ(names.button, c.buttonName) << c.row;
     }
     EXPECT_EQ(operationDescription(2), "Применить действие «Умножение» к числам A и B");
+    EXPECT_EQ(operationDescription(0, std::pair{std::string("7"), std::string("-2")}),
+              "Применить действие «Сложение» к числам A и B: A = 7, выбрано первым, B = -2, выбрано вторым")
+        << "with both picked, the keyboard on the button hears them too";
     EXPECT_EQ(newExampleAnnouncement("Старт", "12"), "Старт. Новый пример, ответ 12");
 }
 

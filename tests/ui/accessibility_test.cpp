@@ -99,15 +99,47 @@ TEST_F(ScreenReader, TheCountIsHeardAsItIsShown)
 
 // The events themselves reach only a listening screen reader, which the
 // offscreen platform has none of: the bus test hears them.
-TEST_F(ScreenReader, ANewAnswerIsSaidOnTheFocusedControl)
+TEST_F(ScreenReader, ANewAnswerIsSaidOnTheFirstSlotWhereTheKeyboardGoes)
 {
+    QWidget* first = player.surface.widget(Control::SlotButton, 0);
+    auto* notice = player.window().findChild<QWidget*>("Announcer");
+    ASSERT_NE(notice, nullptr);
     player.click(Control::Toolbar, 1);
-    QWidget* another = player.surface.widget(Control::AnotherExample);
-    another->setFocus();
-    ASSERT_TRUE(player.click(Control::AnotherExample));
-    EXPECT_EQ(nameOf(another), "Другой пример. Новый пример, ответ " + shown(Control::Answer));
-    player.surface.widget(Control::SlotButton, 0)->setFocus();
-    EXPECT_EQ(nameOf(another), "Другой пример") << "the announcement ends when the player moves on";
+    player.surface.widget(Control::AnotherExample)->setFocus();
+    QTest::keyClick(&player.window(), Qt::Key_F2);  // by its key: the keyboard stays put until the game moves it
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    const QString plain = "Ячейка 1: " + shown(Control::NumberLabel, 0) + ", свободно";
+    EXPECT_EQ(nameOf(first), plain + ". Новый пример, ответ " + shown(Control::Answer)) << "said as the keyboard arrives";
+
+    // Already there, the control says nothing new to a screen reader: a notification says it.
+    QTest::keyClick(&player.window(), Qt::Key_F2);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(nameOf(notice), "Ячейка 1: " + shown(Control::NumberLabel, 0) + ", свободно. Новый пример, ответ " +
+                                  shown(Control::Answer));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
+
+    player.surface.widget(Control::AnotherExample)->setFocus();
+    EXPECT_EQ(nameOf(first), "Ячейка 1: " + shown(Control::NumberLabel, 0) + ", свободно")
+        << "the announcement ends when the player moves on";
+}
+
+TEST_F(ScreenReader, APickOfTheControlWithTheKeyboardIsSaidByANotification)
+{
+    player.program.settings = {3, 1, 0, 1};
+    player.click(Control::Toolbar, 1);
+    auto* notice = player.window().findChild<QWidget*>("Announcer");
+    QWidget* first = player.surface.widget(Control::SlotButton, 0);
+    first->setFocus();
+    QTest::keyClick(&player.window(), Qt::Key_1);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(nameOf(notice), "Ячейка 1: " + shown(Control::NumberLabel, 0) + ", выбрано первым, A");
+    QTest::keyClick(&player.window(), Qt::Key_2);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(nameOf(focus).contains(", получится ")) << "the first operation offered: " << nameOf(focus).toStdString();
+    EXPECT_TRUE(focus->accessibleDescription().contains("выбрано вторым")) << focus->accessibleDescription().toStdString();
 }
 
 TEST_F(ScreenReader, TheFocusComesBackToTheWindowAfterEveryBox)

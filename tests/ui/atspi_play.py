@@ -110,7 +110,8 @@ def solve(numbers, answer, dead):
 def free_slots(app):
     slots = {}
     for node in walk(app):
-        m = re.fullmatch(r"Ячейка (\d+): (-?\d+), свободно", node.name or "")
+        # The slot the keyboard goes to with a new example says the answer too.
+        m = re.fullmatch(r"Ячейка (\d+): (-?\d+), свободно(\. Новый пример, ответ -?\d+)?", node.name or "")
         if m and showing(node):
             slots.setdefault(int(m.group(2)), []).append(node)
     return slots

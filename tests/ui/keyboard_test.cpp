@@ -137,6 +137,8 @@ TEST_F(WindowKeys, ShiftF10AndTheMenuKeyOpenTheGamePanelsMenu)
         QTest::keyClick(&window, key, modifiers);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr) << QTest::toString(QKeySequence(key | modifiers));
+        ASSERT_NE(menu->activeAction(), nullptr) << "a screen reader reads the menu from its first item";
+        EXPECT_EQ(menu->activeAction()->text(), "Отменить ход");
         QStringList items;
         for (QAction* action : menu->actions())
             if (!action->isSeparator())
@@ -148,6 +150,17 @@ TEST_F(WindowKeys, ShiftF10AndTheMenuKeyOpenTheGamePanelsMenu)
             << "by the control that has the keyboard";
         menu->close();
     }
+    // On X the menu key arrives first as a context menu asked from the keyboard.
+    QWidget* slot = surface.widget(Control::SlotButton, 2);
+    slot->setFocus();
+    QContextMenuEvent fromTheMenuKey(QContextMenuEvent::Keyboard, slot->rect().center(),
+                                     slot->mapToGlobal(slot->rect().center()));
+    QApplication::sendEvent(slot, &fromTheMenuKey);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "a context menu asked from the keyboard";
+    ASSERT_NE(menu->activeAction(), nullptr);
+    EXPECT_EQ(menu->activeAction()->text(), "Отменить ход");
+    menu->close();
     setVisible(Control::GamePanel, 0, false);
     QTest::keyClick(&window, Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no game menu without the game panel";

@@ -12,6 +12,7 @@
 #include "support/seeded_random.h"
 #include "support/temp_dir.h"
 #include "ui/game_window.h"
+#include "ui/accessibility.h"
 #include "ui/window_surface.h"
 
 #include <QAbstractButton>
@@ -66,7 +67,8 @@ public:
     ElementView readBack(Control c, int i) const
     {
         const QWidget* w = surface_.widget(c, i);
-        return {surface_.caption(c, i), w->accessibleName().toStdString(), w->accessibleDescription().toStdString(),
+        // A new example's announcement is said on top of the name: the screen reader's test hears it.
+        return {surface_.caption(c, i), ui::plainName(*w).toStdString(), w->accessibleDescription().toStdString(),
                 surface_.value(c, i), !w->isHidden(), w->isEnabled()};
     }
     void click(Control c, int i)

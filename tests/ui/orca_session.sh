@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# One session of the screen reader's test (orca.sh), inside its own session
+# bus: the accessibility bus, a window manager, Orca and the game, played by
+# keys.
+set -euo pipefail
+pids=()
+stop() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  sleep 0.5
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+}
+trap stop EXIT
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$DIR/bus.log" 2>&1 & pids+=($!)
+openbox >"$DIR/wm.log" 2>&1 & pids+=($!)
+# The desktop's switch for the screen reader, as a player turns it on; it
+# also starts the settings service before Orca asks it for its settings.
+gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
+/usr/bin/python3 "$HERE/orca_line_buffered.py" "$ORCA_LOG" >"$DIR/orca.out" 2>&1 & pids+=($!)
+
+# The lines Orca spoke since the mark, one a line.
+spoken() { grep -a "SPEECH OUTPUT:" "$ORCA_LOG" 2>/dev/null | tail -n +$((mark + 1)) | sed -e "s/^.*SPEECH OUTPUT: .//" -e "s/.{.established.*$//" -e "s/. *$//"; }
+mark=0
+heard_so_far() { mark=$(grep -ac "SPEECH OUTPUT:" "$ORCA_LOG" 2>/dev/null || true); }
+# Waits until Orca has spoken a line matching the pattern since the mark; prints it.
+hear() {
+  local what=$1 pattern=$2
+  for _ in $(seq 400); do
+    line=$(spoken | grep -E -m1 -- "$pattern" || true)
+    if [ -n "$line" ]; then echo "heard ($what): $line" >&2; echo "$line"; return 0; fi
+    sleep 0.05
+  done
+  echo "FAILED: never heard $what (/$pattern/); Orca said:" >&2
+  spoken | sed "s/^/  /" >&2
+  exit 1
+}
+press() { heard_so_far; "$PROBE" key "$@"; }
+
+for _ in $(seq 300); do grep -aq "EVENT MANAGER: Activating" "$ORCA_LOG" 2>/dev/null && break; sleep 0.05; done
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$GAME" 2>"$DIR/game.log" & pids+=($!)
+"$PROBE" wait "Зивока 1.0" 30 >/dev/null
+hear "the first toolbar button" "^Старт push button" >/dev/null
+# Orca reads the new window for a while; a key sent meanwhile waits on it
+# and may be lost.
+sleep 2
+
+press F2
+answer=$(hear "the new answer" "Новый пример, ответ -?[0-9]+" | sed -E "s/.*ответ (-?[0-9]+).*/\1/")
+count=$(spoken | grep -Eo "^Ячейка 1: " | wc -l)
+[ "$count" -ge 1 ] || { echo "FAILED: the first slot was not heard with the answer" >&2; exit 1; }
+
+# Five numbers, as a new player has them: each merge takes slot 1 and the next.
+for second in 2 3 4 5; do
+  press 1
+  hear "the first pick" "Ячейка 1: -?[0-9]+, выбрано первым, A" >/dev/null
+  press "$second"
+  result=$(hear "what the first operation gives" "^[^,]+, получится -?[0-9]+ push button" | sed -E "s/.*получится (-?[0-9]+).*/\1/")
+  hear "both picks" "выбрано первым, B = -?[0-9]+, выбрано вторым" >/dev/null
+  if [ "$second" = 2 ]; then
+    press space
+    hear "the merged slot" "Ячейка 1: $result, свободно" >/dev/null
+    # The same keys on the Russian layout: Ctrl+Z types Ctrl+я there.
+    setxkbmap -layout us,ru
+    "$PROBE" group 1
+    press Control+z
+    hear "the merge taken back, on the Russian layout" "Ячейка 1: -?[0-9]+, свободно" >/dev/null
+    press Control+y
+    hear "the merge done again, on the Russian layout" "Ячейка 1: $result, свободно" >/dev/null
+    "$PROBE" group 0
+  elif [ "$second" = 5 ]; then
+    press space
+    hear "the verdict" "ПОБЕДА!|ОШИБКА" >/dev/null
+    hear "the verdict in words" "Вы все сделали (правильно!|не так)" >/dev/null
+    press Return
+    hear "the next example, after the box" "Новый пример, ответ -?[0-9]+" >/dev/null
+  else
+    press space
+    hear "the merged slot" "Ячейка 1: $result, свободно" >/dev/null
+  fi
+done
+
+press Menu
+hear "the menu from the menu key" "^Отменить ход" >/dev/null
+press Down
+hear "the next item of the menu" "^Вернуть ход" >/dev/null
+press Escape
+hear "the control again after the menu" "^Ячейка 1: .*push button" >/dev/null
+press Shift+F10
+hear "the menu from Shift+F10" "^Отменить ход" >/dev/null
+press Escape
+echo "every line was heard; the answer was $answer" >&2
