@@ -25,25 +25,28 @@ window.zivokaDraw = (function () {
     return element.classList.contains("check") ? input(element) : element;
   }
 
-  // What a screen reader says of a control, while no announcement is said on it.
-  const plainNames = new WeakMap();
+  // An announcement said on a control ends: its own name again.
+  function endAnnouncement(target) {
+    if (target.dataset.plainName === undefined) return;
+    target.setAttribute("aria-label", target.dataset.plainName);
+    delete target.dataset.plainName;
+  }
+
+  // What a screen reader says of a control; a new state replaces an announcement said on it.
   function setName(id, name) {
     const element = byId(id);
     if (!element) return;
-    plainNames.set(named(element), name);
-    if (!named(element).dataset.announcing) named(element).setAttribute("aria-label", name);
+    delete named(element).dataset.plainName;
+    named(element).setAttribute("aria-label", name);
   }
 
   // Said on the control the keyboard goes to, as it arrives, until the keyboard leaves it.
   function announceOn(element, text) {
     const target = named(element);
-    if (!plainNames.has(target)) plainNames.set(target, target.getAttribute("aria-label") || target.textContent);
+    if (target.dataset.plainName === undefined)
+      target.dataset.plainName = target.getAttribute("aria-label") || target.textContent;
     target.setAttribute("aria-label", text);
-    target.dataset.announcing = "true";
-    target.addEventListener("blur", () => {
-      delete target.dataset.announcing;
-      target.setAttribute("aria-label", plainNames.get(target));
-    }, { once: true });
+    target.addEventListener("blur", () => endAnnouncement(target), { once: true });
   }
 
   // The keyboard goes where the game sends it (moved), and wherever the

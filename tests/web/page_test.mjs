@@ -533,7 +533,10 @@ describe("the page", () => {
     const label = (id) => page.getAttribute("#" + id, "aria-label");
     assert.equal(await label("Answer"), "Ответ: " + (await text(page, "Answer")));
     assert.equal(await label("NumberLabel_0"), "Число 1: " + (await text(page, "NumberLabel_0")));
-    assert.equal(await label("SlotButton_0"), `Ячейка 1: ${await text(page, "NumberLabel_0")}, свободно`);
+    assert.equal(await label("SlotButton_0"),
+                 `Ячейка 1: ${await text(page, "NumberLabel_0")}, свободно. Новый пример, ответ ${await text(page, "Answer")}`,
+                 "the keyboard goes to the first slot, which says the new answer");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "SlotButton_0");
     await page.click("#SlotButton_0");
     assert.match(await label("SlotButton_0"), /^Ячейка 1: -?\d+, выбрано первым, A$/);
     await page.click("#SlotButton_1");
@@ -546,6 +549,9 @@ describe("the page", () => {
     }
     const button = page.getByRole("button", { name: /^Сложение, получится/ });
     assert.equal(await button.count(), 1, "the button is found by what it would give");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "OperationButton_0",
+                 "after the second pick the keyboard is on the first operation offered");
+    assert.match(await page.getAttribute("#OperationButton_0", "aria-description"), /B = -?\d+, выбрано вторым$/);
     assert.equal(await page.getAttribute("#Answer", "aria-live"), "polite", "a new answer is said");
   });
 
@@ -640,7 +646,8 @@ describe("the page", () => {
       if ("disabled" in node || box) seen.enabled = !(box || node).disabled;
       if (box) seen.value = box.checked ? 1 : 0;
       if (node.getAttribute("role") === "scrollbar") seen.value = Number(node.getAttribute("aria-valuenow"));
-      if (element.name) seen.name = (box || node).getAttribute("aria-label");
+      // A new example's announcement is said on top of the name; the plain name is the view's.
+      if (element.name) seen.name = (box || node).dataset.plainName ?? (box || node).getAttribute("aria-label");
       return seen;
     }), expected[0].view);
     const wanted = (view) => view.map((element) => {
