@@ -10,7 +10,8 @@
 #   and both picks ("вторым"); the merged slot's new value; the verdict's box
 #   ("ПОБЕДА!" or "ОШИБКА"); the next example once the box is closed; the
 #   undo and redo keys with the Russian layout locked; the game panel's menu
-#   from Shift+F10 and from the menu key, and the control again after it.
+#   from the menu key and from Shift+F10, and the control again after it;
+#   the hint's box and its words, and the control again after it.
 #   orca.sh GAME PROBE   (run under xvfb-run)
 set -euo pipefail
 export LC_ALL=C.UTF-8

@@ -88,4 +88,10 @@ hear "the control again after the menu" "^Ячейка 1: .*push button" >/dev/n
 press Shift+F10
 hear "the menu from Shift+F10" "^Отменить ход" >/dev/null
 press Escape
+hear "the control again after the menu" "^Ячейка 1: .*push button" >/dev/null
+press F4
+hear "the hint's box" "Подсказка" >/dev/null
+hear "the hint in words" "получится -?[0-9]+|ответ уже не получить" >/dev/null
+press Escape
+hear "the control again after the hint's box" "^Ячейка 1: .*push button" >/dev/null
 echo "every line was heard; the answer was $answer" >&2
