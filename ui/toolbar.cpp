@@ -17,12 +17,13 @@ Toolbar::Toolbar(qreal dpr, QWidget* parent) : QWidget(parent)
     for (int i = 0; i < kButtonCount; ++i) {
         const auto n = static_cast<std::size_t>(i);
         const layout::ToolbarButton& face = layout::kToolbarButtons[n];
-        // As a toolbar's own buttons: flat until pointed at, never holding the focus.
+        // As a toolbar's own buttons: flat until pointed at; a click leaves the
+        // keyboard where it was, Tab reaches them (settings and exit have no key of their own).
         auto* tool = new QToolButton(this);
         tool->setObjectName(QStringLiteral("Toolbar_%1").arg(i + 1));
         tool->setGeometry(face.pixels.left, face.pixels.top, face.pixels.width, face.pixels.height);
         tool->setAutoRaise(true);
-        tool->setFocusPolicy(Qt::NoFocus);
+        tool->setFocusPolicy(Qt::TabFocus);
         tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         tool->setIconSize(kToolbarIconSize);
         tool->setIcon(svgIcon(QStringLiteral(":/") + toQString(face.picture), kToolbarIconSize, dpr));

@@ -44,6 +44,12 @@ hear "the first toolbar button" "^Старт push button" >/dev/null
 # and may be lost.
 sleep 2
 
+# Settings and exit have no key: Tab reaches them on the toolbar.
+press Tab
+hear "the next toolbar button" "^Настройки push button" >/dev/null
+press space
+hear "the settings panel's first control" "Количество чисел в примере" >/dev/null
+
 press F2
 answer=$(hear "the new answer" "Новый пример, ответ -?[0-9]+" | sed -E "s/.*ответ (-?[0-9]+).*/\1/")
 count=$(spoken | grep -Eo "^Ячейка 1: " | wc -l)
