@@ -410,6 +410,13 @@ describe("the page", () => {
     }
   });
 
+  test("fetches the intro screen, its largest picture, before its style is read", async () => {
+    const page = await openGame();
+    const fetched = await page.evaluate(() => performance.getEntriesByType("resource")
+      .filter((entry) => /intro-[12]\.png$/.test(entry.name)).map((entry) => entry.initiatorType));
+    assert.deepEqual(fetched, ["link"], "one intro picture, for this screen's pixel ratio, asked by the preload");
+  });
+
   test("starts and plays offline after the first visit", async () => {
     const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
     try {
