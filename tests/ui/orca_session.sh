@@ -19,7 +19,7 @@ gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
 /usr/bin/python3 "$HERE/orca_line_buffered.py" "$ORCA_LOG" >"$DIR/orca.out" 2>&1 & pids+=($!)
 
 # The lines Orca spoke since the mark, one a line.
-spoken() { grep -a "SPEECH OUTPUT:" "$ORCA_LOG" 2>/dev/null | tail -n +$((mark + 1)) | sed -e "s/^.*SPEECH OUTPUT: .//" -e "s/.{.established.*$//" -e "s/. *$//"; }
+spoken() { grep -a "SPEECH OUTPUT:" "$ORCA_LOG" 2>/dev/null | tail -n +$((mark + 1)) | sed -e "s/^.*SPEECH OUTPUT: .//" -e "s/.{.established.*$//" -e "s/\\. *$//"; }
 mark=0
 heard_so_far() { mark=$(grep -ac "SPEECH OUTPUT:" "$ORCA_LOG" 2>/dev/null || true); }
 # Waits until Orca has spoken a line matching the pattern since the mark; prints it.
@@ -93,6 +93,9 @@ press Escape
 hear "the control again after the menu" "^Ячейка 1: .*push button" >/dev/null
 press Shift+F10
 hear "the menu from Shift+F10" "^Отменить ход" >/dev/null
+# The menu as the bus holds it while open: each item with its key.
+/usr/bin/python3 "$HERE/atspi_menu_keys.py" "$PROBE" >"$DIR/menu.txt" || { cat "$DIR/menu.txt" >&2; exit 1; }
+sed "s/^/menu on the bus: /" "$DIR/menu.txt" >&2
 press Escape
 hear "the control again after the menu" "^Ячейка 1: .*push button" >/dev/null
 press F4
