@@ -281,9 +281,11 @@ void WindowSurface::moveKeyboardFocus(const View& view, const View* before)
 // The control the keyboard stays on says something new: a pick, a result.
 void WindowSurface::sayChangedName(const View& before, const View& view, const QWidget* focus)
 {
+    if (focus == nullptr)
+        return;
     for (const ControlInfo& info : kControls)
         for (int i = 0; i < info.elements; ++i)
-            if (widget(info.control, i) == focus && focus != nullptr) {
+            if (widget(info.control, i) == focus) {
                 const ElementView& now = view.at(info.control, i);
                 if (!now.name.empty() && now.name != before.at(info.control, i).name)
                     announcer_->say(toQString(now.name));
