@@ -38,6 +38,17 @@ bool writeResourceList(const QDir& out)
     return text.status() == QTextStream::Ok;
 }
 
+// A picture with words in it, as the window draws it, for the browser page:
+// a browser would set its words in another font than Qt does.
+bool savePictureWithWords(const QString& resource, const QImage& drawn, const QDir& out, qreal dpr)
+{
+    QFile svg(resource);
+    if (!svg.open(QIODevice::ReadOnly) || !svg.readAll().contains("<text"))
+        return true;
+    const QString stem = resource.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
+    return drawn.save(out.filePath(QStringLiteral("%1-%2.png").arg(stem).arg(qRound(dpr))));
+}
+
 // The intro screen with the toolbar at rest, for the window and, as a PNG,
 // for the browser page (which draws its own toolbar over it).
 bool drawIntro(const QDir& out, qreal dpr)
@@ -78,8 +89,9 @@ int main(int argc, char* argv[])
                    ui::writeShipped(ui::drawTitleArtwork(dpr).toImage(), out.filePath(ui::shippedTitleName(dpr)));
     for (const ui::ShippedPicture& picture : ui::shippedPictures()) {
         const QString resource = QString::fromStdString(picture.resource);
-        written &= ui::writeShipped(ui::drawSvg(resource, picture.size, dpr).toImage(),
-                                    out.filePath(ui::shippedName(resource, picture.size, dpr)));
+        const QImage drawn = ui::drawSvg(resource, picture.size, dpr).toImage();
+        written &= ui::writeShipped(drawn, out.filePath(ui::shippedName(resource, picture.size, dpr))) &&
+                   savePictureWithWords(resource, drawn, out, dpr);
     }
     return written ? 0 : 1;
 }

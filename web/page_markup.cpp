@@ -271,6 +271,18 @@ std::string layoutJson()
     return json + "\n]\n";
 }
 
+std::string showDrawnAhead(std::string page, const std::vector<std::string>& pictures)
+{
+    for (const std::string& stem : pictures) {
+        const std::string svg = "src=\"" + escapeMarkup(stem + ".svg") + "\"";
+        const std::string one = escapeMarkup(stem + "-1.png");
+        const std::string drawn = "src=\"" + one + "\" srcset=\"" + one + " 1x, " + escapeMarkup(stem + "-2.png") + " 2x\"";
+        for (auto at = page.find(svg); at != std::string::npos; at = page.find(svg, at + drawn.size()))
+            page.replace(at, svg.size(), drawn);
+    }
+    return page;
+}
+
 std::optional<std::string> fillPage(std::string page)
 {
     const bool filled = replace(page, "@FAMILY@", fontFamilies()) &&

@@ -31,8 +31,8 @@ bool writeAll(const char* path, const std::string& text)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: page_tool TEMPLATE PAGE LAYOUT_JSON\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: page_tool TEMPLATE PAGE LAYOUT_JSON [PICTURE_DRAWN_AHEAD...]\n");
         return 2;
     }
     const std::string pageTemplate = readAll(argv[1]);
@@ -45,5 +45,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "page_tool: %s lacks a mark the page is written into\n", argv[1]);
         return 1;
     }
-    return writeAll(argv[2], *page) && writeAll(argv[3], zivoka::web::layoutJson()) ? 0 : 1;
+    const std::vector<std::string> drawnAhead(argv + 4, argv + argc);
+    return writeAll(argv[2], zivoka::web::showDrawnAhead(*page, drawnAhead)) &&
+                   writeAll(argv[3], zivoka::web::layoutJson())
+               ? 0
+               : 1;
 }

@@ -204,6 +204,54 @@ describe("the page", () => {
     assert.deepEqual(page.problems, []);
   });
 
+  test("draws the pictures with words as the window draws them", async () => {
+    const page = await openGame();
+    await startExample(page);
+    const fixture = "data:image/png;base64," +
+      readFileSync(new URL("../ui/fixtures/view-game.png", import.meta.url)).toString("base64");
+    const ids = ["OperationButton_0", "OperationButton_1", "OperationButton_2", "OperationButton_3", "Puzzled"];
+    const worst = await page.evaluate(async ([fixture, ids]) => {
+      const pixels = async (source, width, height) => {
+        const image = new Image();
+        image.src = source;
+        await image.decode();
+        const canvas = new OffscreenCanvas(width || image.naturalWidth, height || image.naturalHeight);
+        const context = canvas.getContext("2d");
+        context.drawImage(image, 0, 0, canvas.width, canvas.height);
+        return context.getImageData(0, 0, canvas.width, canvas.height);
+      };
+      const window = await pixels(fixture);
+      const origin = document.getElementById("window").getBoundingClientRect();
+      const result = {};
+      for (const id of ids) {
+        const element = document.getElementById(id);
+        const img = element.tagName === "IMG" ? element : element.querySelector("img");
+        const box = img.getBoundingClientRect();
+        const drawn = await pixels(img.currentSrc, box.width, box.height);
+        // Where the window put the picture: its place on the page, give or take a pixel of centring.
+        let best = Infinity;
+        for (let dy = -2; dy <= 2; ++dy)
+          for (let dx = -2; dx <= 2; ++dx) {
+            let differing = 0, opaque = 0;
+            for (let y = 0; y < drawn.height; ++y)
+              for (let x = 0; x < drawn.width; ++x) {
+                const i = (y * drawn.width + x) * 4;
+                if (drawn.data[i + 3] < 255) continue;  // the button's own face shows through there
+                const wx = Math.round(box.left - origin.left) + x + dx, wy = Math.round(box.top - origin.top) + y + dy;
+                const j = (wy * window.width + wx) * 4;
+                ++opaque;
+                if ([0, 1, 2].some((c) => Math.abs(drawn.data[i + c] - window.data[j + c]) > 24)) ++differing;
+              }
+            best = Math.min(best, differing / Math.max(opaque, 1));
+          }
+        result[id] = best;
+      }
+      return result;
+    }, [fixture, ids]);
+    for (const id of ids)
+      assert.ok(worst[id] <= 0.02, `${id}: ${(worst[id] * 100).toFixed(1)} % of its ink differs from the window's`);
+  });
+
   test("is played to ПОБЕДА! by clicks", async () => {
     const page = await openGame();
     await startExample(page);
