@@ -49,6 +49,12 @@ window.zivokaDraw = (function () {
     target.addEventListener("blur", () => endAnnouncement(target), { once: true });
   }
 
+  // The keyboard's place is shown as a player who uses the keyboard expects;
+  // one who plays with the mouse or by touch sees no ring move, as on the window.
+  let playedByKeys = false;
+  document.addEventListener("keydown", () => { playedByKeys = true; }, true);
+  document.addEventListener("pointerdown", () => { playedByKeys = false; }, true);
+
   // The keyboard goes where the game sends it (moved), and wherever the
   // control that has it is gone; a box or the menu keeps it while open.
   function moveFocus(id, moved, announcement) {
@@ -58,7 +64,7 @@ window.zivokaDraw = (function () {
     if (active && active.closest && active.closest("#modal, #menu")) return;
     const inReach = active && active.id && active.id !== "window" && byId(active.id) === active && reachable(active);
     if (announcement) announceOn(element, announcement);
-    if ((moved || !inReach) && active !== named(element)) named(element).focus({ preventScroll: true });
+    if ((moved || !inReach) && active !== named(element)) named(element).focus({ preventScroll: true, focusVisible: playedByKeys });
   }
 
   function setDescription(id, description) {

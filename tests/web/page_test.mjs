@@ -252,6 +252,44 @@ describe("the page", () => {
       assert.ok(worst[id] <= 0.02, `${id}: ${(worst[id] * 100).toFixed(1)} % of its ink differs from the window's`);
   });
 
+  test("frames each panel as the window does, its title above the frame's edge", async () => {
+    const page = await openGame();
+    const strips = { GamePanel: ["game", "#Toolbar_1"], SettingsPanel: ["settings", "#Toolbar_2"],
+                     HelpPanel: ["help", "#Toolbar_3"] };
+    for (const [panel, [view, button]] of Object.entries(strips)) {
+      await page.click(button);
+      await page.waitForFunction((id) => window.zivokaPage.visible(id) === 1, panel);
+      await page.mouse.move(0, 431);  // no button lit up under the pointer
+      const shot = "data:image/png;base64," + (await page.locator("#window").screenshot()).toString("base64");
+      const fixture = "data:image/png;base64," +
+        readFileSync(new URL(`../ui/fixtures/view-${view}.png`, import.meta.url)).toString("base64");
+      const { left, top } = layout.find((place) => place.name === panel);
+      // The frame's top edge clear of the title, and its left edge below it: as the window draws them.
+      const differing = await page.evaluate(async ([shot, fixture, left, top]) => {
+        const pixels = async (source) => {
+          const image = new Image();
+          image.src = source;
+          await image.decode();
+          const canvas = new OffscreenCanvas(image.naturalWidth, image.naturalHeight);
+          canvas.getContext("2d").drawImage(image, 0, 0);
+          return canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
+        };
+        const [page, window] = [await pixels(shot), await pixels(fixture)];
+        const out = [];
+        const areas = [[left + 100, top, 40, 26], [left - 1, top + 30, 6, 30]];
+        for (const [x0, y0, width, height] of areas)
+          for (let y = y0; y < y0 + height; ++y)
+            for (let x = x0; x < x0 + width; ++x) {
+              const i = (y * page.width + x) * 4;
+              if ([0, 1, 2].some((c) => Math.abs(page.data[i + c] - window.data[i + c]) > 8))
+                out.push(`${x},${y}: ${page.data[i]} on the page, ${window.data[i]} on the window`);
+            }
+        return out;
+      }, [shot, fixture, left, top]);
+      assert.deepEqual(differing.slice(0, 5), [], `${panel}: ${differing.length} pixels differ`);
+    }
+  });
+
   test("is played to ПОБЕДА! by clicks", async () => {
     const page = await openGame();
     await startExample(page);
