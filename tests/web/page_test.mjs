@@ -547,6 +547,30 @@ describe("the page", () => {
     }
   });
 
+  test("scores full marks with Lighthouse for accessibility, best practices and search, on a phone", async () => {
+    const { default: lighthouse } = await import("lighthouse");
+    const { launch } = await import("chrome-launcher");
+    const chrome = await launch({
+      chromePath: findChromium(),
+      chromeFlags: ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
+                    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                    ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
+    });
+    try {
+      const result = await lighthouse(address, {
+        port: chrome.port, logLevel: "error", formFactor: "mobile",
+        onlyCategories: ["accessibility", "best-practices", "seo"],
+      });
+      const scores = Object.fromEntries(Object.entries(result.lhr.categories).map(([name, c]) => [name, c.score]));
+      const failing = Object.values(result.lhr.audits)
+        .filter((audit) => audit.score !== null && audit.score < 1 && audit.scoreDisplayMode === "binary")
+        .map((audit) => audit.id);
+      assert.deepEqual(scores, { accessibility: 1, "best-practices": 1, seo: 1 }, failing.join(", "));
+    } finally {
+      chrome.kill();
+    }
+  });
+
   test("has nothing axe-core finds wrong on any view", async () => {
     const page = await openGame();
     const views = {};
