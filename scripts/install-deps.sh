@@ -18,7 +18,7 @@ fi
 # and for its tests Debian's Chromium. Node.js and npm are taken as they are
 # where the machine has them, from whatever source.
 if [ "${ZIVOKA_WITH_WEB:-0}" = 1 ]; then
-  packages+=(emscripten node-acorn)
+  packages+=(emscripten node-acorn webp)
   [ "${ZIVOKA_WITH_TEST_TOOLS:-0}" = 1 ] && packages+=(chromium)
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)

@@ -10,7 +10,8 @@ import { gzipSync } from "node:zlib";
 
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".mjs": "text/javascript; charset=utf-8",
-  ".wasm": "application/wasm", ".svg": "image/svg+xml", ".png": "image/png", ".json": "application/json",
+  ".wasm": "application/wasm", ".svg": "image/svg+xml", ".png": "image/png", ".webp": "image/webp",
+  ".json": "application/json",
   ".webmanifest": "application/manifest+json",
 };
 
@@ -36,7 +37,7 @@ async function answer(folder, request, response) {
   try {
     let body = await readFile(file);
     const headers = { "Content-Type": type, "Cache-Control": "no-cache" };
-    if (/\bgzip\b/.test(request.headers["accept-encoding"] || "") && type !== "image/png") {
+    if (/\bgzip\b/.test(request.headers["accept-encoding"] || "") && !/^image\/(png|webp)$/.test(type)) {
       body = gzipSync(body, { level: 9 });
       headers["Content-Encoding"] = "gzip";
     }

@@ -499,8 +499,27 @@ describe("the page", () => {
   test("fetches the intro screen, its largest picture, before its style is read", async () => {
     const page = await openGame();
     const fetched = await page.evaluate(() => performance.getEntriesByType("resource")
-      .filter((entry) => /intro-[12]\.png$/.test(entry.name)).map((entry) => entry.initiatorType));
+      .filter((entry) => /intro-[12]\.(png|webp)$/.test(entry.name)).map((entry) => entry.initiatorType));
     assert.deepEqual(fetched, ["link"], "one intro picture, for this screen's pixel ratio, asked by the preload");
+    // Its pixels are the window's own intro screen, every one.
+    const fixture = "data:image/png;base64," +
+      readFileSync(new URL("../ui/fixtures/view-intro.png", import.meta.url)).toString("base64");
+    const differing = await page.evaluate(async (fixture) => {
+      const pixels = async (source) => {
+        const image = new Image();
+        image.src = source;
+        await image.decode();
+        const canvas = new OffscreenCanvas(image.naturalWidth, image.naturalHeight);
+        canvas.getContext("2d").drawImage(image, 0, 0);
+        return canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
+      };
+      const [shown, window] = [await pixels("intro-1.webp"), await pixels(fixture)];
+      if (shown.width !== window.width || shown.height !== window.height) return -1;
+      let count = 0;
+      for (let i = 0; i < shown.data.length; ++i) count += shown.data[i] !== window.data[i];
+      return count;
+    }, fixture);
+    assert.equal(differing, 0, "the page's intro screen is the window's, pixel for pixel");
   });
 
   test("starts and plays offline after the first visit", async () => {
