@@ -61,9 +61,24 @@ after(async () => {
   server?.close();
 });
 
+// For the tests that compare what the page shows with the window's
+// screenshots: a picture's pixels, decoded in the page, at its own size or the size asked.
+function installPixels() {
+  window.zivokaTestPixels = async (source, width, height) => {
+    const image = new Image();
+    image.src = source;
+    await image.decode();
+    const canvas = new OffscreenCanvas(width || image.naturalWidth, height || image.naturalHeight);
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0, canvas.width, canvas.height);
+    return context.getImageData(0, 0, canvas.width, canvas.height);
+  };
+}
+
 // A fresh browser profile: empty storage, as a first visit.
 async function openGame(context) {
   const page = await (context || (await browser.newContext({ viewport: { width: 391, height: 432 } }))).newPage();
+  await page.addInitScript(installPixels);
   const problems = [];
   page.on("pageerror", (error) => problems.push(error.message));
   page.problems = problems;
@@ -211,15 +226,7 @@ describe("the page", () => {
       readFileSync(new URL("../ui/fixtures/view-game.png", import.meta.url)).toString("base64");
     const ids = ["OperationButton_0", "OperationButton_1", "OperationButton_2", "OperationButton_3", "Puzzled"];
     const worst = await page.evaluate(async ([fixture, ids]) => {
-      const pixels = async (source, width, height) => {
-        const image = new Image();
-        image.src = source;
-        await image.decode();
-        const canvas = new OffscreenCanvas(width || image.naturalWidth, height || image.naturalHeight);
-        const context = canvas.getContext("2d");
-        context.drawImage(image, 0, 0, canvas.width, canvas.height);
-        return context.getImageData(0, 0, canvas.width, canvas.height);
-      };
+      const pixels = globalThis.zivokaTestPixels;
       const window = await pixels(fixture);
       const origin = document.getElementById("window").getBoundingClientRect();
       const result = {};
@@ -266,14 +273,7 @@ describe("the page", () => {
       const { left, top } = layout.find((place) => place.name === panel);
       // The frame's top edge clear of the title, and its left edge below it: as the window draws them.
       const differing = await page.evaluate(async ([shot, fixture, left, top]) => {
-        const pixels = async (source) => {
-          const image = new Image();
-          image.src = source;
-          await image.decode();
-          const canvas = new OffscreenCanvas(image.naturalWidth, image.naturalHeight);
-          canvas.getContext("2d").drawImage(image, 0, 0);
-          return canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
-        };
+        const pixels = globalThis.zivokaTestPixels;
         const [page, window] = [await pixels(shot), await pixels(fixture)];
         const out = [];
         const areas = [[left + 100, top, 40, 26], [left - 1, top + 30, 6, 30]];
@@ -505,14 +505,7 @@ describe("the page", () => {
     const fixture = "data:image/png;base64," +
       readFileSync(new URL("../ui/fixtures/view-intro.png", import.meta.url)).toString("base64");
     const differing = await page.evaluate(async (fixture) => {
-      const pixels = async (source) => {
-        const image = new Image();
-        image.src = source;
-        await image.decode();
-        const canvas = new OffscreenCanvas(image.naturalWidth, image.naturalHeight);
-        canvas.getContext("2d").drawImage(image, 0, 0);
-        return canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
-      };
+      const pixels = globalThis.zivokaTestPixels;
       const [shown, window] = [await pixels("intro-1.webp"), await pixels(fixture)];
       if (shown.width !== window.width || shown.height !== window.height) return -1;
       let count = 0;
