@@ -20,8 +20,8 @@ void MemorySurface::apply(const View& view)
         clipboardWrites_ = view.clipboard.id;
         clipboard_ = view.clipboard.text;
     }
-    const bool moved = view.focus.id != view_.focus.id;
-    if (view.focus.target && (moved || !focused_ || !zivoka::reachable(view, focused_->control, focused_->index)))
+    if (view.focus.target &&
+        (focusMoved(view, &view_) || !focused_ || !zivoka::reachable(view, focused_->control, focused_->index)))
         focused_ = view.focus.target;
     view_ = view;
     if (view.prompt && view.prompt->id != lastPrompt_) {

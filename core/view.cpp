@@ -26,6 +26,16 @@ ElementView& View::at(Control control, int index)
     return elements[slotOf(control, index)];
 }
 
+bool focusMoved(const View& view, const View* before)
+{
+    return view.focus.id != (before ? before->focus.id : 0);
+}
+
+bool announcesNewExample(const View& view, const View* before)
+{
+    return view.announcement.id != (before ? before->announcement.id : 0) && view.at(Control::GamePanel).visible;
+}
+
 bool reachable(const View& view, Control control, int index)
 {
     if (!hasElement(control, index))

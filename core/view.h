@@ -68,6 +68,11 @@ struct View {
     bool operator==(const View&) const = default;
 };
 
+// The game sent the keyboard somewhere since the view before (none: since the start).
+bool focusMoved(const View& view, const View* before);
+// A new example to say, once, while the game panel is in front.
+bool announcesNewExample(const View& view, const View* before);
+
 // Whether the player can reach the element: it, and the panel it sits in, shown and enabled.
 bool reachable(const View& view, Control control, int index = 0);
 

@@ -255,6 +255,12 @@ void WindowSurface::ask(const Prompt& prompt)
     send(AnswerPrompt{prompt.id, std::move(answer)});
 }
 
+// A widget the keyboard can stay on: shown and enabled.
+bool WindowSurface::inReachOfTheKeyboard(const QWidget* widget)
+{
+    return widget != nullptr && widget->isVisible() && widget->isEnabled();
+}
+
 // The keyboard goes where the game sends it, so that a screen reader says the
 // control's new state, and wherever the control that has it is gone. A new
 // example is said on the control the keyboard goes to, before it gets there,
@@ -263,11 +269,9 @@ void WindowSurface::moveKeyboardFocus(const View& view, const View* before)
 {
     QWidget* target = view.focus.target ? widget(view.focus.target->control, view.focus.target->index) : nullptr;
     QWidget* focus = window_.focusWidget();
-    const bool inReach = focus != nullptr && focus != &window_ && focus->isVisible() && focus->isEnabled();
-    const bool move =
-        target != nullptr && focus != target && (view.focus.id != (before ? before->focus.id : 0) || !inReach);
-    const bool newExample =
-        view.announcement.id != (before ? before->announcement.id : 0) && view.at(Control::GamePanel).visible;
+    const bool inReach = inReachOfTheKeyboard(focus) && focus != &window_;
+    const bool move = target != nullptr && focus != target && (focusMoved(view, before) || !inReach);
+    const bool newExample = announcesNewExample(view, before);
     if (newExample && move)
         announce(*target, view.announcement.text);
     else if (newExample && focus != nullptr && focus == target)
@@ -302,7 +306,7 @@ void WindowSurface::keepKeyboardFocus(const std::optional<ElementRef>& target)
         return;
     window_.activateWindow();
     QWidget* focus = window_.focusWidget();
-    if (focus != nullptr && focus->isVisible() && focus->isEnabled()) {
+    if (inReachOfTheKeyboard(focus)) {
         focus->setFocus(Qt::OtherFocusReason);
         return;
     }

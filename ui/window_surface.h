@@ -47,6 +47,7 @@ private:
     void applyElement(Control control, int index, const ElementView& element);
     void showWindow();
     void ask(const Prompt& prompt);
+    static bool inReachOfTheKeyboard(const QWidget* widget);
     void moveKeyboardFocus(const View& view, const View* before);
     void sayChangedName(const View& before, const View& view, const QWidget* focus);
     void keepKeyboardFocus(const std::optional<ElementRef>& target);

@@ -94,11 +94,11 @@ void WebSurface::moveFocus(const View& view, const View* before)
     const ElementRef target = *view.focus.target;
     const ElementView& element = view.at(target.control, target.index);
     std::string announcement;
-    if (view.announcement.id != (before ? before->announcement.id : 0) && view.at(Control::GamePanel).visible)
+    if (announcesNewExample(view, before))
         announcement = newExampleAnnouncement(element.name.empty() ? element.caption : element.name,
                                               view.announcement.text);
-    const bool moved = view.focus.id != (before ? before->focus.id : 0);
-    pageMoveFocus(elementId(target.control, target.index).c_str(), moved ? 1 : 0, announcement.c_str());
+    pageMoveFocus(elementId(target.control, target.index).c_str(), focusMoved(view, before) ? 1 : 0,
+                  announcement.c_str());
 }
 
 void WebSurface::press(std::string_view id)
