@@ -7,6 +7,7 @@
 #include "core/operation.h"
 #include "core/settings.h"
 #include "core/texts.h"
+#include "touch_layout.h"
 
 #include <cstdio>
 
@@ -171,13 +172,15 @@ void closePanel(std::string& html, std::string_view& open)
     open = {};
 }
 
+// Every place the mark stands; false where it stands nowhere.
 bool replace(std::string& page, std::string_view mark, const std::string& with)
 {
-    const auto at = page.find(mark);
-    if (at == std::string::npos)
-        return false;
-    page.replace(at, mark.size(), with);
-    return true;
+    bool found = false;
+    for (auto at = page.find(mark); at != std::string::npos; at = page.find(mark, at + with.size())) {
+        page.replace(at, mark.size(), with);
+        found = true;
+    }
+    return found;
 }
 
 }  // namespace
@@ -288,10 +291,9 @@ std::optional<std::string> fillPage(std::string page)
     const bool filled = replace(page, "@FAMILY@", fontFamilies()) &&
                         replace(page, "@WIDTH@", px(pixels(layout::kClientWidth))) &&
                         replace(page, "@HEIGHT@", px(pixels(layout::kClientHeight))) &&
-                        replace(page, "@CONTROLS@", controlsMarkup()) && replace(page, "@DATA@", pageData());
-    while (filled && page.find("@TITLE@") != std::string::npos)
-        replace(page, "@TITLE@", escapeMarkup(texts::kWindowTitle));
-    if (!filled)
+                        replace(page, "@TOUCH@", touch::touchStyle()) && replace(page, "@CONTROLS@", controlsMarkup()) &&
+                        replace(page, "@DATA@", pageData());
+    if (!filled || !replace(page, "@TITLE@", escapeMarkup(texts::kWindowTitle)))
         return std::nullopt;
     return page;
 }

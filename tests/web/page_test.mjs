@@ -175,6 +175,31 @@ async function play(page, path) {
   }
 }
 
+// Every control shown that is not wholly on the screen.
+async function cutOff(page) {
+  return page.evaluate(() => [...document.querySelectorAll("#window [id]")]
+    .filter((e) => e.getClientRects().length && getComputedStyle(e).visibility !== "hidden" && !e.closest(".intro"))
+    .filter((e) => {
+      const box = e.getBoundingClientRect();
+      return box.left < -0.5 || box.top < -0.5 || box.right > innerWidth + 0.5 || box.bottom > innerHeight + 0.5;
+    }).map((e) => e.id));
+}
+
+// What a finger can touch on the screen as it stands, and the targets under
+// 44×44 CSS px among them: the controls, the numbers (they pick their slot),
+// the scroll bar's arrows, a box's buttons and the menu's items.
+async function smallTargets(page) {
+  return page.evaluate(() => {
+    const targets = [...document.querySelectorAll(
+      "#window button, #window .check, #window .scroll .arrow, #window .display.number, #modal button, #menu button")]
+      .filter((e) => e.getClientRects().length && !e.closest(".intro"));
+    const small = targets.map((e) => ({ e, box: e.getBoundingClientRect() }))
+      .filter(({ box }) => box.width < 44 || box.height < 44)
+      .map(({ e, box }) => `${e.id || e.className || e.textContent} ${box.width.toFixed(1)}×${box.height.toFixed(1)}`);
+    return { small, count: targets.length };
+  });
+}
+
 async function startExample(page) {
   await page.click("#Toolbar_1");
   await page.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1);
@@ -183,6 +208,7 @@ async function startExample(page) {
 describe("the page", () => {
   test("stands where the desktop window stands, control by control", async () => {
     const page = await openGame();
+    assert.doesNotMatch(await page.content(), /@[A-Z]+@/, "every mark of the page's template is filled");
     const rects = await page.evaluate(() => {
       // Hidden panels and controls have no boxes: every one is shown for the measure.
       const panels = [...document.querySelectorAll("#window [hidden]")].filter((e) => e.id !== "ended");
@@ -456,6 +482,7 @@ describe("the page", () => {
         assert.ok(fills(fit.right - fit.left, viewport.width) || fills(fit.bottom - fit.top, viewport.height),
                   `${label}: the board takes the room it has, ${JSON.stringify(fit)}`);
         assert.equal(fit.scrolls, false, label);
+        assert.deepEqual(await cutOff(page), [], `${label}: every control on the screen`);
         await page.tap("#Toolbar_1");
         await page.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1);
         const { numbers, answer } = await board(page);
@@ -493,6 +520,55 @@ describe("the page", () => {
       } finally {
         await context.close();
       }
+    }
+  });
+
+  test("gives every target a finger's width on a 360 px wide phone, and is won by taps on them", async () => {
+    const viewport = { width: 360, height: 640 };
+    const context = await browser.newContext({ viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    try {
+      const page = await openGame(context);
+      const tap = async (selector) => {
+        const box = await page.$eval(selector, (e) => e.getBoundingClientRect().toJSON());
+        assert.ok(box.width >= 44 && box.height >= 44, `${selector} is ${box.width}×${box.height}`);
+        await page.tap(selector);
+      };
+      const everyTargetFits = async (where, least) => {
+        const { small, count } = await smallTargets(page);
+        assert.ok(count >= least, `${where}: ${count} targets measured`);
+        assert.deepEqual(small, [], where);
+        assert.deepEqual(await cutOff(page), [], where);
+      };
+      await everyTargetFits("the intro", 4);
+      await tap("#Toolbar_2");
+      await page.waitForFunction(() => window.zivokaPage.visible("SettingsPanel") === 1);
+      await everyTargetFits("the settings", 4 + 9);
+      await tap("#Toolbar_3");
+      await page.waitForFunction(() => window.zivokaPage.visible("HelpPanel") === 1);
+      await everyTargetFits("the help", 4);
+      await tap("#Toolbar_1");
+      await page.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1);
+      await everyTargetFits("the game", 4 + 2 * 3 + 4 + 1);  // at least three numbers and four operations
+      const { numbers, answer } = await board(page);
+      for (const [a, b, operation] of search(numbers, (last) => last === answer)) {
+        const slots = await freeSlots(page);
+        await tap("#NumberLabel_" + slots[a].pop());
+        await tap("#SlotButton_" + slots[b].pop());
+        await everyTargetFits("two picks", 4 + 2 * 2 + 4 + 1);  // at least two numbers and four operations
+        await tap("#OperationButton_" + operation);
+      }
+      await page.waitForSelector("#modal .box");
+      await everyTargetFits("the verdict", 1);
+      await tap("#modal .buttons button");
+      await page.waitForSelector("#modal", { state: "detached" });
+      const panel = await page.$eval("#GamePanel", (e) => e.getBoundingClientRect().toJSON());
+      await page.mouse.click(panel.x + 20, panel.y + 40, { button: "right" });
+      await page.waitForSelector("#menu");
+      await everyTargetFits("the menu", 9);
+      await page.keyboard.press("Escape");
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
     }
   });
 
