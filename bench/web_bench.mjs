@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The browser page against the desktop game, in alternating rounds: the
-// page's bytes over the wire, navigation to its first painted frame and to
-// the game answering, and the clicks on "Старт" until the new example is
-// painted; the desktop game's exec to its first painted frame on the same
-// machine. Medians, with the slowest round beside them.
+// The browser page beside a bare one-button page served the same way, and
+// against the desktop game, in alternating rounds: the page's bytes over the
+// wire, navigation to its first painted frame and to the game answering, and
+// the clicks on "Старт" until the new example is painted; the desktop game's
+// exec to its first painted frame on the same machine. Medians, with the
+// slowest round beside them.
 //   node bench/web_bench.mjs PAGE_DIR CHROMIUM [GAME X11_PROBE] [ROUNDS]
 // (bench/web.sh runs it under Xvfb for the desktop side.)
 import { spawn } from "node:child_process";
@@ -51,7 +52,9 @@ async function timedClick(page, selector) {
   return page.evaluate(() => window.clickTimes);
 }
 
-async function pageRound(browser, address) {
+// The game page's later clicks go to the help and back to a new example;
+// the bare page's button shows and hides its line.
+async function pageRound(browser, address, between) {
   const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
   const page = await context.newPage();
   await page.goto(address);
@@ -65,8 +68,10 @@ async function pageRound(browser, address) {
   const first = await timedClick(page, "#Toolbar_1");
   const later = [];
   for (let i = 0; i < 4; ++i) {
-    const help = await page.locator("#Toolbar_3").boundingBox();
-    await page.mouse.click(help.x + help.width / 2, help.y + help.height / 2);
+    if (between) {
+      const other = await page.locator(between).boundingBox();
+      await page.mouse.click(other.x + other.width / 2, other.y + other.height / 2);
+    }
     later.push(await timedClick(page, "#Toolbar_1"));
   }
   // Everything the page loaded by the end of the round, the pictures of every view among it.
@@ -98,35 +103,49 @@ function desktopRound() {
 
 const server = await startServer(pageDir, 0);
 const address = `http://127.0.0.1:${server.address().port}/`;
+const bareServer = await startServer(new URL("bare_page", import.meta.url).pathname, 0);
+const bareAddress = `http://127.0.0.1:${bareServer.address().port}/`;
 const browser = await chromium.launch({
   executablePath: chromiumPath,
   args: [...(process.env.ZIVOKA_BENCH_JS_FLAGS ? [`--js-flags=${process.env.ZIVOKA_BENCH_JS_FLAGS}`] : []), "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
          "--disable-component-update", "--disable-sync"],
 });
 const pages = [];
+const bare = [];
 const desktop = [];
-await pageRound(browser, address);  // the browser's own first start is not the page's
+await pageRound(browser, address, "#Toolbar_3");  // the browser's own first start is not the page's
+await pageRound(browser, bareAddress, null);
 for (let round = 0; round < rounds; ++round) {
-  pages.push(await pageRound(browser, address));
+  pages.push(await pageRound(browser, address, "#Toolbar_3"));
+  bare.push(await pageRound(browser, bareAddress, null));
   if (game && probe) desktop.push(await desktopRound());
 }
 await browser.close();
 server.close();
+bareServer.close();
 
-const of = (key) => pages.map((round) => round[key]);
 console.log(`rounds: ${rounds}, interleaved`);
-console.log(`page: ${pages[0].files} files, ${(median(of("bytes")) / 1024).toFixed(1)} KiB over the wire (compressed)`);
-console.log(`page: navigation to first paint ${ms(median(of("firstPaint")))} ms (slowest ${ms(slowest(of("firstPaint")))}),` +
-            ` to the game answering ${ms(median(of("ready")))} ms (slowest ${ms(slowest(of("ready")))})`);
+const report = (name, list) => {
+  const of = (key) => list.map((round) => round[key]);
+  console.log(`${name}: ${list[0].files} files, ${(median(of("bytes")) / 1024).toFixed(1)} KiB over the wire (compressed)`);
+  console.log(`${name}: navigation to first paint ${ms(median(of("firstPaint")))} ms (slowest ${ms(slowest(of("firstPaint")))}),` +
+              ` to ready ${ms(median(of("ready")))} ms (slowest ${ms(slowest(of("ready")))})`);
+  const firstClicks = list.map((round) => round.first);
+  const laterClicks = list.flatMap((round) => round.later);
+  for (const [label, clicks] of [["first click on Старт", firstClicks], ["later clicks on Старт", laterClicks]]) {
+    const painted = clicks.map((c) => c.painted);
+    console.log(`${name}: ${label}: handled ${ms(median(clicks.map((c) => c.handled)))} ms,` +
+                ` to its frame ${ms(median(clicks.map((c) => c.frame)))} ms, painted ${ms(median(painted))} ms` +
+                ` (slowest ${ms(slowest(painted))})`);
+  }
+};
+report("page", pages);
+report("bare page", bare);
+// What the player feels beside the bare page: the game page's medians over the bare page's.
+const ratio = (key) => median(pages.map(key)) / median(bare.map(key));
+console.log(`page / bare page: first paint ${ratio((r) => r.firstPaint).toFixed(2)}×,` +
+            ` first click painted ${ratio((r) => r.first.painted).toFixed(2)}×,` +
+            ` later clicks painted ${(median(pages.flatMap((r) => r.later.map((c) => c.painted))) /
+                                      median(bare.flatMap((r) => r.later.map((c) => c.painted)))).toFixed(2)}×`);
 if (desktop.length)
   console.log(`desktop: exec to first paint ${ms(median(desktop))} ms (slowest ${ms(slowest(desktop))})`);
-const firstClicks = pages.map((round) => round.first);
-const laterClicks = pages.flatMap((round) => round.later);
-for (const [label, clicks] of [["first click on Старт", firstClicks], ["later clicks on Старт", laterClicks]]) {
-  const handled = clicks.map((c) => c.handled);
-  const frames = clicks.map((c) => c.frame);
-  const painted = clicks.map((c) => c.painted);
-  console.log(`page: ${label}: handled ${ms(median(handled))} ms, to its frame ${ms(median(frames))} ms,` +
-              ` painted ${ms(median(painted))} ms` +
-              ` (slowest ${ms(slowest(painted))})`);
-}

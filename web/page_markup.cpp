@@ -141,6 +141,9 @@ std::string controlMarkup(const Place& place)
     case Kind::Picture:
         if (place.picture == "title")
             return opening(place, "div", "picture title") + " role=\"img\" aria-label=\"Зивока\"></div>";
+        // The intro screen's pictures are printed on its paper: not fetched again.
+        if (place.intro)
+            return opening(place, "div", "picture") + "></div>";
         return opening(place, "img", "picture") + " src=\"" + escapeMarkup(place.picture) + "\" alt=\"\">";
     case Kind::Line: return opening(place, "div", "line") + "></div>";
     case Kind::Button:
@@ -278,8 +281,8 @@ std::string showDrawnAhead(std::string page, const std::vector<std::string>& pic
 {
     for (const std::string& stem : pictures) {
         const std::string svg = "src=\"" + escapeMarkup(stem + ".svg") + "\"";
-        const std::string one = escapeMarkup(stem + "-1.png");
-        const std::string drawn = "src=\"" + one + "\" srcset=\"" + one + " 1x, " + escapeMarkup(stem + "-2.png") + " 2x\"";
+        const std::string one = escapeMarkup(stem + "-1.webp");
+        const std::string drawn = "src=\"" + one + "\" srcset=\"" + one + " 1x, " + escapeMarkup(stem + "-2.webp") + " 2x\"";
         for (auto at = page.find(svg); at != std::string::npos; at = page.find(svg, at + drawn.size()))
             page.replace(at, svg.size(), drawn);
     }

@@ -26,7 +26,7 @@ std::string layoutJson();
 // The page template with its marks filled in; empty where a mark is missing.
 std::optional<std::string> fillPage(std::string page);
 // The page showing, for each picture named (its file name without ".svg"),
-// the drawings of it at 1x and 2x ("op_add-1.png", "op_add-2.png") instead of its SVG.
+// the drawings of it at 1x and 2x ("op_add-1.webp", "op_add-2.webp", the build's lossless copies of the drawings) instead of its SVG.
 std::string showDrawnAhead(std::string page, const std::vector<std::string>& pictures);
 
 }  // namespace zivoka::web
