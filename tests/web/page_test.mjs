@@ -285,6 +285,26 @@ describe("the page", () => {
       assert.ok(worst[id] <= 0.02, `${id}: ${(worst[id] * 100).toFixed(1)} % of its ink differs from the window's`);
   });
 
+  test("shows the intro screen as the window's screenshot, within the window's own tolerance", async () => {
+    // Where the window's text stands on the page, the browser sets it with a rasteriser of its
+    // own that places glyphs a pixel or so apart from Qt's; the intro screen is the window's.
+    const page = await openGame();
+    await page.mouse.move(0, 431);  // no button lit up under the pointer
+    const shot = "data:image/png;base64," + (await page.locator("#window").screenshot()).toString("base64");
+    const fixture = "data:image/png;base64," +
+      readFileSync(new URL("../ui/fixtures/view-intro.png", import.meta.url)).toString("base64");
+    const share = await page.evaluate(async ([shot, fixture]) => {
+      const pixels = globalThis.zivokaTestPixels;
+      const [shown, window] = [await pixels(shot), await pixels(fixture)];
+      if (shown.width !== window.width || shown.height !== window.height) return 1;
+      let differing = 0;
+      for (let i = 0; i < shown.data.length; i += 4)
+        differing += [0, 1, 2].some((c) => Math.abs(shown.data[i + c] - window.data[i + c]) > 40);
+      return differing / (shown.width * shown.height);
+    }, [shot, fixture]);
+    assert.ok(share <= 0.005, `${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
+  });
+
   test("frames each panel as the window does, its title above the frame's edge", async () => {
     const page = await openGame();
     const strips = { GamePanel: ["game", "#Toolbar_1"], SettingsPanel: ["settings", "#Toolbar_2"],
