@@ -186,6 +186,23 @@ bool replace(std::string& page, std::string_view mark, const std::string& with)
     return found;
 }
 
+// The board's zoom that fits a board of this size to the screen: the lesser of
+// the two ratios (atan2 of two lengths, then its tangent, is their ratio as a
+// number), a little less than a thousandth rounded down, so that the window's
+// own size stays 1 and the board never outgrows the screen.
+std::string fitToScreen(int width, int height)
+{
+    return "round(down, min(tan(atan2(100vw, " + px(width) + ")), tan(atan2(100vh, " + px(height) +
+           "))) + 0.0001, 0.001)";
+}
+
+std::string touchArrangement()
+{
+    return "@media " + std::string(touch::kMediaQuery) + " {\n#window{height:" + px(touch::kBoardHeight) +
+           ";zoom:" + fitToScreen(touch::kBoardWidth, touch::kBoardHeight) + ";background-position:0 " +
+           px(touch::kIntroShift) + "}\n" + touch::touchStyle() + "}\n";
+}
+
 }  // namespace
 
 std::string escapeMarkup(std::string_view text)
@@ -294,7 +311,8 @@ std::optional<std::string> fillPage(std::string page)
     const bool filled = replace(page, "@FAMILY@", fontFamilies()) &&
                         replace(page, "@WIDTH@", px(pixels(layout::kClientWidth))) &&
                         replace(page, "@HEIGHT@", px(pixels(layout::kClientHeight))) &&
-                        replace(page, "@TOUCH@", touch::touchStyle()) && replace(page, "@CONTROLS@", controlsMarkup()) &&
+                        replace(page, "@FIT@", fitToScreen(pixels(layout::kClientWidth), pixels(layout::kClientHeight))) &&
+                        replace(page, "@TOUCH@", touchArrangement()) && replace(page, "@CONTROLS@", controlsMarkup()) &&
                         replace(page, "@DATA@", pageData());
     if (!filled || !replace(page, "@TITLE@", escapeMarkup(texts::kWindowTitle)))
         return std::nullopt;

@@ -8,7 +8,7 @@ window.zivokaMenu = (function () {
   const byId = (id) => document.getElementById(id);
 
   function boardScale() {
-    return Number(byId("window").style.zoom) || 1;
+    return Number(getComputedStyle(byId("window")).zoom) || 1;
   }
 
   function closeOutside(event) {

@@ -131,8 +131,7 @@ std::string moved(std::string_view name, const PixelRect& box)
 
 std::string touchStyle()
 {
-    std::string css = "@media (pointer: coarse) and (orientation: portrait) {\n";
-    css += "#window{height:" + px(kBoardHeight) + ";background-position:0 " + px(kIntroShift) + "}\n";
+    std::string css;
     for (const TouchPlace& place : kPlaces)
         css += moved(place.name, place.box);
     for (int i = 0; i < layout::kToolbarButtonCount; ++i)
@@ -141,7 +140,7 @@ std::string touchStyle()
     css += "#menu button{min-height:" + px(kFingerPixels) + ";align-items:center}\n";
     // A message box stands outside the board, at the screen's own scale.
     css += ".box .buttons button,.box .entry{min-height:" + px(kFingerCssPixels) + "}\n";
-    return css + "}\n";
+    return css;
 }
 
 }  // namespace zivoka::web::touch

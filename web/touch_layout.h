@@ -15,6 +15,9 @@ namespace zivoka::web::touch {
 
 using layout::PixelRect;
 
+// Where the page arranges the board for a finger.
+inline constexpr std::string_view kMediaQuery = "(pointer: coarse) and (orientation: portrait)";
+
 // The board keeps the window's width, so the intro screen is shown at its own size.
 inline constexpr int kBoardWidth = layout::pixels(layout::kClientWidth);
 inline constexpr int kBoardHeight = 608;
@@ -92,7 +95,9 @@ inline constexpr std::array<TouchPlace, 55> kPlaces{{
 inline constexpr int kScrollArrowPixels = kFingerPixels + 2;
 inline constexpr int kScrollBorderPixels = 1;
 
-// The page's style for the arrangement: each control moved where its row puts it.
+// The arrangement's rules for the page's style, within kMediaQuery: each
+// control moved where its row puts it, the finger's sizes of the scroll
+// bar's arrows, the menu's items and a box's buttons. The board's own size is the page's.
 std::string touchStyle();
 
 }  // namespace zivoka::web::touch
