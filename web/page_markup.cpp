@@ -7,6 +7,7 @@
 #include "core/operation.h"
 #include "core/settings.h"
 #include "core/texts.h"
+#include "storage_folder.h"
 #include "touch_layout.h"
 
 #include <cstdio>
@@ -312,6 +313,7 @@ std::optional<std::string> fillPage(std::string page)
                         replace(page, "@WIDTH@", px(pixels(layout::kClientWidth))) &&
                         replace(page, "@HEIGHT@", px(pixels(layout::kClientHeight))) &&
                         replace(page, "@FIT@", fitToScreen(pixels(layout::kClientWidth), pixels(layout::kClientHeight))) &&
+                        replace(page, "@STORAGE@", jsonString(kStorageFolder)) &&
                         replace(page, "@TOUCH@", touchArrangement()) && replace(page, "@CONTROLS@", controlsMarkup()) &&
                         replace(page, "@DATA@", pageData());
     if (!filled || !replace(page, "@TITLE@", escapeMarkup(texts::kWindowTitle)))

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Serves the built page on the loopback address only, compressed where the
-// browser accepts it, as any static web server would.
+// browser accepts it, as any static web server would, each file compressed once.
 //   node serve.mjs FOLDER [PORT]
 // The tests start it on a free port with startServer(folder, 0).
 import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
+import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize, resolve, sep } from "node:path";
 import { gzipSync } from "node:zlib";
 
@@ -27,6 +27,18 @@ function fileOf(folder, url) {
   return file.startsWith(folder + sep) ? file : null;
 }
 
+// Each file compressed once, as a static server's precompressed copies are,
+// again where the file changed since.
+const compressed = new Map();
+async function gzipped(file, body) {
+  const { mtimeMs, size } = await stat(file);
+  const kept = compressed.get(file);
+  if (kept && kept.mtimeMs === mtimeMs && kept.size === size) return kept.body;
+  const fresh = gzipSync(body, { level: 9 });
+  compressed.set(file, { mtimeMs, size, body: fresh });
+  return fresh;
+}
+
 async function answer(folder, request, response) {
   const file = fileOf(folder, request.url);
   const type = file && types[extname(file)];
@@ -38,7 +50,7 @@ async function answer(folder, request, response) {
     let body = await readFile(file);
     const headers = { "Content-Type": type, "Cache-Control": "no-cache" };
     if (/\bgzip\b/.test(request.headers["accept-encoding"] || "") && !/^image\/(png|webp)$/.test(type)) {
-      body = gzipSync(body, { level: 9 });
+      body = await gzipped(file, body);
       headers["Content-Encoding"] = "gzip";
     }
     response.writeHead(200, headers).end(body);

@@ -9,6 +9,7 @@
 #include "core/program.h"
 #include "core/random_source.h"
 #include "core/texts.h"
+#include "storage_folder.h"
 #include "web_searcher.h"
 #include "web_surface.h"
 
@@ -23,11 +24,8 @@
 
 namespace {
 
-// The game's directory in the browser's storage, read in before the game starts.
-constexpr const char* kStorage = "/zivoka";
-// Where the game keeps its data when the browser refuses storage: a folder it
-// cannot write, so that a save is reported as failed, as on the desktop.
-constexpr const char* kNoStorage = "/zivoka-unsaved";
+using zivoka::web::kNoStorageFolder;
+using zivoka::web::kStorageFolder;
 
 EM_ASYNC_JS(int, mountStorage, (const char* storage, const char* noStorage), {
     return await zivokaStorage.mount(UTF8ToString(storage), UTF8ToString(noStorage));
@@ -137,11 +135,11 @@ EMSCRIPTEN_KEEPALIVE void zivoka_prepare(WebGame*)
 
 int main()
 {
-    const bool stored = mountStorage(kStorage, kNoStorage) != 0;
-    if (chdir(stored ? kStorage : kNoStorage) != 0)
+    const bool stored = mountStorage(kStorageFolder, kNoStorageFolder) != 0;
+    if (chdir(stored ? kStorageFolder : kNoStorageFolder) != 0)
         return 1;
     auto* game = new WebGame;
-    game->program.stateDir = stored ? kStorage : "";
+    game->program.stateDir = stored ? kStorageFolder : "";
     game->program.sharedFiles = &game->storage;
     if (!stored)
         game->program.statisticsProblem =
