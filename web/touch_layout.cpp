@@ -120,7 +120,8 @@ std::string px(int value)
     return std::to_string(value) + "px";
 }
 
-// Important: the window's arrangement stands in each control's own style attribute.
+// Marked important: the window's arrangement stands in each control's own
+// style attribute, which outranks the style sheet's rules otherwise.
 std::string moved(std::string_view name, const PixelRect& box)
 {
     return "#" + std::string(name) + "{left:" + px(box.left) + "!important;top:" + px(box.top) +
@@ -138,8 +139,6 @@ std::string touchStyle()
         css += moved(layout::controlName("Toolbar", i + 1), kToolbarButtons[static_cast<std::size_t>(i)]);
     css += ".scroll .arrow{width:" + px(kScrollArrowPixels) + "}\n";
     css += "#menu button{min-height:" + px(kFingerPixels) + ";align-items:center}\n";
-    // A message box stands outside the board, at the screen's own scale.
-    css += ".box .buttons button,.box .entry{min-height:" + px(kFingerCssPixels) + "}\n";
     return css;
 }
 

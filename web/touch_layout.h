@@ -97,7 +97,7 @@ inline constexpr int kScrollBorderPixels = 1;
 
 // The arrangement's rules for the page's style, within kMediaQuery: each
 // control moved where its row puts it, the finger's sizes of the scroll
-// bar's arrows, the menu's items and a box's buttons. The board's own size is the page's.
+// bar's arrows and the menu's items. The board's own size is the page's.
 std::string touchStyle();
 
 }  // namespace zivoka::web::touch
