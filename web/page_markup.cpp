@@ -197,11 +197,19 @@ std::string fitToScreen(int width, int height)
            "))) + 0.0001, 0.001)";
 }
 
-std::string touchArrangement()
+// Each touch arrangement within its media query: the board's size and zoom,
+// the intro screen's picture where the arrangement draws it, the controls.
+std::string touchArrangements()
 {
-    return "@media " + std::string(touch::kMediaQuery) + " {\n#window{height:" + px(touch::kBoardHeight) +
-           ";zoom:" + fitToScreen(touch::kBoardWidth, touch::kBoardHeight) + ";background-position:0 " +
-           px(touch::kIntroShift) + "}\n" + touch::touchStyle() + "}\n";
+    std::string css;
+    for (const touch::Arrangement& arrangement : touch::kArrangements) {
+        const layout::PixelRect& intro = arrangement.intro;
+        css += "@media " + std::string(arrangement.mediaQuery) + " {\n#window{width:" + px(arrangement.width) +
+               ";height:" + px(arrangement.height) + ";zoom:" + fitToScreen(arrangement.width, arrangement.height) +
+               ";background-position:" + px(intro.left) + " " + px(intro.top) + ";background-size:" + px(intro.width) +
+               " " + px(intro.height) + "}\n" + touch::touchStyle(arrangement) + "}\n";
+    }
+    return css;
 }
 
 }  // namespace
@@ -314,7 +322,7 @@ std::optional<std::string> fillPage(std::string page)
                         replace(page, "@HEIGHT@", px(pixels(layout::kClientHeight))) &&
                         replace(page, "@FIT@", fitToScreen(pixels(layout::kClientWidth), pixels(layout::kClientHeight))) &&
                         replace(page, "@STORAGE@", jsonString(kStorageFolder)) &&
-                        replace(page, "@TOUCH@", touchArrangement()) && replace(page, "@CONTROLS@", controlsMarkup()) &&
+                        replace(page, "@TOUCH@", touchArrangements()) && replace(page, "@CONTROLS@", controlsMarkup()) &&
                         replace(page, "@DATA@", pageData());
     if (!filled || !replace(page, "@TITLE@", escapeMarkup(texts::kWindowTitle)))
         return std::nullopt;

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The touch arrangement's style, and the checks that keep its table whole:
-// a control the layout gains and this table forgets fails the build.
+// The touch arrangements' style, and the checks that keep their tables
+// whole: a control the layout gains and a table forgets fails the build.
 #include "touch_layout.h"
+
+#include <algorithm>
 
 namespace zivoka::web::touch {
 
 namespace {
 
-constexpr const TouchPlace* find(std::string_view name)
+constexpr const TouchPlace* find(const Arrangement& arrangement, std::string_view name)
 {
-    for (const TouchPlace& place : kPlaces)
+    for (const TouchPlace& place : arrangement.places)
         if (place.name == name)
             return &place;
     return nullptr;
@@ -50,38 +52,40 @@ constexpr bool within(const PixelRect& box, int width, int height)
     return box.left >= 0 && box.top >= 0 && box.left + box.width <= width && box.top + box.height <= height;
 }
 
-constexpr PixelRect boxOf(const layout::Place& place)
+constexpr PixelRect boxOf(const Arrangement& arrangement, const layout::Place& place)
 {
-    const TouchPlace* touch = find(place.name);
+    const TouchPlace* touch = find(arrangement, place.name);
     return touch ? touch->box : layout::pixelRectOf(place);
 }
 
 // Every row names a control of the window.
-constexpr bool everyRowNamesAControl()
+constexpr bool everyRowNamesAControl(const Arrangement& arrangement)
 {
-    for (const TouchPlace& place : kPlaces)
+    for (const TouchPlace& place : arrangement.places)
         if (!windowPlace(place.name))
             return false;
     return true;
 }
 
 // Every target a finger's width, the number beside a slot too, since it picks the slot.
-constexpr bool everyTargetFingerSized()
+constexpr bool everyTargetFingerSized(const Arrangement& arrangement)
 {
     for (const layout::Place& place : layout::kPlaces) {
-        if ((isTarget(place) || place.name.starts_with("NumberLabel_")) && !fingerSized(boxOf(place)))
+        const PixelRect box = boxOf(arrangement, place);
+        if ((isTarget(place) || place.name.starts_with("NumberLabel_")) && !fingerSized(box))
             return false;
-        if (place.kind == layout::Kind::ScrollBar && boxOf(place).height - 2 * kScrollBorderPixels < kFingerPixels)
+        if (place.kind == layout::Kind::ScrollBar && box.height - 2 * kScrollBorderPixels < kFingerPixels)
             return false;
     }
     for (const PixelRect& button : kToolbarButtons)
         if (!fingerSized(button))
             return false;
-    return true;
+    // The narrowest screen fits the board at no less than its own size.
+    return kFingerPixels * kNarrowestScreen >= kFingerCssPixels * std::min(arrangement.width, arrangement.height);
 }
 
 // A panel arranged anew has every one of its controls arranged anew, within it.
-constexpr bool panelsKeepTheirControls()
+constexpr bool panelsKeepTheirControls(const Arrangement& arrangement)
 {
     for (const layout::Place& place : layout::kPlaces) {
         if (place.parent.empty())
@@ -89,31 +93,44 @@ constexpr bool panelsKeepTheirControls()
         const layout::Place* parent = windowPlace(place.parent);
         if (!parent)
             return false;
-        const bool rearranged = find(parent->name) != nullptr;
-        if (rearranged != (find(place.name) != nullptr))
+        const bool rearranged = find(arrangement, parent->name) != nullptr;
+        if (rearranged != (find(arrangement, place.name) != nullptr))
             return false;
-        const PixelRect room = boxOf(*parent);
-        if (!within(boxOf(place), room.width, room.height))
+        const PixelRect room = boxOf(arrangement, *parent);
+        if (!within(boxOf(arrangement, place), room.width, room.height))
             return false;
     }
     return true;
 }
 
-constexpr bool everythingOnTheBoard()
+// Everything on the board, and the intro screen's own toolbar under the board's.
+constexpr bool everythingOnTheBoard(const Arrangement& arrangement)
 {
     for (const layout::Place& place : layout::kPlaces)
-        if (place.parent.empty() && !within(boxOf(place), kBoardWidth, kBoardHeight))
+        if (place.parent.empty() && !within(boxOf(arrangement, place), arrangement.width, arrangement.height))
             return false;
     for (const PixelRect& button : kToolbarButtons)
-        if (!within(button, kBoardWidth, kToolbarHeight))
+        if (!within(button, arrangement.width, kToolbarHeight))
+            return false;
+    const int introToolbar = layout::pixelRectOf(layout::kPlaces[0]).height;
+    const int introHeight = layout::pixels(layout::kClientHeight);
+    const PixelRect& intro = arrangement.intro;
+    return within(intro, arrangement.width, arrangement.height) &&
+           intro.top + (introToolbar * intro.height + introHeight - 1) / introHeight <= kToolbarHeight;
+}
+
+constexpr bool every(bool (*check)(const Arrangement&))
+{
+    for (const Arrangement& arrangement : kArrangements)
+        if (!check(arrangement))
             return false;
     return true;
 }
 
-static_assert(everyRowNamesAControl(), "a touch row names no control of the layout");
-static_assert(everyTargetFingerSized(), "a control the player touches has no touch row a finger's width");
-static_assert(panelsKeepTheirControls(), "a control of a rearranged panel has no touch row, or stands outside it");
-static_assert(everythingOnTheBoard(), "a touch row stands outside the board");
+static_assert(every(everyRowNamesAControl), "a touch row names no control of the layout");
+static_assert(every(everyTargetFingerSized), "a control the player touches has no touch row a finger's width");
+static_assert(every(panelsKeepTheirControls), "a control of a rearranged panel has no touch row, or stands outside it");
+static_assert(every(everythingOnTheBoard), "a touch row, or the intro screen, stands outside the board");
 
 std::string px(int value)
 {
@@ -130,15 +147,18 @@ std::string moved(std::string_view name, const PixelRect& box)
 
 }  // namespace
 
-std::string touchStyle()
+std::string touchStyle(const Arrangement& arrangement)
 {
     std::string css;
-    for (const TouchPlace& place : kPlaces)
+    for (const TouchPlace& place : arrangement.places)
         css += moved(place.name, place.box);
     for (int i = 0; i < layout::kToolbarButtonCount; ++i)
         css += moved(layout::controlName("Toolbar", i + 1), kToolbarButtons[static_cast<std::size_t>(i)]);
     css += ".scroll .arrow{width:" + px(kScrollArrowPixels) + "}\n";
     css += "#menu button{min-height:" + px(kFingerPixels) + ";align-items:center}\n";
+    if (arrangement.menuColumns > 1)
+        css += "#menu{display:block;columns:" + std::to_string(arrangement.menuColumns) +
+               ";column-gap:0}\n#menu button{width:100%;break-inside:avoid}\n";
     return css;
 }
 

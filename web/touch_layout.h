@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The board as the page arranges it on an upright touch screen: every
-// target a finger's width at a 360 px wide phone, the slots in two columns,
-// the operations in two rows of three. The window's arrangement stays as it
-// is for a mouse, and for a phone on its side.
+// The board as the page arranges it on a touch screen: every target a
+// finger's width. Upright, the board keeps the window's width, the slots in
+// two columns and the operations in two rows of three; on its side, the
+// operations stand beside the slots and the settings in two columns. The
+// window's arrangement stays as it is for a mouse.
 #pragma once
 
 #include "core/layout.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,17 +17,13 @@ namespace zivoka::web::touch {
 
 using layout::PixelRect;
 
-// Where the page arranges the board for a finger.
-inline constexpr std::string_view kMediaQuery = "(pointer: coarse) and (orientation: portrait)";
-
-// The board keeps the window's width, so the intro screen is shown at its own size.
-inline constexpr int kBoardWidth = layout::pixels(layout::kClientWidth);
-inline constexpr int kBoardHeight = 608;
-// A finger's target once the board is fitted to a 360 px wide screen: 44 CSS px.
+// A finger's target once the board is fitted to a 360 px wide screen (or a
+// phone on its side, 360 px tall): 44 CSS px.
 inline constexpr int kNarrowestScreen = 360;
 inline constexpr int kFingerCssPixels = 44;
 inline constexpr int kFingerPixels = 48;
-static_assert(kFingerPixels * kNarrowestScreen >= kFingerCssPixels * kBoardWidth,
+inline constexpr int kUprightWidth = layout::pixels(layout::kClientWidth);
+static_assert(kFingerPixels * kNarrowestScreen >= kFingerCssPixels * kUprightWidth,
               "a target of kFingerPixels must stay a finger's width on the narrowest screen");
 
 struct TouchPlace {
@@ -33,10 +31,8 @@ struct TouchPlace {
     PixelRect box;          // in pixels, from its parent's top left
 };
 
-// The intro screen is printed on the board beneath the toolbar, which is taller here.
+// The toolbar is taller than the window's: its buttons are a finger's height.
 inline constexpr int kToolbarHeight = 56;
-inline constexpr int kIntroShift = kToolbarHeight - layout::pixelRectOf(layout::kPlaces[0]).height;
-
 inline constexpr std::array<PixelRect, layout::kToolbarButtonCount> kToolbarButtons{{
     {2, 2, 95, 52},
     {99, 2, 95, 52},
@@ -44,8 +40,8 @@ inline constexpr std::array<PixelRect, layout::kToolbarButtonCount> kToolbarButt
     {293, 2, 95, 52},
 }};
 
-inline constexpr std::array<TouchPlace, 55> kPlaces{{
-    {"Toolbar", {0, 0, kBoardWidth, kToolbarHeight}},
+inline constexpr std::array<TouchPlace, 55> kUprightPlaces{{
+    {"Toolbar", {0, 0, kUprightWidth, kToolbarHeight}},
 
     {"GamePanel", {4, 58, 383, 546}},
     {"NumbersTitle", {8, 26, 180, 17}},
@@ -90,14 +86,77 @@ inline constexpr std::array<TouchPlace, 55> kPlaces{{
     {"Save", {108, 364, 120, 50}},
 }};
 
+inline constexpr std::array<TouchPlace, 55> kSidewaysPlaces{{
+    {"Toolbar", {0, 0, 640, kToolbarHeight}},
+
+    {"GamePanel", {4, 58, 632, 300}},
+    {"NumbersTitle", {8, 24, 180, 17}},
+    {"AnswerTitle", {320, 24, 52, 17}},
+    {"Answer", {376, 18, 120, 24}},
+    {"Solvable", {500, 22, 124, 17}},
+    // The slots in two columns of five, the first column first, as the window counts them.
+    {"SlotButton_0", {8, 44, 48, 48}},     {"NumberLabel_0", {55, 44, 100, 48}},
+    {"SlotButton_1", {8, 94, 48, 48}},     {"NumberLabel_1", {55, 94, 100, 48}},
+    {"SlotButton_2", {8, 144, 48, 48}},    {"NumberLabel_2", {55, 144, 100, 48}},
+    {"SlotButton_3", {8, 194, 48, 48}},    {"NumberLabel_3", {55, 194, 100, 48}},
+    {"SlotButton_4", {8, 244, 48, 48}},    {"NumberLabel_4", {55, 244, 100, 48}},
+    {"SlotButton_5", {160, 44, 48, 48}},   {"NumberLabel_5", {207, 44, 100, 48}},
+    {"SlotButton_6", {160, 94, 48, 48}},   {"NumberLabel_6", {207, 94, 100, 48}},
+    {"SlotButton_7", {160, 144, 48, 48}},  {"NumberLabel_7", {207, 144, 100, 48}},
+    {"SlotButton_8", {160, 194, 48, 48}},  {"NumberLabel_8", {207, 194, 100, 48}},
+    {"SlotButton_9", {160, 244, 48, 48}},  {"NumberLabel_9", {207, 244, 100, 48}},
+    // Each operation with its result beside it, two to a row, beside the slots.
+    {"OperationButton_0", {320, 44, 56, 56}},   {"Preview_0", {380, 44, 86, 56}},
+    {"OperationButton_1", {470, 44, 56, 56}},   {"Preview_1", {530, 44, 86, 56}},
+    {"OperationButton_2", {320, 104, 56, 56}},  {"Preview_2", {380, 104, 86, 56}},
+    {"OperationButton_3", {470, 104, 56, 56}},  {"Preview_3", {530, 104, 86, 56}},
+    {"OperationButton_4", {320, 164, 56, 56}},  {"Preview_4", {380, 164, 86, 56}},
+    {"OperationButton_5", {470, 164, 56, 56}},  {"Preview_5", {530, 164, 86, 56}},
+    {"AnotherExample", {320, 236, 180, 50}},
+    {"Puzzled", {556, 222, 60, 72}},
+
+    {"SettingsPanel", {4, 58, 632, 300}},
+    {"CountLabel", {8, 42, 140, 17}},
+    {"CountScroll", {150, 24, 162, 52}},
+    {"CountRule", {8, 84, 304, 1}},
+    {"OperationsTitle", {8, 90, 200, 17}},
+    {"AddSubtractBox", {8, 108, 304, 48}},
+    {"GroupBox_0", {8, 158, 304, 48}},
+    {"GroupBox_1", {8, 208, 304, 48}},
+    {"OperationsRule", {8, 262, 304, 1}},
+    {"RangeTitle", {328, 24, 200, 17}},
+    {"RangeOption_0", {328, 44, 200, 48}},
+    {"RangeOption_1", {328, 94, 200, 48}},
+    {"RangeOption_2", {328, 144, 200, 48}},
+    {"RangeRule", {328, 200, 296, 1}},
+    {"Save", {328, 214, 120, 50}},
+}};
+
+// One arrangement of the board for a finger: where the page uses it, the
+// board's size, each control's place and where the intro screen's picture
+// is drawn, its own toolbar hidden under the taller one.
+struct Arrangement {
+    std::string_view mediaQuery;
+    int width, height;
+    std::span<const TouchPlace> places;
+    PixelRect intro;
+    int menuColumns;  // the game's menu in columns where its items, a finger's height, are too many for one
+};
+
+inline constexpr std::array<Arrangement, 2> kArrangements{{
+    {"(pointer: coarse) and (orientation: portrait)", kUprightWidth, 608, kUprightPlaces, {0, 6, 391, 432}, 1},
+    // The intro screen at four fifths of its size, so that it stands between the toolbar and the board's foot.
+    {"(pointer: coarse) and (orientation: landscape)", 640, 360, kSidewaysPlaces, {164, 16, 311, 344}, 2},
+}};
+
 // The count's scroll bar steps by its arrows: each a finger's width here,
 // within the bar's border, which the page draws a pixel wide.
 inline constexpr int kScrollArrowPixels = kFingerPixels + 2;
 inline constexpr int kScrollBorderPixels = 1;
 
-// The arrangement's rules for the page's style, within kMediaQuery: each
+// The arrangement's rules for the page's style, within its media query: each
 // control moved where its row puts it, the finger's sizes of the scroll
 // bar's arrows and the menu's items. The board's own size is the page's.
-std::string touchStyle();
+std::string touchStyle(const Arrangement& arrangement);
 
 }  // namespace zivoka::web::touch

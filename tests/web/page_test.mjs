@@ -543,52 +543,54 @@ describe("the page", () => {
     }
   });
 
-  test("gives every target a finger's width on a 360 px wide phone, and is won by taps on them", async () => {
-    const viewport = { width: 360, height: 640 };
-    const context = await browser.newContext({ viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
-    try {
-      const page = await openGame(context);
-      const tap = async (selector) => {
-        const box = await page.$eval(selector, (e) => e.getBoundingClientRect().toJSON());
-        assert.ok(box.width >= 44 && box.height >= 44, `${selector} is ${box.width}×${box.height}`);
-        await page.tap(selector);
-      };
-      const everyTargetFits = async (where, least) => {
-        const { small, count } = await smallTargets(page);
-        assert.ok(count >= least, `${where}: ${count} targets measured`);
-        assert.deepEqual(small, [], where);
-        assert.deepEqual(await cutOff(page), [], where);
-      };
-      await everyTargetFits("the intro", 4);
-      await tap("#Toolbar_2");
-      await page.waitForFunction(() => window.zivokaPage.visible("SettingsPanel") === 1);
-      await everyTargetFits("the settings", 4 + 9);
-      await tap("#Toolbar_3");
-      await page.waitForFunction(() => window.zivokaPage.visible("HelpPanel") === 1);
-      await everyTargetFits("the help", 4);
-      await tap("#Toolbar_1");
-      await page.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1);
-      await everyTargetFits("the game", 4 + 2 * 3 + 4 + 1);  // at least three numbers and four operations
-      const { numbers, answer } = await board(page);
-      for (const [a, b, operation] of search(numbers, (last) => last === answer)) {
-        const slots = await freeSlots(page);
-        await tap("#NumberLabel_" + slots[a].pop());
-        await tap("#SlotButton_" + slots[b].pop());
-        await everyTargetFits("two picks", 4 + 2 * 2 + 4 + 1);  // at least two numbers and four operations
-        await tap("#OperationButton_" + operation);
+  test("gives every target a finger's width on a 360 px phone, upright and on its side, and is won by taps on them", async () => {
+    for (const viewport of [{ width: 360, height: 640 }, { width: 640, height: 360 }]) {
+      const context = await browser.newContext({ viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+      const side = `${viewport.width}×${viewport.height}`;
+      try {
+        const page = await openGame(context);
+        const tap = async (selector) => {
+          const box = await page.$eval(selector, (e) => e.getBoundingClientRect().toJSON());
+          assert.ok(box.width >= 44 && box.height >= 44, `${side}: ${selector} is ${box.width}×${box.height}`);
+          await page.tap(selector);
+        };
+        const everyTargetFits = async (where, least) => {
+          const { small, count } = await smallTargets(page);
+          assert.ok(count >= least, `${side}, ${where}: ${count} targets measured`);
+          assert.deepEqual(small, [], `${side}, ${where}`);
+          assert.deepEqual(await cutOff(page), [], `${side}, ${where}`);
+        };
+        await everyTargetFits("the intro", 4);
+        await tap("#Toolbar_2");
+        await page.waitForFunction(() => window.zivokaPage.visible("SettingsPanel") === 1);
+        await everyTargetFits("the settings", 4 + 9);
+        await tap("#Toolbar_3");
+        await page.waitForFunction(() => window.zivokaPage.visible("HelpPanel") === 1);
+        await everyTargetFits("the help", 4);
+        await tap("#Toolbar_1");
+        await page.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1);
+        await everyTargetFits("the game", 4 + 2 * 3 + 4 + 1);  // at least three numbers and four operations
+        const { numbers, answer } = await board(page);
+        for (const [a, b, operation] of search(numbers, (last) => last === answer)) {
+          const slots = await freeSlots(page);
+          await tap("#NumberLabel_" + slots[a].pop());
+          await tap("#SlotButton_" + slots[b].pop());
+          await everyTargetFits("two picks", 4 + 2 * 2 + 4 + 1);  // at least two numbers and four operations
+          await tap("#OperationButton_" + operation);
+        }
+        await page.waitForSelector("#modal .box");
+        await everyTargetFits("the verdict", 1);
+        await tap("#modal .buttons button");
+        await page.waitForSelector("#modal", { state: "detached" });
+        const panel = await page.$eval("#GamePanel", (e) => e.getBoundingClientRect().toJSON());
+        await page.mouse.click(panel.x + 20, panel.y + 40, { button: "right" });
+        await page.waitForSelector("#menu");
+        await everyTargetFits("the menu", 9);
+        await page.keyboard.press("Escape");
+        assert.deepEqual(page.problems, [], side);
+      } finally {
+        await context.close();
       }
-      await page.waitForSelector("#modal .box");
-      await everyTargetFits("the verdict", 1);
-      await tap("#modal .buttons button");
-      await page.waitForSelector("#modal", { state: "detached" });
-      const panel = await page.$eval("#GamePanel", (e) => e.getBoundingClientRect().toJSON());
-      await page.mouse.click(panel.x + 20, panel.y + 40, { button: "right" });
-      await page.waitForSelector("#menu");
-      await everyTargetFits("the menu", 9);
-      await page.keyboard.press("Escape");
-      assert.deepEqual(page.problems, []);
-    } finally {
-      await context.close();
     }
   });
 
