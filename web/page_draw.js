@@ -82,10 +82,17 @@ window.zivokaDraw = (function () {
     element.hidden = !visible;
   }
 
+  // What is enabled or not in an element: a button itself, a check box's or an
+  // option's box; a panel has none of its own (its first box is not its).
+  function ownControl(element) {
+    if ("disabled" in element) return element;
+    return element.classList.contains("check") ? input(element) : null;
+  }
+
   function setEnabled(id, enabled) {
     const element = byId(id);
     if (!element) return;
-    const control = "disabled" in element ? element : input(element);
+    const control = ownControl(element);
     if (control) control.disabled = !enabled;
     element.classList.toggle("disabled", !enabled);
   }
@@ -177,7 +184,7 @@ window.zivokaDraw = (function () {
   }
 
   function reachable(element) {
-    const control = "disabled" in element ? element : input(element);
+    const control = ownControl(element);
     return visible(element.id) && !(control && control.disabled);
   }
 

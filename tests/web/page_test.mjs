@@ -305,6 +305,39 @@ describe("the page", () => {
     assert.ok(share <= 0.005, `${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
   });
 
+  test("draws the settings' check boxes and options as the window does", async () => {
+    const page = await openGame();
+    await page.click("#Toolbar_2");
+    // The boxes as the window's screenshot has them: multiplication off, the first range.
+    if (await page.$eval("#GroupBox_0 input", (e) => e.checked)) await page.click("#GroupBox_0");
+    await page.click("#RangeOption_0");
+    await page.mouse.move(0, 431);
+    const shot = "data:image/png;base64," + (await page.locator("#window").screenshot()).toString("base64");
+    const fixture = "data:image/png;base64," +
+      readFileSync(new URL("../ui/fixtures/view-settings.png", import.meta.url)).toString("base64");
+    const differing = await page.evaluate(async ([shot, fixture]) => {
+      const pixels = globalThis.zivokaTestPixels;
+      const [shown, window] = [await pixels(shot), await pixels(fixture)];
+      const origin = document.getElementById("window").getBoundingClientRect();
+      const out = {};
+      for (const box of document.querySelectorAll("#SettingsPanel .check input")) {
+        const place = box.getBoundingClientRect();
+        const [x0, y0] = [Math.round(place.left - origin.left) - 1, Math.round(place.top - origin.top) - 1];
+        let count = 0;
+        for (let y = y0; y < y0 + 16; ++y)
+          for (let x = x0; x < x0 + 16; ++x) {
+            const i = (y * shown.width + x) * 4;
+            count += [0, 1, 2].some((c) => Math.abs(shown.data[i + c] - window.data[i + c]) > 40);
+          }
+        out[box.closest(".check").id] = count;
+      }
+      return out;
+    }, [shot, fixture]);
+    assert.equal(Object.keys(differing).length, 6);
+    for (const [id, count] of Object.entries(differing))
+      assert.ok(count <= 10, `${id}: ${count} of its 256 pixels differ from the window's`);
+  });
+
   test("frames each panel as the window does, its title above the frame's edge", async () => {
     const page = await openGame();
     const strips = { GamePanel: ["game", "#Toolbar_1"], SettingsPanel: ["settings", "#Toolbar_2"],
@@ -370,6 +403,9 @@ describe("the page", () => {
     const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
     let page = await openGame(context);
     await page.click("#Toolbar_2");
+    // Addition and subtraction are always allowed: their box stays checked and cannot be changed.
+    await page.click("#AddSubtractBox", { force: true });
+    assert.deepEqual(await page.$eval("#AddSubtractBox input", (e) => [e.checked, e.disabled]), [true, true]);
     await page.click("#CountScroll .more");
     await page.click("#CountScroll .more");
     await page.waitForFunction(() => document.getElementById("CountLabel").textContent.includes("7"));
