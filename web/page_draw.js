@@ -102,14 +102,18 @@ window.zivokaDraw = (function () {
     return element && element.getAttribute("role") === "scrollbar" ? element : null;
   }
 
+  // One page a step, as the window's bar: the handle a step's share of the
+  // groove but no shorter than the window's style makes it, and the rest of
+  // the groove shared out between the values.
+  const shortestHandle = "27px";
   function placeHandle(bar) {
     const min = Number(bar.getAttribute("aria-valuemin"));
     const max = Number(bar.getAttribute("aria-valuemax"));
-    const steps = max - min + 1;  // one page a step, as the window's bar
-    const share = (Number(bar.getAttribute("aria-valuenow")) - min) / steps;
+    const share = max > min ? (Number(bar.getAttribute("aria-valuenow")) - min) / (max - min) : 0;
+    const length = `max(${shortestHandle}, ${100 / (max - min + 1)}%)`;
     const handle = bar.querySelector(".handle");
-    handle.style.left = share * 100 + "%";
-    handle.style.width = 100 / steps + "%";
+    handle.style.width = length;
+    handle.style.left = `calc((100% - ${length}) * ${share})`;
   }
 
   function setScroll(bar, value) {

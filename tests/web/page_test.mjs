@@ -305,12 +305,13 @@ describe("the page", () => {
     assert.ok(share <= 0.005, `${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
   });
 
-  test("draws the settings' check boxes and options as the window does", async () => {
+  test("draws the settings' check boxes, options and scroll bar as the window does", async () => {
     const page = await openGame();
     await page.click("#Toolbar_2");
-    // The boxes as the window's screenshot has them: multiplication off, the first range.
+    // As the window's screenshot has them: multiplication off, the first range, the fewest numbers.
     if (await page.$eval("#GroupBox_0 input", (e) => e.checked)) await page.click("#GroupBox_0");
     await page.click("#RangeOption_0");
+    for (let i = 0; i < 10; ++i) await page.click("#CountScroll .less");
     await page.mouse.move(0, 431);
     const shot = "data:image/png;base64," + (await page.locator("#window").screenshot()).toString("base64");
     const fixture = "data:image/png;base64," +
@@ -331,11 +332,21 @@ describe("the page", () => {
           }
         out[box.closest(".check").id] = count;
       }
+      const bar = document.getElementById("CountScroll").getBoundingClientRect();
+      let count = 0;
+      for (let y = bar.top - origin.top; y < bar.bottom - origin.top; ++y)
+        for (let x = bar.left - origin.left; x < bar.right - origin.left; ++x) {
+          const i = (y * shown.width + x) * 4;
+          count += [0, 1, 2].some((c) => Math.abs(shown.data[i + c] - window.data[i + c]) > 40);
+        }
+      out.CountScroll = count;
       return out;
     }, [shot, fixture]);
-    assert.equal(Object.keys(differing).length, 6);
-    for (const [id, count] of Object.entries(differing))
+    assert.equal(Object.keys(differing).length, 7);
+    for (const [id, count] of Object.entries(differing).filter(([id]) => id !== "CountScroll"))
       assert.ok(count <= 10, `${id}: ${count} of its 256 pixels differ from the window's`);
+    // The arrows' points are drawn a little otherwise; everything else of the bar is the window's.
+    assert.ok(differing.CountScroll <= 20, `the scroll bar: ${differing.CountScroll} of its pixels differ from the window's`);
   });
 
   test("frames each panel as the window does, its title above the frame's edge", async () => {
