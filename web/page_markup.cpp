@@ -189,8 +189,8 @@ bool replace(std::string& page, std::string_view mark, const std::string& with)
 
 // The board's zoom that fits a board of this size to the screen: the lesser of
 // the two ratios (atan2 of two lengths, then its tangent, is their ratio as a
-// number), a little less than a thousandth rounded down, so that the window's
-// own size stays 1 and the board never outgrows the screen.
+// number), rounded down to a thousandth after a ten-thousandth is added, as
+// the tangent of the window's own size comes out a hair under 1.
 std::string fitToScreen(int width, int height)
 {
     return "round(down, min(tan(atan2(100vw, " + px(width) + ")), tan(atan2(100vh, " + px(height) +
