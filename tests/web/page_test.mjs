@@ -73,6 +73,18 @@ function installPixels() {
     context.drawImage(image, 0, 0, canvas.width, canvas.height);
     return context.getImageData(0, 0, canvas.width, canvas.height);
   };
+  // The pixels of a rectangle (the whole picture where none is given) where
+  // two pictures differ by more than 40 in a channel, as the window's own
+  // screenshot test counts them.
+  window.zivokaTestDiffering = (a, b, left = 0, top = 0, width = a.width, height = a.height) => {
+    let count = 0;
+    for (let y = top; y < top + height; ++y)
+      for (let x = left; x < left + width; ++x) {
+        const i = (y * a.width + x) * 4;
+        count += [0, 1, 2].some((c) => Math.abs(a.data[i + c] - b.data[i + c]) > 40);
+      }
+    return count;
+  };
 }
 
 // A fresh browser profile: empty storage, as a first visit.
@@ -297,10 +309,7 @@ describe("the page", () => {
       const pixels = globalThis.zivokaTestPixels;
       const [shown, window] = [await pixels(shot), await pixels(fixture)];
       if (shown.width !== window.width || shown.height !== window.height) return 1;
-      let differing = 0;
-      for (let i = 0; i < shown.data.length; i += 4)
-        differing += [0, 1, 2].some((c) => Math.abs(shown.data[i + c] - window.data[i + c]) > 40);
-      return differing / (shown.width * shown.height);
+      return globalThis.zivokaTestDiffering(shown, window) / (shown.width * shown.height);
     }, [shot, fixture]);
     assert.ok(share <= 0.005, `${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
   });
@@ -321,25 +330,14 @@ describe("the page", () => {
       const [shown, window] = [await pixels(shot), await pixels(fixture)];
       const origin = document.getElementById("window").getBoundingClientRect();
       const out = {};
+      const differing = globalThis.zivokaTestDiffering;
       for (const box of document.querySelectorAll("#SettingsPanel .check input")) {
         const place = box.getBoundingClientRect();
-        const [x0, y0] = [Math.round(place.left - origin.left) - 1, Math.round(place.top - origin.top) - 1];
-        let count = 0;
-        for (let y = y0; y < y0 + 16; ++y)
-          for (let x = x0; x < x0 + 16; ++x) {
-            const i = (y * shown.width + x) * 4;
-            count += [0, 1, 2].some((c) => Math.abs(shown.data[i + c] - window.data[i + c]) > 40);
-          }
-        out[box.closest(".check").id] = count;
+        const [left, top] = [Math.round(place.left - origin.left) - 1, Math.round(place.top - origin.top) - 1];
+        out[box.closest(".check").id] = differing(shown, window, left, top, 16, 16);
       }
       const bar = document.getElementById("CountScroll").getBoundingClientRect();
-      let count = 0;
-      for (let y = bar.top - origin.top; y < bar.bottom - origin.top; ++y)
-        for (let x = bar.left - origin.left; x < bar.right - origin.left; ++x) {
-          const i = (y * shown.width + x) * 4;
-          count += [0, 1, 2].some((c) => Math.abs(shown.data[i + c] - window.data[i + c]) > 40);
-        }
-      out.CountScroll = count;
+      out.CountScroll = differing(shown, window, bar.left - origin.left, bar.top - origin.top, bar.width, bar.height);
       return out;
     }, [shot, fixture]);
     assert.equal(Object.keys(differing).length, 7);
