@@ -87,6 +87,17 @@ function installPixels() {
   };
 }
 
+// One of the window's screenshot fixtures ("game" for view-game.png), as a data URL the page can decode.
+function windowFixture(view) {
+  return "data:image/png;base64," +
+    readFileSync(new URL(`../ui/fixtures/view-${view}.png`, import.meta.url)).toString("base64");
+}
+
+// The board as the page shows it now, as a data URL.
+async function boardShot(page) {
+  return "data:image/png;base64," + (await page.locator("#window").screenshot()).toString("base64");
+}
+
 // A fresh browser profile: empty storage, as a first visit.
 async function openGame(context) {
   const page = await (context || (await browser.newContext({ viewport: { width: 391, height: 432 } }))).newPage();
@@ -260,8 +271,7 @@ describe("the page", () => {
   test("draws the pictures with words as the window draws them", async () => {
     const page = await openGame();
     await startExample(page);
-    const fixture = "data:image/png;base64," +
-      readFileSync(new URL("../ui/fixtures/view-game.png", import.meta.url)).toString("base64");
+    const fixture = windowFixture("game");
     const ids = ["OperationButton_0", "OperationButton_1", "OperationButton_2", "OperationButton_3", "Puzzled"];
     const worst = await page.evaluate(async ([fixture, ids]) => {
       const pixels = globalThis.zivokaTestPixels;
@@ -302,9 +312,8 @@ describe("the page", () => {
     // own that places glyphs a pixel or so apart from Qt's; the intro screen is the window's.
     const page = await openGame();
     await page.mouse.move(0, 431);  // no button lit up under the pointer
-    const shot = "data:image/png;base64," + (await page.locator("#window").screenshot()).toString("base64");
-    const fixture = "data:image/png;base64," +
-      readFileSync(new URL("../ui/fixtures/view-intro.png", import.meta.url)).toString("base64");
+    const shot = await boardShot(page);
+    const fixture = windowFixture("intro");
     const share = await page.evaluate(async ([shot, fixture]) => {
       const pixels = globalThis.zivokaTestPixels;
       const [shown, window] = [await pixels(shot), await pixels(fixture)];
@@ -322,9 +331,8 @@ describe("the page", () => {
     await page.click("#RangeOption_0");
     for (let i = 0; i < 10; ++i) await page.click("#CountScroll .less");
     await page.mouse.move(0, 431);
-    const shot = "data:image/png;base64," + (await page.locator("#window").screenshot()).toString("base64");
-    const fixture = "data:image/png;base64," +
-      readFileSync(new URL("../ui/fixtures/view-settings.png", import.meta.url)).toString("base64");
+    const shot = await boardShot(page);
+    const fixture = windowFixture("settings");
     const differing = await page.evaluate(async ([shot, fixture]) => {
       const pixels = globalThis.zivokaTestPixels;
       const [shown, window] = [await pixels(shot), await pixels(fixture)];
@@ -355,9 +363,8 @@ describe("the page", () => {
       await page.click(button);
       await page.waitForFunction((id) => window.zivokaPage.visible(id) === 1, panel);
       await page.mouse.move(0, 431);  // no button lit up under the pointer
-      const shot = "data:image/png;base64," + (await page.locator("#window").screenshot()).toString("base64");
-      const fixture = "data:image/png;base64," +
-        readFileSync(new URL(`../ui/fixtures/view-${view}.png`, import.meta.url)).toString("base64");
+      const shot = await boardShot(page);
+      const fixture = windowFixture(view);
       const { left, top } = layout.find((place) => place.name === panel);
       // The frame's top edge clear of the title, and its left edge below it: as the window draws them.
       const differing = await page.evaluate(async ([shot, fixture, left, top]) => {
@@ -645,8 +652,7 @@ describe("the page", () => {
       .filter((entry) => /intro-[12]\.(png|webp)$/.test(entry.name)).map((entry) => entry.initiatorType));
     assert.deepEqual(fetched, ["link"], "one intro picture, for this screen's pixel ratio, asked by the preload");
     // Its pixels are the window's own intro screen, every one.
-    const fixture = "data:image/png;base64," +
-      readFileSync(new URL("../ui/fixtures/view-intro.png", import.meta.url)).toString("base64");
+    const fixture = windowFixture("intro");
     const differing = await page.evaluate(async (fixture) => {
       const pixels = globalThis.zivokaTestPixels;
       const [shown, window] = [await pixels("intro-1.webp"), await pixels(fixture)];
