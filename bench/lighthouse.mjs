@@ -35,12 +35,15 @@ for (let run = 0; run < runs; ++run) {
       // Each metric the score is made of, with its own score: where a point is lost.
       metrics: ["first-contentful-paint", "largest-contentful-paint", "total-blocking-time", "cumulative-layout-shift",
                 "speed-index"].map((id) => `${id} ${lhr.audits[id].displayValue} (${lhr.audits[id].score})`).join(", "),
+      // The largest paint's parts as Lighthouse simulates them.
+      phases: (lhr.audits["largest-contentful-paint-element"].details?.items?.[1]?.items || [])
+        .map((item) => `${item.phase} ${Math.round(item.timing)} ms`).join(", "),
     };
     results.push(result);
     console.log(`run ${run + 1}: performance ${result.performance}, accessibility ${result.accessibility},` +
                 ` best practices ${result.bestPractices}, SEO ${result.seo}; first paint` +
                 ` ${(result.firstPaint / 1000).toFixed(2)} s, largest ${(result.largestPaint / 1000).toFixed(2)} s,` +
-                ` ${(result.bytes / 1024).toFixed(0)} KiB\n  ${result.metrics}`);
+                ` ${(result.bytes / 1024).toFixed(0)} KiB\n  ${result.metrics}\n  largest paint: ${result.phases}`);
   } finally {
     chrome.kill();
   }

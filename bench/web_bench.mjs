@@ -6,7 +6,9 @@
 // exec to its first painted frame on the same machine. Medians, with the
 // slowest round beside them.
 //   node bench/web_bench.mjs PAGE_DIR CHROMIUM [GAME X11_PROBE] [ROUNDS]
-// (bench/web.sh runs it under Xvfb for the desktop side.)
+// (bench/web.sh runs it under Xvfb for the desktop side.) With
+// ZIVOKA_BENCH_BASELINE=OTHER_PAGE_DIR, another build of the page (the one
+// before a change) is measured in the same rounds too.
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -110,19 +112,24 @@ const browser = await chromium.launch({
   args: [...(process.env.ZIVOKA_BENCH_JS_FLAGS ? [`--js-flags=${process.env.ZIVOKA_BENCH_JS_FLAGS}`] : []), "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
          "--disable-component-update", "--disable-sync"],
 });
+const baselineServer = process.env.ZIVOKA_BENCH_BASELINE ? await startServer(process.env.ZIVOKA_BENCH_BASELINE, 0) : null;
+const baselineAddress = baselineServer && `http://127.0.0.1:${baselineServer.address().port}/`;
 const pages = [];
 const bare = [];
+const baseline = [];
 const desktop = [];
 await pageRound(browser, address, "#Toolbar_3");  // the browser's own first start is not the page's
 await pageRound(browser, bareAddress, null);
 for (let round = 0; round < rounds; ++round) {
   pages.push(await pageRound(browser, address, "#Toolbar_3"));
   bare.push(await pageRound(browser, bareAddress, null));
+  if (baselineAddress) baseline.push(await pageRound(browser, baselineAddress, "#Toolbar_3"));
   if (game && probe) desktop.push(await desktopRound());
 }
 await browser.close();
 server.close();
 bareServer.close();
+if (baselineServer) baselineServer.close();
 
 console.log(`rounds: ${rounds}, interleaved`);
 const report = (name, list) => {
@@ -141,6 +148,7 @@ const report = (name, list) => {
 };
 report("page", pages);
 report("bare page", bare);
+if (baseline.length) report("baseline page", baseline);
 // What the player feels beside the bare page: the game page's medians over the bare page's.
 const ratio = (key) => median(pages.map(key)) / median(bare.map(key));
 console.log(`page / bare page: first paint ${ratio((r) => r.firstPaint).toFixed(2)}×,` +

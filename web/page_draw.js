@@ -17,7 +17,7 @@ window.zivokaDraw = (function () {
     if (!element) return;
     if (element.classList.contains("panel")) element.querySelector(".title").textContent = text;
     else if (element.classList.contains("check")) element.querySelector("span").textContent = text;
-    else if (!element.querySelector("img") && element.textContent !== text) element.textContent = text;
+    else if (!element.querySelector("img, svg") && element.textContent !== text) element.textContent = text;
   }
 
   // The element a screen reader names: for a check box or an option, its box.

@@ -10,6 +10,7 @@
 #include "storage_folder.h"
 #include "touch_layout.h"
 
+#include <cctype>
 #include <cstdio>
 
 namespace zivoka::web {
@@ -96,10 +97,13 @@ std::string opening(const Place& place, const char* element, const std::string& 
     return html;
 }
 
-std::string picture(std::string_view file, int size)
+// A panel's pictures are fetched when their panel is first drawn: the page's
+// first frame waits for none of them.
+std::string picture(std::string_view file, int size, bool inPanel)
 {
     const std::string side = std::to_string(size);
-    return "<img src=\"" + escapeMarkup(file) + "\" width=\"" + side + "\" height=\"" + side + "\" alt=\"\">";
+    return "<img src=\"" + escapeMarkup(file) + "\" width=\"" + side + "\" height=\"" + side + "\"" +
+           (inPanel ? " loading=\"lazy\"" : "") + " alt=\"\">";
 }
 
 std::string startingState(const Place& place)
@@ -117,7 +121,7 @@ std::string toolbarMarkup(const Place& place)
         const layout::ToolbarButton& button = layout::kToolbarButtons[static_cast<std::size_t>(i)];
         html += "<button type=\"button\" class=\"tool\" id=\"Toolbar_" + std::to_string(i + 1) + "\" style=\"" +
                 boxStyle(button.pixels) + "\">" +
-                picture(button.picture, layout::kToolbarIconPixels) + "<span>" + escapeMarkup(button.caption) +
+                picture(button.picture, layout::kToolbarIconPixels, false) + "<span>" + escapeMarkup(button.caption) +
                 "</span></button>";
     }
     return html + "</div>";
@@ -145,11 +149,11 @@ std::string controlMarkup(const Place& place)
         // The intro screen's pictures are printed on its paper: not fetched again.
         if (place.intro)
             return opening(place, "div", "picture") + "></div>";
-        return opening(place, "img", "picture") + " src=\"" + escapeMarkup(place.picture) + "\" alt=\"\">";
+        return opening(place, "img", "picture") + " src=\"" + escapeMarkup(place.picture) + "\" loading=\"lazy\" alt=\"\">";
     case Kind::Line: return opening(place, "div", "line") + "></div>";
     case Kind::Button:
         return opening(place, "button", "button " + align) + " type=\"button\">" +
-               (place.picture.empty() ? text : picture(place.picture, layout::kOperationIconPixels)) + "</button>";
+               (place.picture.empty() ? text : picture(place.picture, layout::kOperationIconPixels, true)) + "</button>";
     case Kind::CheckBox:
         return opening(place, "label", "check") + "><input type=\"checkbox\"" + startingState(place) + "><span>" + text +
                "</span></label>";
@@ -312,6 +316,39 @@ std::string showDrawnAhead(std::string page, const std::vector<std::string>& pic
         for (auto at = page.find(svg); at != std::string::npos; at = page.find(svg, at + drawn.size()))
             page.replace(at, svg.size(), drawn);
     }
+    return page;
+}
+
+namespace {
+
+// Every `before NAME"` in the text made `before PREFIX-NAME"` (or with the
+// closing mark given): a picture's own ids and the references to them.
+void prefixNames(std::string& svg, std::string_view before, std::string_view prefix)
+{
+    for (auto at = svg.find(before); at != std::string::npos; at = svg.find(before, at + before.size())) {
+        svg.insert(at + before.size(), std::string(prefix) + "-");
+        at += prefix.size() + 1;
+    }
+}
+
+}  // namespace
+
+std::string inlineVector(std::string page, std::string_view stem, std::string_view svg)
+{
+    const std::string image = picture(std::string(stem) + ".svg", layout::kToolbarIconPixels, false);
+    const auto opening = svg.find("<svg ");
+    if (opening == std::string_view::npos)
+        return page;
+    std::string vector(svg.substr(opening));
+    while (!vector.empty() && std::isspace(static_cast<unsigned char>(vector.back())))
+        vector.pop_back();
+    prefixNames(vector, "id=\"", stem);
+    prefixNames(vector, "url(#", stem);
+    prefixNames(vector, "href=\"#", stem);
+    // A picture beside its caption: nothing of its own to say or to reach.
+    vector.insert(5, "aria-hidden=\"true\" focusable=\"false\" ");
+    for (auto at = page.find(image); at != std::string::npos; at = page.find(image, at + vector.size()))
+        page.replace(at, image.size(), vector);
     return page;
 }
 
