@@ -128,22 +128,34 @@
   // the paper with a word on how to play again.
   function end() {
     ended = true;
-    draw.forgetPanels(byId("window"));
     for (const element of byId("window").children) if (element.id !== "ended") element.hidden = true;
     byId("ended").hidden = false;
     document.title = window.zivokaData.title;
   }
 
   // In the idle time after the game starts, the hidden panels' pictures are
-  // decoded, the game's code is run once out of sight and the game's panel is
-  // drawn unseen, so that the first "Старт" pays for none of it.
+  // decoded and the game's code is run once out of sight, so that the first
+  // "Старт" pays for none of it.
   function prepareHiddenPanels() {
     const idle = window.requestIdleCallback || ((work) => setTimeout(work, 0));
     idle(() => {
       for (const image of document.querySelectorAll(".panel img")) image.decode().catch(() => {});
       if (!busy) Module.ccall("zivoka_prepare", null, ["number"], [game]);
       keepSavesSoon();  // what the start wrote, such as a values.dat it created
-      if (!ended) draw.warmUp(byId("GamePanel"), 3);
+      // Drawn once unseen, for two frames, on a layer of its own at no
+      // opacity: styles, text and pictures are ready when it is shown.
+      const panel = byId("GamePanel");
+      if (!panel.hidden) return;
+      panel.classList.add("preparing");
+      panel.inert = true;  // nor heard, nor reached
+      panel.hidden = false;
+      requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(() => {
+        if (panel.classList.contains("preparing")) {
+          panel.hidden = true;
+          panel.classList.remove("preparing");
+          panel.inert = false;
+        }
+      })));
     });
   }
 

@@ -72,30 +72,14 @@ window.zivokaDraw = (function () {
     if (element) element.setAttribute("aria-description", description);
   }
 
-  // A panel once shown stays drawn while hidden (the page's style keeps it
-  // unseen): it is made inert, neither heard, nor reached, nor clicked.
   function setVisible(id, visible) {
     const element = byId(id);
     if (!element) return;
+    if (element.classList.contains("preparing")) {  // no longer being drawn unseen
+      element.classList.remove("preparing");
+      element.inert = false;
+    }
     element.hidden = !visible;
-    if (!element.classList.contains("panel")) return;
-    element.inert = !visible;
-    if (visible) element.classList.add("drawn");
-  }
-
-  // A hidden panel drawn unseen for a few frames: its styles, text and
-  // pictures are ready when it is first shown.
-  function warmUp(panel, frames) {
-    if (!panel.hidden || panel.classList.contains("drawn")) return;
-    panel.inert = true;
-    panel.classList.add("warming");
-    const cool = (left) => (left ? requestAnimationFrame(() => cool(left - 1)) : panel.classList.remove("warming"));
-    cool(frames);
-  }
-
-  // Nothing stays drawn unseen: every hidden panel leaves the page's layout.
-  function forgetPanels(board) {
-    for (const panel of board.querySelectorAll(".panel")) panel.classList.remove("drawn", "warming");
   }
 
   // What is enabled or not in an element: a button itself, a check box's or an
@@ -199,7 +183,7 @@ window.zivokaDraw = (function () {
   // Shown, and in a shown panel: what a player can see.
   function visible(id) {
     for (let element = byId(id); element && element.id !== "window"; element = element.parentElement)
-      if (element.hidden) return 0;
+      if (element.hidden || element.classList.contains("preparing")) return 0;
     return byId(id) ? 1 : 0;
   }
 
@@ -209,5 +193,5 @@ window.zivokaDraw = (function () {
   }
 
   return { setCaption, setName, setDescription, setVisible, setEnabled, setValue, listenToScrollBar, valueOf,
-           visible, reachable, moveFocus, warmUp, forgetPanels };
+           visible, reachable, moveFocus };
 })();
