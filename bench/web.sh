@@ -3,6 +3,7 @@
 # The browser page against the desktop game's start-up, in alternating rounds
 # on one Xvfb server (the page in headless Chromium).
 #   bench/web.sh [DESKTOP_BUILD_DIR] [WEB_BUILD_DIR] [ROUNDS]      (builds nothing; see bench/run.sh)
+# ZIVOKA_BENCH_BASELINE=PAGE_DIR measures another build of the page in the same rounds.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 desktop=$(cd "${1:-build/bench}" && pwd)
