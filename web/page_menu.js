@@ -30,6 +30,11 @@ window.zivokaMenu = (function () {
     button.firstChild.textContent = entry.text;
     button.lastChild.textContent = entry.keys.join(", ");
     button.addEventListener("click", () => { close(); command(entry.command); });
+    // The item under the pointer is the menu's current item, as in the
+    // window's menus: one item lit, and the arrows go on from it.
+    button.addEventListener("pointermove", () => {
+      if (document.activeElement !== button) button.focus({ preventScroll: true });
+    });
     return button;
   }
 

@@ -790,6 +790,14 @@ describe("the page", () => {
     assert.deepEqual(items, ["Отменить ходCtrl+Z", "Вернуть ходCtrl+Shift+Z, Ctrl+Y", "ПодсказкаF4",
                              "Скопировать примерCtrl+C", "Открыть пример…Ctrl+O", "Вставить примерCtrl+V",
                              "Пример дняCtrl+D", "СтатистикаF6", "Показывать, решается ли примерF7"]);
+    // One item lit, the one under the pointer, and the arrows go on from it.
+    const lit = () => page.$$eval("#menu [role=menuitem]", (list) =>
+      list.filter((e) => getComputedStyle(e).backgroundColor !== "rgba(0, 0, 0, 0)").map((e) => e.textContent));
+    assert.deepEqual(await lit(), ["Отменить ходCtrl+Z"], "the first item, as the menu opens");
+    await page.hover("#menu [role=menuitem]:has-text('Подсказка')");
+    assert.deepEqual(await lit(), ["ПодсказкаF4"]);
+    await page.keyboard.press("ArrowDown");
+    assert.deepEqual(await lit(), ["Скопировать примерCtrl+C"]);
     await page.click("#menu [role=menuitem]:has-text('Скопировать пример')");
     assert.equal(await page.$("#menu"), null, "the menu closes");
     const copied = await page.evaluate(() => navigator.clipboard.readText());
