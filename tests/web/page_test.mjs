@@ -323,6 +323,39 @@ describe("the page", () => {
     assert.ok(share <= 0.005, `${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
   });
 
+  test("shows each panel as written within 2 % of the window's screenshot of it", async () => {
+    // The window's screenshots show its controls as the layout table starts them, which is the
+    // page as written, before the game draws into it: its module is held back here. Chromium
+    // sets the window's font a pixel apart from Qt in places (a word's glyphs a column off, a
+    // run of digits drifting by one), so the bound is looser than the intro screen's 0.5 %; a
+    // control out of its place, a frame or a picture drawn wrong goes far past it.
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    await context.route("**/zivoka.wasm", (route) => route.abort());
+    const page = await context.newPage();
+    await page.addInitScript(installPixels);
+    await page.goto(address);
+    await page.mouse.move(0, 431);  // no button lit up under the pointer
+    const shares = {};
+    for (const [view, panel] of [["game", "GamePanel"], ["settings", "SettingsPanel"], ["help", "HelpPanel"]]) {
+      await page.evaluate((panel) => {
+        for (const element of document.querySelectorAll("#window [id]"))
+          if (element.classList.contains("intro") || element.classList.contains("panel")) element.hidden = true;
+        document.getElementById(panel).hidden = false;
+      }, panel);
+      const shot = await boardShot(page);
+      shares[view] = await page.evaluate(async ([shot, fixture]) => {
+        const pixels = globalThis.zivokaTestPixels;
+        const [shown, window] = [await pixels(shot), await pixels(fixture)];
+        if (shown.width !== window.width || shown.height !== window.height) return 1;
+        return globalThis.zivokaTestDiffering(shown, window) / (shown.width * shown.height);
+      }, [shot, windowFixture(view)]);
+    }
+    await context.close();
+    for (const [view, share] of Object.entries(shares))
+      assert.ok(share <= 0.02, `${view}: ${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
+    console.log("# views against the window's:", Object.entries(shares).map(([v, s]) => `${v} ${(s * 100).toFixed(2)} %`).join(", "));
+  });
+
   test("draws the settings' check boxes, options and scroll bar as the window does", async () => {
     const page = await openGame();
     await page.click("#Toolbar_2");
