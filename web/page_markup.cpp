@@ -321,8 +321,8 @@ std::string showDrawnAhead(std::string page, const std::vector<std::string>& pic
 
 namespace {
 
-// Every `before NAME"` in the text made `before PREFIX-NAME"` (or with the
-// closing mark given): a picture's own ids and the references to them.
+// Every name that follows `before` in a picture given the picture's prefix:
+// its own ids and the references to them stay its own on a page of several.
 void prefixNames(std::string& svg, std::string_view before, std::string_view prefix)
 {
     for (auto at = svg.find(before); at != std::string::npos; at = svg.find(before, at + before.size())) {
@@ -342,11 +342,11 @@ std::string inlineVector(std::string page, std::string_view stem, std::string_vi
     std::string vector(svg.substr(opening));
     while (!vector.empty() && std::isspace(static_cast<unsigned char>(vector.back())))
         vector.pop_back();
-    prefixNames(vector, "id=\"", stem);
+    prefixNames(vector, " id=\"", stem);
     prefixNames(vector, "url(#", stem);
     prefixNames(vector, "href=\"#", stem);
     // A picture beside its caption: nothing of its own to say or to reach.
-    vector.insert(5, "aria-hidden=\"true\" focusable=\"false\" ");
+    vector.insert(5, "aria-hidden=\"true\" ");
     for (auto at = page.find(image); at != std::string::npos; at = page.find(image, at + vector.size()))
         page.replace(at, image.size(), vector);
     return page;

@@ -323,7 +323,7 @@ describe("the page", () => {
     assert.ok(share <= 0.005, `${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
   });
 
-  test("shows each panel as written within 2 % of the window's screenshot of it", async () => {
+  test("shows each panel as written within 2 % of the window's screenshot of it", async (t) => {
     // The window's screenshots show its controls as the layout table starts them, which is the
     // page as written, before the game draws into it: its module is held back here. Chromium
     // sets the window's font a pixel apart from Qt in places (a word's glyphs a column off, a
@@ -353,7 +353,7 @@ describe("the page", () => {
     await context.close();
     for (const [view, share] of Object.entries(shares))
       assert.ok(share <= 0.02, `${view}: ${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
-    console.log("# views against the window's:", Object.entries(shares).map(([v, s]) => `${v} ${(s * 100).toFixed(2)} %`).join(", "));
+    t.diagnostic("against the window's screenshots: " + Object.entries(shares).map(([v, s]) => `${v} ${(s * 100).toFixed(2)} %`).join(", "));
   });
 
   test("draws the settings' check boxes, options and scroll bar as the window does", async () => {
