@@ -358,6 +358,8 @@ std::optional<std::string> fillPage(std::string page)
                         replace(page, "@WIDTH@", px(pixels(layout::kClientWidth))) &&
                         replace(page, "@HEIGHT@", px(pixels(layout::kClientHeight))) &&
                         replace(page, "@FIT@", fitToScreen(pixels(layout::kClientWidth), pixels(layout::kClientHeight))) &&
+                        replace(page, "@TOOL_ICON@", px(layout::kToolbarIconPixels)) &&
+                        replace(page, "@OPERATION_ICON@", px(layout::kOperationIconPixels)) &&
                         replace(page, "@STORAGE@", jsonString(kStorageFolder)) &&
                         replace(page, "@TOUCH@", touchArrangements()) && replace(page, "@CONTROLS@", controlsMarkup()) &&
                         replace(page, "@DATA@", pageData());
