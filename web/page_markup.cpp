@@ -152,7 +152,8 @@ std::string controlMarkup(const Place& place)
         return opening(place, "img", "picture") + " src=\"" + escapeMarkup(place.picture) + "\" loading=\"lazy\" alt=\"\">";
     case Kind::Line: return opening(place, "div", "line") + "></div>";
     case Kind::Button:
-        return opening(place, "button", "button " + align) + " type=\"button\">" +
+        return opening(place, "button", "button " + align + (place.font == layout::Font::Small ? " small" : "")) +
+               " type=\"button\">" +
                (place.picture.empty() ? text : picture(place.picture, layout::kOperationIconPixels, true)) + "</button>";
     case Kind::CheckBox:
         return opening(place, "label", "check") + "><input type=\"checkbox\"" + startingState(place) + "><span>" + text +

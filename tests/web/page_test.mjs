@@ -323,12 +323,13 @@ describe("the page", () => {
     assert.ok(share <= 0.005, `${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
   });
 
-  test("shows each panel as written within 2 % of the window's screenshot of it", async (t) => {
+  test("shows each panel as written within 1 % of the window's screenshot of it", async (t) => {
     // The window's screenshots show its controls as the layout table starts them, which is the
     // page as written, before the game draws into it: its module is held back here. Chromium
-    // sets the window's font a pixel apart from Qt in places (a word's glyphs a column off, a
-    // run of digits drifting by one), so the bound is looser than the intro screen's 0.5 %; a
-    // control out of its place, a frame or a picture drawn wrong goes far past it.
+    // sets the window's font a pixel apart from Qt in places (Qt advances each glyph by whole
+    // pixels, Chromium by fractions of one: in "100000" the last two digits sit a column over),
+    // so the bound is looser than the intro screen's 0.5 %; a control, a caption, a frame or a
+    // picture a pixel out of its place goes past it.
     const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
     await context.route("**/zivoka.wasm", (route) => route.abort());
     const page = await context.newPage();
@@ -352,7 +353,7 @@ describe("the page", () => {
     }
     await context.close();
     for (const [view, share] of Object.entries(shares))
-      assert.ok(share <= 0.02, `${view}: ${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
+      assert.ok(share <= 0.01, `${view}: ${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
     t.diagnostic("against the window's screenshots: " + Object.entries(shares).map(([v, s]) => `${v} ${(s * 100).toFixed(2)} %`).join(", "));
   });
 
