@@ -4,6 +4,8 @@
 // text before its first frame: the intro screen on its paper, and every SVG
 // picture the window shows at the size it shows it.
 //   QT_SCALE_FACTOR=S prerender_tool OUTPUT_DIR S     draws everything at scale S (and intro-S.png)
+//   QT_SCALE_FACTOR=S prerender_tool OUTPUT_DIR S page
+//                                                     only the browser page's pictures with words
 //   prerender_tool OUTPUT_DIR qrc                     lists what was drawn as a resource file
 #include "app/render_view.h"
 #include "core/program.h"
@@ -66,8 +68,8 @@ bool drawIntro(const QDir& out, qreal dpr)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: prerender_tool OUTPUT_DIR SCALE|qrc\n");
+    if (argc != 3 && !(argc == 4 && QString::fromLatin1(argv[3]) == QLatin1String("page"))) {
+        std::fprintf(stderr, "usage: prerender_tool OUTPUT_DIR SCALE [page] | OUTPUT_DIR qrc\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -81,6 +83,16 @@ int main(int argc, char* argv[])
     if (qAbs(app.devicePixelRatio() - dpr) > 0.01) {
         std::fprintf(stderr, "prerender_tool: run with QT_SCALE_FACTOR=%s\n", argv[2]);
         return 2;
+    }
+    // A phone's screen three times as fine as the board: the page's pictures
+    // with words only, which the window does not ship.
+    if (argc == 4) {
+        bool written = true;
+        for (const ui::ShippedPicture& picture : ui::shippedPictures()) {
+            const QString resource = QString::fromStdString(picture.resource);
+            written &= savePictureWithWords(resource, ui::drawSvg(resource, picture.size, dpr).toImage(), out, dpr);
+        }
+        return written ? 0 : 1;
     }
     // Qt's frame is one picture at every scale; the build reads it here,
     // where loading Qt's image plugins costs the player nothing.

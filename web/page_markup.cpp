@@ -313,7 +313,8 @@ std::string showDrawnAhead(std::string page, const std::vector<std::string>& pic
     for (const std::string& stem : pictures) {
         const std::string svg = "src=\"" + escapeMarkup(stem + ".svg") + "\"";
         const std::string one = escapeMarkup(stem + "-1.webp");
-        const std::string drawn = "src=\"" + one + "\" srcset=\"" + one + " 1x, " + escapeMarkup(stem + "-2.webp") + " 2x\"";
+        const std::string drawn = "src=\"" + one + "\" srcset=\"" + one + " 1x, " + escapeMarkup(stem + "-2.webp") +
+                                  " 2x, " + escapeMarkup(stem + "-3.webp") + " 3x\"";
         for (auto at = page.find(svg); at != std::string::npos; at = page.find(svg, at + drawn.size()))
             page.replace(at, svg.size(), drawn);
     }

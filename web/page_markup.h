@@ -26,7 +26,8 @@ std::string layoutJson();
 // The page template with its marks filled in; empty where a mark is missing.
 std::optional<std::string> fillPage(std::string page);
 // The page showing, for each picture named (its file name without ".svg"),
-// the drawings of it at 1x and 2x ("op_add-1.webp", "op_add-2.webp", the build's lossless copies of the drawings) instead of its SVG.
+// the drawings of it at 1x, 2x and 3x ("op_add-1.webp" to "op_add-3.webp", the build's lossless copies
+// of the drawings) instead of its SVG.
 std::string showDrawnAhead(std::string page, const std::vector<std::string>& pictures);
 // The page with a toolbar's picture (its file name without ".svg") written
 // into it as the SVG's own markup, its ids made the picture's own: drawn with

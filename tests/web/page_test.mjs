@@ -591,6 +591,9 @@ describe("the page", () => {
         assert.deepEqual(await cutOff(page), [], `${label}: every control on the screen`);
         await page.tap("#Toolbar_1");
         await page.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1);
+        // A screen three times as fine as the board gets the pictures drawn for it.
+        const sources = await page.$$eval("#GamePanel img", (list) => list.map((e) => e.currentSrc.split("/").pop()));
+        assert.ok(sources.length > 0 && sources.every((name) => name.endsWith("-3.webp")), `${label}: ${sources}`);
         const { numbers, answer } = await board(page);
         const path = search(numbers, (last) => last === answer);
         for (const [a, b, operation] of path) {
