@@ -64,6 +64,21 @@ bool drawIntro(const QDir& out, qreal dpr)
            intro.save(out.filePath(QStringLiteral("intro-%1.png").arg(qRound(dpr))));
 }
 
+// Every SVG picture at the size the window shows it: for the window where
+// asked, and for the page where it has words in it.
+bool drawPictures(const QDir& out, qreal dpr, bool forTheWindow)
+{
+    bool written = true;
+    for (const ui::ShippedPicture& picture : ui::shippedPictures()) {
+        const QString resource = QString::fromStdString(picture.resource);
+        const QImage drawn = ui::drawSvg(resource, picture.size, dpr).toImage();
+        if (forTheWindow)
+            written &= ui::writeShipped(drawn, out.filePath(ui::shippedName(resource, picture.size, dpr)));
+        written &= savePictureWithWords(resource, drawn, out, dpr);
+    }
+    return written;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -86,24 +101,12 @@ int main(int argc, char* argv[])
     }
     // A phone's screen three times as fine as the board: the page's pictures
     // with words only, which the window does not ship.
-    if (argc == 4) {
-        bool written = true;
-        for (const ui::ShippedPicture& picture : ui::shippedPictures()) {
-            const QString resource = QString::fromStdString(picture.resource);
-            written &= savePictureWithWords(resource, ui::drawSvg(resource, picture.size, dpr).toImage(), out, dpr);
-        }
-        return written ? 0 : 1;
-    }
+    if (argc == 4)
+        return drawPictures(out, dpr, false) ? 0 : 1;
     // Qt's frame is one picture at every scale; the build reads it here,
     // where loading Qt's image plugins costs the player nothing.
     bool written = ui::writeShipped(QImage(ui::groupBoxFrameResource()), out.filePath(ui::shippedGroupBoxFrameName())) &&
                    drawIntro(out, dpr) &&
                    ui::writeShipped(ui::drawTitleArtwork(dpr).toImage(), out.filePath(ui::shippedTitleName(dpr)));
-    for (const ui::ShippedPicture& picture : ui::shippedPictures()) {
-        const QString resource = QString::fromStdString(picture.resource);
-        const QImage drawn = ui::drawSvg(resource, picture.size, dpr).toImage();
-        written &= ui::writeShipped(drawn, out.filePath(ui::shippedName(resource, picture.size, dpr))) &&
-                   savePictureWithWords(resource, drawn, out, dpr);
-    }
-    return written ? 0 : 1;
+    return written && drawPictures(out, dpr, true) ? 0 : 1;
 }

@@ -20,11 +20,6 @@ std::string readAll(const char* path)
     return in ? text.str() : std::string();
 }
 
-bool endsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 bool writeAll(const char* path, const std::string& text)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -54,7 +49,7 @@ int main(int argc, char* argv[])
     std::string written = *page;
     for (int i = 4; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (!endsWith(argument, ".svg")) {
+        if (!argument.ends_with(".svg")) {
             drawnAhead.push_back(argument);
             continue;
         }
