@@ -315,8 +315,7 @@ std::string showDrawnAhead(std::string page, const std::vector<std::string>& pic
         const std::string one = escapeMarkup(stem + "-1.webp");
         const std::string drawn = "src=\"" + one + "\" srcset=\"" + one + " 1x, " + escapeMarkup(stem + "-2.webp") +
                                   " 2x, " + escapeMarkup(stem + "-3.webp") + " 3x\"";
-        for (auto at = page.find(svg); at != std::string::npos; at = page.find(svg, at + drawn.size()))
-            page.replace(at, svg.size(), drawn);
+        replace(page, svg, drawn);
     }
     return page;
 }
@@ -349,8 +348,7 @@ std::string inlineVector(std::string page, std::string_view stem, std::string_vi
     prefixNames(vector, "href=\"#", stem);
     // A picture beside its caption: nothing of its own to say or to reach.
     vector.insert(5, "aria-hidden=\"true\" ");
-    for (auto at = page.find(image); at != std::string::npos; at = page.find(image, at + vector.size()))
-        page.replace(at, image.size(), vector);
+    replace(page, image, vector);
     return page;
 }
 

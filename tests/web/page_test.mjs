@@ -98,6 +98,18 @@ async function boardShot(page) {
   return "data:image/png;base64," + (await page.locator("#window").screenshot()).toString("base64");
 }
 
+// The share of the board's pixels, as the page shows it now, that differ by more than 40 in a
+// channel from the window's screenshot of a view (all of them where the sizes differ).
+async function shareOffTheWindow(page, view) {
+  const shot = await boardShot(page);
+  return page.evaluate(async ([shot, fixture]) => {
+    const pixels = globalThis.zivokaTestPixels;
+    const [shown, window] = [await pixels(shot), await pixels(fixture)];
+    if (shown.width !== window.width || shown.height !== window.height) return 1;
+    return globalThis.zivokaTestDiffering(shown, window) / (shown.width * shown.height);
+  }, [shot, windowFixture(view)]);
+}
+
 // A fresh browser profile: empty storage, as a first visit.
 async function openGame(context) {
   const page = await (context || (await browser.newContext({ viewport: { width: 391, height: 432 } }))).newPage();
@@ -312,14 +324,7 @@ describe("the page", () => {
     // own that places glyphs a pixel or so apart from Qt's; the intro screen is the window's.
     const page = await openGame();
     await page.mouse.move(0, 431);  // no button lit up under the pointer
-    const shot = await boardShot(page);
-    const fixture = windowFixture("intro");
-    const share = await page.evaluate(async ([shot, fixture]) => {
-      const pixels = globalThis.zivokaTestPixels;
-      const [shown, window] = [await pixels(shot), await pixels(fixture)];
-      if (shown.width !== window.width || shown.height !== window.height) return 1;
-      return globalThis.zivokaTestDiffering(shown, window) / (shown.width * shown.height);
-    }, [shot, fixture]);
+    const share = await shareOffTheWindow(page, "intro");
     assert.ok(share <= 0.005, `${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
   });
 
@@ -343,13 +348,7 @@ describe("the page", () => {
           if (element.classList.contains("intro") || element.classList.contains("panel")) element.hidden = true;
         document.getElementById(panel).hidden = false;
       }, panel);
-      const shot = await boardShot(page);
-      shares[view] = await page.evaluate(async ([shot, fixture]) => {
-        const pixels = globalThis.zivokaTestPixels;
-        const [shown, window] = [await pixels(shot), await pixels(fixture)];
-        if (shown.width !== window.width || shown.height !== window.height) return 1;
-        return globalThis.zivokaTestDiffering(shown, window) / (shown.width * shown.height);
-      }, [shot, windowFixture(view)]);
+      shares[view] = await shareOffTheWindow(page, view);
     }
     await context.close();
     for (const [view, share] of Object.entries(shares))
