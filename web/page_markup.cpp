@@ -39,12 +39,15 @@ std::string boxJson(std::string_view name, std::string_view parent, const layout
            ",\"intro\":" + (intro ? "true" : "false") + "}";
 }
 
+// The faces the window's font stands for, not the font itself: that is a
+// bitmap face no browser draws, and its name alone cost the first frame a
+// lookup of the family that always failed.
 std::string fontFamilies()
 {
-    std::string families = "'" + std::string(layout::kFontFamily) + "'";
+    std::string families;
     for (std::string_view family : layout::kFontSubstitutes)
-        families += ",'" + std::string(family) + "'";
-    return families + ",sans-serif";
+        families += "'" + std::string(family) + "',";
+    return families + "sans-serif";
 }
 
 std::string fontStyle(layout::Font font)
