@@ -1,37 +1,42 @@
 // SPDX-License-Identifier: MIT
-// The page as an app that starts without the network: its files are kept
-// at the first visit and served from there at once, each fetched again in
-// the background, so that a new version of the game is played from the
-// start after it arrived. values.dat and the statistics are not files of
-// the page: they stay in IndexedDB, which this worker never touches.
+// The page as an app that starts without the network. Each version of the
+// page's files is kept whole, in a cache of its own, before it is used: a
+// start is served one version's files only, never a new script beside an
+// old module. A new version, found when the browser looks for a newer
+// worker as the page starts, is fetched past the browser's own cache while
+// the old one plays on, and is the one played from the next start, once no
+// page of the old one is open. A version that cannot be fetched whole is
+// not kept at all; the browser tries it again at a later start. values.dat
+// and the statistics are not files of the page: they stay in IndexedDB,
+// which this worker never touches.
 "use strict";
 
-const cacheName = "zivoka";
+const version = "@VERSION@";  // a digest of what the page's files hold, made by the build
+const cachePrefix = "zivoka";
+const cacheName = `${cachePrefix}-${version}`;
 const pageFiles = [@FILES@];
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(pageFiles)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(cacheName)
+    .then((cache) => cache.addAll(pageFiles.map((file) => new Request(file, { cache: "reload" }))))
+    .catch(async (error) => {
+      await caches.delete(cacheName);
+      throw error;
+    }));
 });
 
+// The versions before this one go once this one is in use.
 self.addEventListener("activate", (event) => {
-  event.waitUntil(self.clients.claim());
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((name) => name.startsWith(cachePrefix) && name !== cacheName)
+                                      .map((name) => caches.delete(name))))
+    .then(() => self.clients.claim()));
 });
 
-// The kept file at once where there is one; the network's answer, kept for
-// the next start, in any case.
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(caches.open(cacheName).then(async (cache) => {
-    const kept = await cache.match(request, { ignoreSearch: true });
-    const fresh = fetch(request).then((response) => {
-      if (response.ok) cache.put(request, response.clone());
-      return response;
-    });
-    if (kept) {
-      event.waitUntil(fresh.catch(() => {}));
-      return kept;
-    }
-    return fresh;
-  }));
+  event.respondWith(caches.open(cacheName)
+    .then((cache) => cache.match(request, { ignoreSearch: true }))
+    .then((kept) => kept || fetch(request)));
 });

@@ -9,8 +9,9 @@
 // ZIVOKA_CHROMIUM (the browser; else chromium on PATH).
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { accessSync, constants, mkdirSync, readFileSync } from "node:fs";
+import { accessSync, constants, cpSync, mkdirSync, mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
 import { delimiter, join } from "node:path";
 import { chromium } from "playwright-core";
 import { startServer } from "../../web/serve.mjs";
@@ -719,6 +720,64 @@ describe("the page", () => {
       assert.deepEqual(page.problems, []);
     } finally {
       await context.close();
+    }
+  });
+
+  test("plays one version's files at a start, a new version from the start after it was fetched whole", async () => {
+    // A copy of the page in a folder of its own, changed there as the next build would change it.
+    const folder = mkdtempSync(join(tmpdir(), "zivoka-versions-"));
+    cpSync(process.env.ZIVOKA_PAGE, folder, { recursive: true });
+    const versionServer = await startServer(folder, 0);
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    const problems = [];
+    const start = async () => {
+      const page = await context.newPage();
+      page.on("pageerror", (error) => problems.push(error.message));
+      await page.goto(`http://127.0.0.1:${versionServer.address().port}/`);
+      await page.waitForSelector("body[data-ready=true]");
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      return page;
+    };
+    const versionOf = (page) => page.evaluate(() => document.documentElement.dataset.testVersion || "1");
+    // The browser looks for a newer worker as a page starts, when it will; here it is asked
+    // outright. What became of the newer one: "installed" (waiting), "redundant" or none.
+    const lookForNewer = (page) => page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      await registration.update().catch(() => {});
+      const worker = registration.installing || registration.waiting;
+      if (!worker) return "none";
+      while (worker.state === "installing") await new Promise((done) => worker.addEventListener("statechange", done, { once: true }));
+      return worker.state;
+    });
+    const edit = (name, change) => writeFileSync(join(folder, name), change(readFileSync(join(folder, name), "utf8")));
+    try {
+      let page = await start();
+      await page.close();
+      // The next version is out, but its module cannot be fetched yet.
+      edit("index.html", (text) => text.replace('<html lang="ru"', '<html lang="ru" data-test-version="2"'));
+      edit("service_worker.js", (text) => text.replace(/const version = "[^"]*"/, 'const version = "test-2"'));
+      renameSync(join(folder, "zivoka.wasm"), join(folder, "zivoka.wasm.later"));
+      page = await start();
+      assert.equal(await versionOf(page), "1");
+      assert.notEqual(await lookForNewer(page), "installed", "a version fetched in part is not kept");
+      await page.close();
+      page = await start();
+      assert.equal(await versionOf(page), "1", "the start after plays the version kept whole, not its page with the new one's");
+      await startExample(page);
+      assert.ok((await board(page)).numbers.length >= 3, "and plays");
+      // The module arrives: the new version is fetched whole while the old one plays on.
+      renameSync(join(folder, "zivoka.wasm.later"), join(folder, "zivoka.wasm"));
+      assert.equal(await lookForNewer(page), "installed");
+      assert.equal(await versionOf(page), "1");
+      await page.close();
+      page = await start();
+      assert.equal(await versionOf(page), "2", "the start after it plays the new version");
+      assert.deepEqual(await page.evaluate(() => caches.keys()), ["zivoka-test-2"], "the old version's files are gone");
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+      versionServer.close();
+      rmSync(folder, { recursive: true, force: true });
     }
   });
 
