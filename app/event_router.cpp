@@ -24,6 +24,8 @@ namespace {
 // The verdicts of an event reach the record on disk, merged with what other
 // games added meanwhile. A save that fails keeps them for the next one and
 // says why in the statistics' box; the figures of this run stay in memory.
+// Where each copy of the game has a folder of its own (only a browser's tabs
+// do), the record counts as kept once it reached the storage they share.
 void keepStatistics(Program& program)
 {
     if (program.unsavedVerdicts.empty())
@@ -35,12 +37,14 @@ void keepStatistics(Program& program)
     if (program.sharedFiles)
         program.sharedFiles->takeUp(kStatisticsFileName);
     const StatisticsSave save = addVerdicts(program.stateDir, program.unsavedVerdicts);
-    if (program.sharedFiles)
-        program.sharedFiles->handBack(kStatisticsFileName);
-    if (save.record) {
+    const bool shared = program.sharedFiles == nullptr || program.sharedFiles->handBack(kStatisticsFileName);
+    if (save.record)
         program.statistics = *save.record;
+    if (save.record && shared) {
         program.unsavedVerdicts.clear();
         program.statisticsProblem.clear();
+    } else if (save.record) {
+        program.statisticsProblem = texts::fill(texts::kStatisticsNotKept, {texts::kBrowserDidNotKeep, texts::kBrowserStorage});
     } else {
         program.statisticsProblem =
             texts::fill(texts::kStatisticsNotKept, {texts::systemErrorWords(save.error), save.path});

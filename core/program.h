@@ -23,6 +23,8 @@
 
 namespace zivoka {
 
+inline constexpr const char* kSettingsFileName = "values.dat";
+
 // Text for the clipboard: written there once, when its id is new.
 struct ClipboardText {
     std::uint32_t id = 0;
@@ -40,7 +42,7 @@ struct Program {
     explicit Program(std::unique_ptr<RandomSource> chance) : random(std::move(chance)) {}
 
     // The settings file, in the directory fixed at start-up.
-    std::string settingsPath() const { return dataDir + "values.dat"; }
+    std::string settingsPath() const { return dataDir + kSettingsFileName; }
 
     std::unique_ptr<RandomSource> random;
     Settings settings;

@@ -15,8 +15,9 @@ public:
     // Holds the file for this copy of the game alone, brought up to date
     // with what the others wrote.
     virtual void takeUp(const std::string& name) = 0;
-    // Hands the file back to the others, as this copy left it.
-    virtual void handBack(const std::string& name) = 0;
+    // Hands the file back to the others, as this copy left it: false where
+    // it did not reach the storage they read, and the next start reads.
+    [[nodiscard]] virtual bool handBack(const std::string& name) = 0;
 };
 
 }  // namespace zivoka

@@ -75,6 +75,7 @@ inline constexpr const char* kStatisticsLine = "%1 %2: решено %3 из %4, 
 inline constexpr const char* kStatisticsNotKept = "Статистика не сохраняется: %1 (%2).";
 inline constexpr const char* kNoStateDirectory = "не задан ни XDG_STATE_HOME, ни HOME";
 inline constexpr const char* kNoBrowserStorage = "браузер не даёт хранилища";
+inline constexpr const char* kBrowserDidNotKeep = "браузер не сохранил запись";
 inline constexpr const char* kBrowserStorage = "IndexedDB";
 
 // Why a file could not be written, for the errors a player can mend.

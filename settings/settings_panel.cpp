@@ -42,9 +42,24 @@ void rangeChosen(Program& program, int option)
     program.saveOffered = true;
 }
 
+namespace {
+
+// Where each copy of the game has a folder of its own (a browser's tabs), a
+// save is made only once it reached the storage they share.
+bool settingsSaved(Program& program)
+{
+    if (program.sharedFiles)
+        program.sharedFiles->takeUp(kSettingsFileName);
+    const bool written = saveSettings(program.settingsPath(), program.settings);
+    const bool kept = program.sharedFiles == nullptr || program.sharedFiles->handBack(kSettingsFileName);
+    return written && kept;
+}
+
+}  // namespace
+
 void saveClicked(Program& program)
 {
-    if (saveSettings(program.settingsPath(), program.settings)) {
+    if (settingsSaved(program)) {
         program.saveOffered = false;
         return;
     }

@@ -89,7 +89,8 @@ window.zivokaStorage = (function () {
   }
 
   // Holds the shared file for this tab, and brings it up to date from what
-  // the other tabs wrote.
+  // the other tabs wrote: this tab's copy is what the storage holds, none
+  // where it holds none (a write that never reached it is not built on).
   async function takeShared(name) {
     if (!folder) return;
     if (navigator.locks) {
@@ -103,19 +104,25 @@ window.zivokaStorage = (function () {
       if (stored && FS.isFile(stored.mode)) {
         FS.writeFile(pathOf(name), stored.contents);
         written.set(name, FS.readFile(pathOf(name)));
+      } else if (!stored) {
+        try { FS.unlink(pathOf(name)); } catch (error) { /* none here either */ }
+        written.delete(name);
       }
     } catch (error) {
       console.warn("Зивока: the browser's storage could not be read", error);
     }
   }
 
-  // Writes the shared file back and lets the other tabs have it.
+  // Writes the shared file back and lets the other tabs have it: whether
+  // the storage took it. Without storage there is nothing to take.
   async function handBackShared() {
-    if (!folder) return;
+    if (!folder) return true;
     try {
       await keepChanged();
+      return true;
     } catch (error) {
       console.warn("Зивока: the browser did not keep the save", error);
+      return false;
     } finally {
       if (releaseShared) releaseShared();
       releaseShared = null;

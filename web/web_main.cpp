@@ -31,14 +31,17 @@ EM_ASYNC_JS(int, mountStorage, (const char* storage, const char* noStorage), {
     return await zivokaStorage.mount(UTF8ToString(storage), UTF8ToString(noStorage));
 });
 EM_ASYNC_JS(void, takeUpStoredFile, (const char* name), { await zivokaStorage.takeShared(UTF8ToString(name)); });
-EM_ASYNC_JS(void, handBackStoredFile, (const char* name), { await zivokaStorage.handBackShared(UTF8ToString(name)); });
+EM_ASYNC_JS(int, handBackStoredFile, (const char* name), {
+    return (await zivokaStorage.handBackShared(UTF8ToString(name))) ? 1 : 0;
+});
 
-// The statistics in the browser's storage, which every tab of the page
-// shares: one tab at a time adds its verdicts to what the others left.
+// The statistics and values.dat in the browser's storage, which every tab of
+// the page shares: one tab at a time adds its verdicts to what the others
+// left, and a file is saved once it is there.
 class BrowserStorage : public zivoka::SharedFiles {
 public:
     void takeUp(const std::string& name) override { takeUpStoredFile(name.c_str()); }
-    void handBack(const std::string& name) override { handBackStoredFile(name.c_str()); }
+    bool handBack(const std::string& name) override { return handBackStoredFile(name.c_str()) != 0; }
 };
 EM_JS(void, attachPage, (void* game), { zivokaPage.attach(game); });
 

@@ -462,9 +462,8 @@ describe("the page", () => {
     await page.click("#GroupBox_1");
     await page.click("#RangeOption_2");
     await page.click("#Save");
+    // Saved once the browser's storage has it: a reload at once finds it there.
     await page.waitForFunction(() => document.getElementById("Save").disabled);
-    // The save reaches IndexedDB a moment after the file is written.
-    await page.waitForTimeout(300);
     await page.reload();
     await page.waitForSelector("body[data-ready=true]");
     await page.click("#Toolbar_2");
@@ -526,6 +525,58 @@ describe("the page", () => {
     assert.equal(statistics.text, "Ещё ни один пример не закончен.\n\n" +
                  "Статистика не сохраняется: браузер не даёт хранилища (IndexedDB).");
     await statistics.press("ОК");
+    await context.close();
+  });
+
+  test("saves nothing the browser's storage refused to write, and counts a refused verdict once when it writes again", async () => {
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    await context.addInitScript(() => {
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...args) {
+        if (window.zivokaTestRefuse) throw new DOMException("the test's storage is full", "QuotaExceededError");
+        return put.apply(this, args);
+      };
+    });
+    const page = await openGame(context);
+    const refuse = (on) => page.evaluate((on) => { window.zivokaTestRefuse = on; }, on);
+    await refuse(true);
+    await page.click("#Toolbar_2");
+    await page.click("#GroupBox_1");
+    await page.click("#Save");
+    const box = await messageBox(page);
+    assert.equal(box.text, "Не удалось записать настройки в файл values.dat.");
+    await box.press("ОК");
+    assert.equal(await page.$eval("#Save", (e) => e.disabled), false, "the save stays offered");
+    await refuse(false);
+    await page.click("#Save");
+    await page.waitForFunction(() => document.getElementById("Save").disabled);
+
+    const finish = async () => {
+      await startExample(page);
+      const { numbers, answer } = await board(page);
+      await play(page, search(numbers, (last) => last === answer));
+      await (await messageBox(page)).press("ОК");
+    };
+    const statistics = async () => {
+      await page.keyboard.press("F6");
+      const shown = await messageBox(page);
+      await shown.press("ОК");
+      return shown.text;
+    };
+    await refuse(true);
+    await finish();
+    assert.equal(await statistics(), "5 чисел: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1\n\n" +
+                 "Статистика не сохраняется: браузер не сохранил запись (IndexedDB).");
+    await refuse(false);
+    await finish();
+    const both = "5 чисел: решено 2 из 2, ошибок 0, серия 2, лучшая серия 2";
+    assert.equal(await statistics(), both);
+    await page.reload();
+    await page.waitForSelector("body[data-ready=true]");
+    assert.equal(await statistics(), both, "both verdicts, each once, in the browser's storage");
+    await page.click("#Toolbar_2");
+    assert.equal(await page.$eval("#GroupBox_1 input", (e) => e.checked), true, "and the settings saved the second time");
+    assert.deepEqual(page.problems, []);
     await context.close();
   });
 
