@@ -19,9 +19,24 @@ window.zivokaBoxes = (function () {
     else byId("window").focus();
   }
 
+  // Tab goes round the box's own controls, as in the window's message boxes.
+  function keepTabWithin(box) {
+    box.addEventListener("keydown", (event) => {
+      if (event.key !== "Tab") return;
+      const stops = [...box.querySelectorAll(".entry, button")];
+      const at = stops.indexOf(document.activeElement);
+      const next = (at + (event.shiftKey ? -1 : 1) + stops.length) % stops.length;
+      event.preventDefault();
+      stops[next].focus();
+    });
+  }
+
+  // While the box is open the board is out of reach of the pointer, the
+  // keyboard and the screen reader alike.
   function modal(build, focus, answered) {
     open = true;
     const before = document.activeElement;
+    const board = byId("window");
     const shade = document.createElement("div");
     shade.id = "modal";
     const box = document.createElement("div");
@@ -31,11 +46,14 @@ window.zivokaBoxes = (function () {
     shade.appendChild(box);
     const close = (button, text) => {
       shade.remove();
+      board.inert = false;
       open = false;
       refocus(before, focus);
       answered(button, text);
     };
     build(box, close);
+    keepTabWithin(box);
+    board.inert = true;
     document.body.appendChild(shade);
     (box.querySelector(".entry") || box.querySelector("button")).focus();
   }

@@ -587,7 +587,16 @@ describe("the page", () => {
     assert.equal(box.title, "Выход");
     assert.equal(box.text, "Вы уверены?");
     assert.deepEqual(box.buttons, ["Да", "Нет"]);
+    // The box holds the keyboard as the window's does: Tab goes round its buttons, the board out of reach.
+    const stops = [];
+    for (const key of ["Tab", "Tab", "Shift+Tab", "Shift+Tab"]) {
+      await page.keyboard.press(key);
+      stops.push(await page.evaluate(() => document.activeElement.closest("#modal") ? document.activeElement.textContent : "outside"));
+    }
+    assert.deepEqual(stops, ["Нет", "Да", "Нет", "Да"]);
+    assert.equal(await page.$eval("#window", (e) => e.inert), true);
     await box.press("Нет");
+    assert.equal(await page.$eval("#window", (e) => e.inert), false);
     await startExample(page);
     await page.click("#Toolbar_4");
     box = await messageBox(page);
