@@ -552,7 +552,10 @@ describe("the page", () => {
     await page.waitForFunction(() => document.getElementById("Save").disabled);
 
     const finish = async () => {
-      await startExample(page);
+      // The game panel is up already after the first example: the new one is in once its five numbers are.
+      await page.click("#Toolbar_1");
+      await page.waitForFunction(() => [0, 1, 2, 3, 4].every((slot) => window.zivokaPage.visible("SlotButton_" + slot) === 1 &&
+                                                                document.getElementById("SlotButton_" + slot).textContent === ">"));
       const { numbers, answer } = await board(page);
       await play(page, search(numbers, (last) => last === answer));
       await (await messageBox(page)).press("ОК");
