@@ -10,6 +10,10 @@ window.zivokaStorage = (function () {
   let folder = null;          // the folder in storage; null where the browser refuses it
   const written = new Map();  // each file's contents as last read from or written to storage
   let releaseShared = null;   // ends the hold on a shared file
+  // The files the tabs share: written back only when the game hands them
+  // back, never in the background, so that a write the game was told had
+  // failed does not reach the storage later behind its back.
+  const shared = new Set();
   let keeping = Promise.resolve();
 
   const pathOf = (name) => folder + "/" + name;
@@ -69,10 +73,10 @@ window.zivokaStorage = (function () {
     }
   }
 
-  // Writes back the files the game changed since they were last written.
-  async function keepChanged() {
+  // Writes back the files the game changed since they were last written, of those that wanted(name).
+  async function keepChanged(wanted) {
     if (!folder) return;
-    const changed = [...files()].filter(([name, contents]) => !same(written.get(name), contents));
+    const changed = [...files()].filter(([name, contents]) => wanted(name) && !same(written.get(name), contents));
     if (!changed.length) return;
     await transaction("readwrite", (store) => {
       for (const [name] of changed) {
@@ -84,7 +88,7 @@ window.zivokaStorage = (function () {
   }
 
   function keep() {
-    keeping = keeping.then(keepChanged).catch((error) => console.warn("Зивока: the browser did not keep the save", error));
+    keeping = keeping.then(() => keepChanged((name) => !shared.has(name))).catch((error) => console.warn("Зивока: the browser did not keep the save", error));
     return keeping;
   }
 
@@ -93,6 +97,7 @@ window.zivokaStorage = (function () {
   // where it holds none (a write that never reached it is not built on).
   async function takeShared(name) {
     if (!folder) return;
+    shared.add(name);
     if (navigator.locks) {
       await new Promise((held) => navigator.locks.request("zivoka:" + pathOf(name), () =>
         new Promise((release) => { releaseShared = release; held(); })));
@@ -115,10 +120,10 @@ window.zivokaStorage = (function () {
 
   // Writes the shared file back and lets the other tabs have it: whether
   // the storage took it. Without storage there is nothing to take.
-  async function handBackShared() {
+  async function handBackShared(name) {
     if (!folder) return true;
     try {
-      await keepChanged();
+      await keepChanged((file) => file === name);
       return true;
     } catch (error) {
       console.warn("Зивока: the browser did not keep the save", error);

@@ -541,7 +541,7 @@ describe("the page", () => {
     const refuse = (on) => page.evaluate((on) => { window.zivokaTestRefuse = on; }, on);
     await refuse(true);
     await page.click("#Toolbar_2");
-    await page.click("#GroupBox_1");
+    await page.click("#CountScroll .less");  // four numbers
     await page.click("#Save");
     const box = await messageBox(page);
     assert.equal(box.text, "Не удалось записать настройки в файл values.dat.");
@@ -552,9 +552,9 @@ describe("the page", () => {
     await page.waitForFunction(() => document.getElementById("Save").disabled);
 
     const finish = async () => {
-      // The game panel is up already after the first example: the new one is in once its five numbers are.
+      // The game panel is up already after the first example: the new one is in once its four numbers are.
       await page.click("#Toolbar_1");
-      await page.waitForFunction(() => [0, 1, 2, 3, 4].every((slot) => window.zivokaPage.visible("SlotButton_" + slot) === 1 &&
+      await page.waitForFunction(() => [0, 1, 2, 3].every((slot) => window.zivokaPage.visible("SlotButton_" + slot) === 1 &&
                                                                 document.getElementById("SlotButton_" + slot).textContent === ">"));
       const { numbers, answer } = await board(page);
       await play(page, search(numbers, (last) => last === answer));
@@ -568,17 +568,20 @@ describe("the page", () => {
     };
     await refuse(true);
     await finish();
-    assert.equal(await statistics(), "5 чисел: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1\n\n" +
+    assert.equal(await statistics(), "4 числа: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1\n\n" +
                  "Статистика не сохраняется: браузер не сохранил запись (IndexedDB).");
     await refuse(false);
+    // The next event keeps what the storage refused: the box it opens was written before, the next one after.
+    await statistics();
+    assert.equal(await statistics(), "4 числа: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1");
     await finish();
-    const both = "5 чисел: решено 2 из 2, ошибок 0, серия 2, лучшая серия 2";
+    const both = "4 числа: решено 2 из 2, ошибок 0, серия 2, лучшая серия 2";
     assert.equal(await statistics(), both);
     await page.reload();
     await page.waitForSelector("body[data-ready=true]");
     assert.equal(await statistics(), both, "both verdicts, each once, in the browser's storage");
     await page.click("#Toolbar_2");
-    assert.equal(await page.$eval("#GroupBox_1 input", (e) => e.checked), true, "and the settings saved the second time");
+    assert.equal(await page.getAttribute("#CountScroll", "aria-valuenow"), "4", "and the settings saved the second time");
     assert.deepEqual(page.problems, []);
     await context.close();
   });
