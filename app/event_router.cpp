@@ -98,6 +98,9 @@ void EventRouter::handle(const Intent& intent)
 {
     if (!acceptsIntent(view_, intent))
         return;
+    // Verdicts a save could not keep are tried again first, so that a box
+    // this event opens tells how they stand now.
+    keepStatistics(program_);
     std::visit([this](const auto& routed) { route(routed); }, intent);
     // A finished example is on record at once.
     keepStatistics(program_);

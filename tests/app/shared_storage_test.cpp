@@ -120,6 +120,8 @@ TEST(SharedStorage, AVerdictTheStorageRefusedIsToldAndCountedOnceWhenItTakesTheN
         << "this run's figures stay, and the player learns they are not kept";
 
     tab.storage.refuses = false;
+    EXPECT_EQ(tab.statisticsBox(), "3 числа: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1")
+        << "the next event keeps it, and its box says so";
     tab.finishExample();
     EXPECT_EQ(loadStatistics(tab.dir.file("storage")).byCount[3].finished, 2u)
         << "the verdict the storage refused, kept now, and once";

@@ -571,8 +571,7 @@ describe("the page", () => {
     assert.equal(await statistics(), "4 числа: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1\n\n" +
                  "Статистика не сохраняется: браузер не сохранил запись (IndexedDB).");
     await refuse(false);
-    // The next event keeps what the storage refused: the box it opens was written before, the next one after.
-    await statistics();
+    // The next event keeps what the storage refused, and the box it opens says so.
     assert.equal(await statistics(), "4 числа: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1");
     await finish();
     const both = "4 числа: решено 2 из 2, ошибок 0, серия 2, лучшая серия 2";
