@@ -58,6 +58,17 @@ constexpr PixelRect boxOf(const Arrangement& arrangement, const layout::Place& p
     return touch ? touch->box : layout::pixelRectOf(place);
 }
 
+// A control of the intro screen where the arrangement draws the screen's picture.
+constexpr PixelRect introBox(const Arrangement& arrangement, const layout::Place& place)
+{
+    const PixelRect box = layout::pixelRectOf(place);
+    const PixelRect& intro = arrangement.intro;
+    const int width = layout::pixels(layout::kClientWidth);
+    const int height = layout::pixels(layout::kClientHeight);
+    return {intro.left + box.left * intro.width / width, intro.top + box.top * intro.height / height,
+            box.width * intro.width / width, box.height * intro.height / height};
+}
+
 // Every row names a control of the window.
 constexpr bool everyRowNamesAControl(const Arrangement& arrangement)
 {
@@ -77,11 +88,12 @@ constexpr bool everyTargetFingerSized(const Arrangement& arrangement)
         if (place.kind == layout::Kind::ScrollBar && box.height - 2 * kScrollBorderPixels < kFingerPixels)
             return false;
     }
-    for (const PixelRect& button : kToolbarButtons)
+    for (const PixelRect& button : arrangement.toolbarButtons)
         if (!fingerSized(button))
             return false;
-    // The narrowest screen fits the board at no less than its own size.
-    return kFingerPixels * kNarrowestScreen >= kFingerCssPixels * std::min(arrangement.width, arrangement.height);
+    // Fitted to the smallest screen it is for, the board leaves a target of kFingerPixels a finger's width.
+    return kFingerPixels * arrangement.smallestScreenWidth >= kFingerCssPixels * arrangement.width &&
+           kFingerPixels * arrangement.smallestScreenHeight >= kFingerCssPixels * arrangement.height;
 }
 
 // A panel arranged anew has every one of its controls arranged anew, within it.
@@ -103,20 +115,34 @@ constexpr bool panelsKeepTheirControls(const Arrangement& arrangement)
     return true;
 }
 
-// Everything on the board, and the intro screen's own toolbar under the board's.
+// Everything on the board, the toolbar's buttons in the toolbar, and of the
+// intro screen's picture all but its own toolbar, which stays hidden.
 constexpr bool everythingOnTheBoard(const Arrangement& arrangement)
 {
-    for (const layout::Place& place : layout::kPlaces)
-        if (place.parent.empty() && !within(boxOf(arrangement, place), arrangement.width, arrangement.height))
+    for (const layout::Place& place : layout::kPlaces) {
+        const PixelRect box = place.intro ? introBox(arrangement, place) : boxOf(arrangement, place);
+        if (place.parent.empty() && !within(box, arrangement.width, arrangement.height))
             return false;
-    for (const PixelRect& button : kToolbarButtons)
-        if (!within(button, arrangement.width, kToolbarHeight))
+    }
+    const layout::Place* toolbar = windowPlace("Toolbar");
+    if (!toolbar)
+        return false;
+    const PixelRect bar = boxOf(arrangement, *toolbar);
+    for (const PixelRect& button : arrangement.toolbarButtons)
+        if (!within(button, bar.width, bar.height))
             return false;
-    const int introToolbar = layout::pixelRectOf(layout::kPlaces[0]).height;
+    const int introToolbar = layout::pixelRectOf(*toolbar).height;
     const int introHeight = layout::pixels(layout::kClientHeight);
     const PixelRect& intro = arrangement.intro;
-    return within(intro, arrangement.width, arrangement.height) &&
-           intro.top + (introToolbar * intro.height + introHeight - 1) / introHeight <= kToolbarHeight;
+    const PixelRect shown{intro.left, 0, intro.width, intro.top + intro.height};
+    return intro.top < arrangement.introToolbarHiddenAbove && within(shown, arrangement.width, arrangement.height) &&
+           intro.top + (introToolbar * intro.height + introHeight - 1) / introHeight <= arrangement.introToolbarHiddenAbove;
+}
+
+// The toolbar has a button for each of the window's.
+constexpr bool everyToolbarButtonPlaced(const Arrangement& arrangement)
+{
+    return arrangement.toolbarButtons.size() == static_cast<std::size_t>(layout::kToolbarButtonCount);
 }
 
 constexpr bool every(bool (*check)(const Arrangement&))
@@ -131,6 +157,7 @@ static_assert(every(everyRowNamesAControl), "a touch row names no control of the
 static_assert(every(everyTargetFingerSized), "a control the player touches has no touch row a finger's width");
 static_assert(every(panelsKeepTheirControls), "a control of a rearranged panel has no touch row, or stands outside it");
 static_assert(every(everythingOnTheBoard), "a touch row, or the intro screen, stands outside the board");
+static_assert(every(everyToolbarButtonPlaced), "a touch arrangement places too few or too many toolbar buttons");
 
 std::string px(int value)
 {
@@ -152,8 +179,11 @@ std::string touchStyle(const Arrangement& arrangement)
     std::string css;
     for (const TouchPlace& place : arrangement.places)
         css += moved(place.name, place.box);
-    for (int i = 0; i < layout::kToolbarButtonCount; ++i)
-        css += moved(layout::controlName("Toolbar", i + 1), kToolbarButtons[static_cast<std::size_t>(i)]);
+    for (const layout::Place& place : layout::kPlaces)
+        if (place.intro)
+            css += moved(place.name, introBox(arrangement, place));
+    for (std::size_t i = 0; i < arrangement.toolbarButtons.size(); ++i)
+        css += moved(layout::controlName("Toolbar", static_cast<int>(i) + 1), arrangement.toolbarButtons[i]);
     css += ".scroll .arrow{width:" + px(kScrollArrowPixels) + "}\n";
     css += "#menu button{min-height:" + px(kFingerPixels) + ";align-items:center}\n";
     if (arrangement.menuColumns > 1)

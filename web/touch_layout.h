@@ -2,8 +2,10 @@
 // The board as the page arranges it on a touch screen: every target a
 // finger's width. Upright, the board keeps the window's width, the slots in
 // two columns and the operations in two rows of three; on its side, the
-// operations stand beside the slots and the settings in two columns. The
-// window's arrangement stays as it is for a mouse.
+// toolbar stands down the left edge, the operations beside the slots and the
+// settings in two columns, so that the board is short enough for a phone on
+// its side with the browser's bar above it. The window's arrangement stays as
+// it is for a mouse.
 #pragma once
 
 #include "core/layout.h"
@@ -17,14 +19,11 @@ namespace zivoka::web::touch {
 
 using layout::PixelRect;
 
-// A finger's target once the board is fitted to a 360 px wide screen (or a
-// phone on its side, 360 px tall): 44 CSS px.
-inline constexpr int kNarrowestScreen = 360;
+// A finger's target once the board is fitted to the smallest screen its
+// arrangement is for: 44 CSS px.
 inline constexpr int kFingerCssPixels = 44;
 inline constexpr int kFingerPixels = 48;
 inline constexpr int kUprightWidth = layout::pixels(layout::kClientWidth);
-static_assert(kFingerPixels * kNarrowestScreen >= kFingerCssPixels * kUprightWidth,
-              "a target of kFingerPixels must stay a finger's width on the narrowest screen");
 
 struct TouchPlace {
     std::string_view name;  // the control's name in the layout table
@@ -33,11 +32,19 @@ struct TouchPlace {
 
 // The toolbar is taller than the window's: its buttons are a finger's height.
 inline constexpr int kToolbarHeight = 56;
-inline constexpr std::array<PixelRect, layout::kToolbarButtonCount> kToolbarButtons{{
+inline constexpr std::array<PixelRect, layout::kToolbarButtonCount> kToolbarRow{{
     {2, 2, 95, 52},
     {99, 2, 95, 52},
     {196, 2, 95, 52},
     {293, 2, 95, 52},
+}};
+// On its side the toolbar is a column down the board's left edge.
+inline constexpr int kToolbarColumnWidth = 84;
+inline constexpr std::array<PixelRect, layout::kToolbarButtonCount> kToolbarColumn{{
+    {2, 2, 80, 56},
+    {2, 60, 80, 56},
+    {2, 118, 80, 56},
+    {2, 176, 80, 56},
 }};
 
 inline constexpr std::array<TouchPlace, 55> kUprightPlaces{{
@@ -86,36 +93,38 @@ inline constexpr std::array<TouchPlace, 55> kUprightPlaces{{
     {"Save", {108, 364, 120, 50}},
 }};
 
-inline constexpr std::array<TouchPlace, 55> kSidewaysPlaces{{
-    {"Toolbar", {0, 0, 640, kToolbarHeight}},
+inline constexpr int kSidewaysWidth = 696;
+inline constexpr int kSidewaysHeight = 304;
+inline constexpr std::array<TouchPlace, 59> kSidewaysPlaces{{
+    {"Toolbar", {0, 0, kToolbarColumnWidth, kSidewaysHeight}},
 
-    {"GamePanel", {4, 58, 632, 300}},
+    {"GamePanel", {86, 2, 608, 300}},
     {"NumbersTitle", {8, 24, 180, 17}},
-    {"AnswerTitle", {320, 24, 52, 17}},
-    {"Answer", {376, 18, 120, 24}},
-    {"Solvable", {500, 22, 124, 17}},
+    {"AnswerTitle", {316, 24, 52, 17}},
+    {"Answer", {372, 18, 120, 24}},
+    {"Solvable", {496, 22, 104, 17}},
     // The slots in two columns of five, the first column first, as the window counts them.
     {"SlotButton_0", {8, 44, 48, 48}},     {"NumberLabel_0", {55, 44, 100, 48}},
     {"SlotButton_1", {8, 94, 48, 48}},     {"NumberLabel_1", {55, 94, 100, 48}},
     {"SlotButton_2", {8, 144, 48, 48}},    {"NumberLabel_2", {55, 144, 100, 48}},
     {"SlotButton_3", {8, 194, 48, 48}},    {"NumberLabel_3", {55, 194, 100, 48}},
     {"SlotButton_4", {8, 244, 48, 48}},    {"NumberLabel_4", {55, 244, 100, 48}},
-    {"SlotButton_5", {160, 44, 48, 48}},   {"NumberLabel_5", {207, 44, 100, 48}},
-    {"SlotButton_6", {160, 94, 48, 48}},   {"NumberLabel_6", {207, 94, 100, 48}},
-    {"SlotButton_7", {160, 144, 48, 48}},  {"NumberLabel_7", {207, 144, 100, 48}},
-    {"SlotButton_8", {160, 194, 48, 48}},  {"NumberLabel_8", {207, 194, 100, 48}},
-    {"SlotButton_9", {160, 244, 48, 48}},  {"NumberLabel_9", {207, 244, 100, 48}},
+    {"SlotButton_5", {158, 44, 48, 48}},   {"NumberLabel_5", {205, 44, 100, 48}},
+    {"SlotButton_6", {158, 94, 48, 48}},   {"NumberLabel_6", {205, 94, 100, 48}},
+    {"SlotButton_7", {158, 144, 48, 48}},  {"NumberLabel_7", {205, 144, 100, 48}},
+    {"SlotButton_8", {158, 194, 48, 48}},  {"NumberLabel_8", {205, 194, 100, 48}},
+    {"SlotButton_9", {158, 244, 48, 48}},  {"NumberLabel_9", {205, 244, 100, 48}},
     // Each operation with its result beside it, two to a row, beside the slots.
-    {"OperationButton_0", {320, 44, 56, 56}},   {"Preview_0", {380, 44, 86, 56}},
-    {"OperationButton_1", {470, 44, 56, 56}},   {"Preview_1", {530, 44, 86, 56}},
-    {"OperationButton_2", {320, 104, 56, 56}},  {"Preview_2", {380, 104, 86, 56}},
-    {"OperationButton_3", {470, 104, 56, 56}},  {"Preview_3", {530, 104, 86, 56}},
-    {"OperationButton_4", {320, 164, 56, 56}},  {"Preview_4", {380, 164, 86, 56}},
-    {"OperationButton_5", {470, 164, 56, 56}},  {"Preview_5", {530, 164, 86, 56}},
-    {"AnotherExample", {320, 236, 180, 50}},
-    {"Puzzled", {556, 222, 60, 72}},
+    {"OperationButton_0", {316, 44, 56, 56}},   {"Preview_0", {374, 44, 78, 56}},
+    {"OperationButton_1", {456, 44, 56, 56}},   {"Preview_1", {514, 44, 78, 56}},
+    {"OperationButton_2", {316, 104, 56, 56}},  {"Preview_2", {374, 104, 78, 56}},
+    {"OperationButton_3", {456, 104, 56, 56}},  {"Preview_3", {514, 104, 78, 56}},
+    {"OperationButton_4", {316, 164, 56, 56}},  {"Preview_4", {374, 164, 78, 56}},
+    {"OperationButton_5", {456, 164, 56, 56}},  {"Preview_5", {514, 164, 78, 56}},
+    {"AnotherExample", {316, 236, 180, 50}},
+    {"Puzzled", {532, 222, 60, 72}},
 
-    {"SettingsPanel", {4, 58, 632, 300}},
+    {"SettingsPanel", {86, 2, 608, 300}},
     {"CountLabel", {8, 42, 140, 17}},
     {"CountScroll", {150, 24, 162, 52}},
     {"CountRule", {8, 84, 304, 1}},
@@ -128,25 +137,41 @@ inline constexpr std::array<TouchPlace, 55> kSidewaysPlaces{{
     {"RangeOption_0", {328, 44, 200, 48}},
     {"RangeOption_1", {328, 94, 200, 48}},
     {"RangeOption_2", {328, 144, 200, 48}},
-    {"RangeRule", {328, 200, 296, 1}},
+    {"RangeRule", {328, 200, 272, 1}},
     {"Save", {328, 214, 120, 50}},
+
+    // The help as the window has it, over the intro screen, beside the toolbar.
+    {"HelpPanel", {222, 68, 337, 169}},
+    {"HelpFirstLine", {16, 24, 297, 17}},
+    {"HelpSecondLine", {16, 48, 297, 25}},
+    {"HelpPicture", {144, 80, 24, 24}},
 }};
 
 // One arrangement of the board for a finger: where the page uses it, the
-// board's size, each control's place and where the intro screen's picture
-// is drawn, its own toolbar hidden under the taller one.
+// board's size, the smallest screen it keeps every target a finger's width
+// on, each control's place, the toolbar's buttons, and where the intro
+// screen's picture is drawn: its own toolbar hidden, under the taller one or
+// above the board's top edge, its other controls (unseen, for the screen
+// reader) moved and scaled with it.
 struct Arrangement {
     std::string_view mediaQuery;
     int width, height;
+    int smallestScreenWidth, smallestScreenHeight;
     std::span<const TouchPlace> places;
+    std::span<const PixelRect> toolbarButtons;
     PixelRect intro;
+    int introToolbarHiddenAbove;  // the line the picture's own toolbar ends above
     int menuColumns;  // the game's menu in columns where its items, a finger's height, are too many for one
 };
 
 inline constexpr std::array<Arrangement, 2> kArrangements{{
-    {"(pointer: coarse) and (orientation: portrait)", kUprightWidth, 608, kUprightPlaces, {0, 6, 391, 432}, 1},
-    // The intro screen at four fifths of its size, so that it stands between the toolbar and the board's foot.
-    {"(pointer: coarse) and (orientation: landscape)", 640, 360, kSidewaysPlaces, {164, 16, 311, 344}, 2},
+    // A 360 px phone upright, with the browser's bar above.
+    {"(pointer: coarse) and (orientation: portrait)", kUprightWidth, 608, 360, 560, kUprightPlaces, kToolbarRow,
+     {0, 6, 391, 432}, kToolbarHeight, 1},
+    // A 360 px phone on its side, with the browser's bar and the phone's own above: the intro
+    // screen at some four fifths of its size beside the toolbar, its own toolbar off the board.
+    {"(pointer: coarse) and (orientation: landscape)", kSidewaysWidth, kSidewaysHeight, 640, 280, kSidewaysPlaces,
+     kToolbarColumn, {238, -40, 306, 338}, 0, 2},
 }};
 
 // The count's scroll bar steps by its arrows: each a finger's width here,

@@ -698,7 +698,9 @@ describe("the page", () => {
   });
 
   test("gives every target a finger's width on a 360 px phone, upright and on its side, and is won by taps on them", async () => {
-    for (const viewport of [{ width: 360, height: 640 }, { width: 640, height: 360 }]) {
+    // Upright and on its side, with and without the browser's bar (and on its side the phone's own) above the page.
+    for (const viewport of [{ width: 360, height: 640 }, { width: 360, height: 560 }, { width: 640, height: 360 },
+                            { width: 640, height: 280 }]) {
       const context = await browser.newContext({ viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
       const side = `${viewport.width}×${viewport.height}`;
       try {
