@@ -88,7 +88,8 @@ window.zivokaStorage = (function () {
   }
 
   function keep() {
-    keeping = keeping.then(() => keepChanged((name) => !shared.has(name))).catch((error) => console.warn("Зивока: the browser did not keep the save", error));
+    keeping = keeping.then(() => keepChanged((name) => !shared.has(name)))
+      .catch((error) => console.warn("Зивока: the browser did not keep the save", error));
     return keeping;
   }
 
