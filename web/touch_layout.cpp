@@ -3,8 +3,6 @@
 // whole: a control the layout gains and a table forgets fails the build.
 #include "touch_layout.h"
 
-#include <algorithm>
-
 namespace zivoka::web::touch {
 
 namespace {
