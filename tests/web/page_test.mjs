@@ -196,6 +196,14 @@ async function board(page) {
            answer: Number(await text(page, "Answer")) };
 }
 
+// The statistics' box, read and closed.
+async function statistics(page) {
+  await page.keyboard.press("F6");
+  const box = await messageBox(page);
+  await box.press("ОК");
+  return box.text;
+}
+
 // Plays the path by clicks: A, B, the operation; checks each preview first.
 async function play(page, path) {
   for (const [a, b, operation, result] of path) {
@@ -490,12 +498,6 @@ describe("the page", () => {
       assert.equal(box.title, title);
       await box.press("ОК");
     };
-    const statistics = async (page) => {
-      await page.keyboard.press("F6");
-      const box = await messageBox(page);
-      await box.press("ОК");
-      return box.text;
-    };
     await finish(first, (last, answer) => last === answer, "ПОБЕДА!");
     await finish(second, (last, answer) => last !== answer, "ОШИБКА");
     const both = "5 чисел: решено 1 из 2, ошибок 1, серия 0, лучшая серия 1";
@@ -560,25 +562,19 @@ describe("the page", () => {
       await play(page, search(numbers, (last) => last === answer));
       await (await messageBox(page)).press("ОК");
     };
-    const statistics = async () => {
-      await page.keyboard.press("F6");
-      const shown = await messageBox(page);
-      await shown.press("ОК");
-      return shown.text;
-    };
     await refuse(true);
     await finish();
-    assert.equal(await statistics(), "4 числа: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1\n\n" +
+    assert.equal(await statistics(page), "4 числа: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1\n\n" +
                  "Статистика не сохраняется: браузер не сохранил запись (IndexedDB).");
     await refuse(false);
     // The next event keeps what the storage refused, and the box it opens says so.
-    assert.equal(await statistics(), "4 числа: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1");
+    assert.equal(await statistics(page), "4 числа: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1");
     await finish();
     const both = "4 числа: решено 2 из 2, ошибок 0, серия 2, лучшая серия 2";
-    assert.equal(await statistics(), both);
+    assert.equal(await statistics(page), both);
     await page.reload();
     await page.waitForSelector("body[data-ready=true]");
-    assert.equal(await statistics(), both, "both verdicts, each once, in the browser's storage");
+    assert.equal(await statistics(page), both, "both verdicts, each once, in the browser's storage");
     await page.click("#Toolbar_2");
     assert.equal(await page.getAttribute("#CountScroll", "aria-valuenow"), "4", "and the settings saved the second time");
     assert.deepEqual(page.problems, []);
