@@ -394,6 +394,18 @@ int where(Display* display, Window window)
     return 0;
 }
 
+// A window other programs own can go between two requests about it, as a
+// browser's passing windows do while it starts: Xlib's own handler would end
+// the probe there. The request that named it fails instead (a zero status),
+// and the search goes on to the next window.
+int ignoreVanishedWindows(Display* /*display*/, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow || error->error_code == BadDrawable || error->error_code == BadMatch)
+        return 0;
+    std::fprintf(stderr, "X error %d on request %d\n", error->error_code, error->request_code);
+    std::exit(2);
+}
+
 }  // namespace
 
 // Reading the window back costs the server milliseconds and is seen only
@@ -441,6 +453,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "no X display\n");
         return 2;
     }
+    XSetErrorHandler(ignoreVanishedWindows);
     const std::string command = argv[1];
     int result = 2;
     if (command == "wait" && argc == 4)
