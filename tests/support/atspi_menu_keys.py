@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-# Reads the game's open menu from the accessibility bus, as a screen reader
-# does: a menu is no child of the application on the bus, so it is found
-# from its item that takes the keyboard; then every item with the key that
-# gives its command. Prints "item: key" a line; fails where no item of a
-# menu takes the keyboard, or an item has no key on the bus.
+# Reads the game's open menu from the accessibility bus (the window's, or the
+# page's in the browser), as a screen reader does: a menu is no child of the
+# application on the bus, so it is found from its item that takes the
+# keyboard; then every item with the key that gives its command. Prints
+# "item: key" a line; fails where no item of a menu takes the keyboard, or
+# an item has no key on the bus.
 #   atspi_menu_keys.py PROBE   (the menu open; the probe presses Down)
 import subprocess
 import sys
@@ -45,6 +46,8 @@ def main():
     for item in items:
         action = item.queryAction()
         key = action.getKeyBinding(0) if action.nActions > 0 else ""
+        if not key:  # a page's item names its keys as an attribute (aria-keyshortcuts)
+            key = dict(pair.split(":", 1) for pair in item.getAttributes() if ":" in pair).get("keyshortcuts", "")
         print("%s: %s" % (item.name, key or "(no key)"))
         missing += not key
     if len(items) < 2 or missing:

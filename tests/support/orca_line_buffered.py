@@ -18,9 +18,14 @@ def open_line_buffered(file, mode="r", buffering=-1, *args, **kwargs):
 
 
 builtins.open = open_line_buffered
-# Speech and braille are off: the machine has neither, and the attempts to
-# reach them hold Orca up; the log says every line it would speak.
-sys.argv = ["orca", "--disable=speech", "--disable=braille", "--debug-file=" + log]
+# Speech is on, with no speech server to reach (the machine has none, and the
+# attempts to reach one hold Orca up): the log says every line Orca would
+# speak, the messages it says of its own accord (a page's live region) too,
+# which it skips where speech is off. Braille is off.
+import orca.settings  # noqa: E402
+orca.settings.speechServerFactory = "no_speech_server"
+orca.settings.speechFactoryModules = []
+sys.argv = ["orca", "--disable=braille", "--debug-file=" + log]
 script = {"__name__": "orca_for_the_test", "__file__": "/usr/bin/orca"}
 with real_open("/usr/bin/orca", encoding="utf-8") as source:
     exec(compile(source.read(), "/usr/bin/orca", "exec"), script)

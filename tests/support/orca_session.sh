@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# One session of the screen reader's test (orca.sh), inside its own session
-# bus: the accessibility bus, a window manager, Orca and the game, played by
-# keys.
+# One session of a screen reader's test (orca.sh), inside its own session bus:
+# the accessibility bus, a window manager, Orca, and the game in one of its
+# editions, the window or the page in Chromium. One example is played by keys
+# only, as a blind player plays it, and after each key the test waits for
+# the words a player must hear:
+#   the first toolbar button at the start; the new answer after F2; each pick
+#   ("первым"); the first operation after the second pick, with what it gives
+#   and both picks ("вторым"); the merged slot's new value; the verdict's box
+#   ("ПОБЕДА!" or "ОШИБКА"); the next example once the box is closed; the
+#   undo and redo keys with the Russian layout locked; the game panel's menu
+#   from the menu key and from Shift+F10, and the control again after it;
+#   the hint's box and its words, and the control again after it.
+#   orca_session.sh window GAME
+#   orca_session.sh page PAGE_DIR CHROMIUM NODE SERVE_SCRIPT
 set -euo pipefail
+edition=$1
 pids=()
 stop() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -16,7 +28,7 @@ openbox >"$DIR/wm.log" 2>&1 & pids+=($!)
 # The desktop's switch for the screen reader, as a player turns it on; it
 # also starts the settings service before Orca asks it for its settings.
 gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
-/usr/bin/python3 "$HERE/orca_line_buffered.py" "$ORCA_LOG" >"$DIR/orca.out" 2>&1 & pids+=($!)
+/usr/bin/python3 "$SUPPORT/orca_line_buffered.py" "$ORCA_LOG" >"$DIR/orca.out" 2>&1 & pids+=($!)
 
 # The lines Orca spoke since the mark, one a line.
 spoken() { grep -a "SPEECH OUTPUT:" "$ORCA_LOG" 2>/dev/null | tail -n +$((mark + 1)) | sed -e "s/^.*SPEECH OUTPUT: .//" -e "s/.{.established.*$//" -e "s/\\. *$//"; }
@@ -36,8 +48,29 @@ hear() {
 }
 press() { heard_so_far; "$PROBE" key "$@"; }
 
+# The page as a player opens it: served from this machine, in a browser
+# window of its own with the browser's accessibility on, in Russian (a
+# browser in another language offers to translate the page, and says so).
+open_page() {
+  local page=$1 chromium=$2 node=$3 serve=$4 address=
+  "$node" "$serve" "$page" 0 >"$DIR/serve.log" 2>&1 & pids+=($!)
+  for _ in $(seq 200); do
+    address=$(grep -o "http://[0-9.:]*/" "$DIR/serve.log" || true)
+    [ -n "$address" ] && break
+    sleep 0.05
+  done
+  [ -n "$address" ] || { echo "FAILED: the page's server did not start" >&2; cat "$DIR/serve.log" >&2; exit 1; }
+  "$chromium" --no-sandbox --user-data-dir="$DIR/browser" --no-first-run --no-default-browser-check --disable-gpu \
+    --force-renderer-accessibility --lang=ru --disable-background-networking --disable-component-update --disable-sync \
+    --window-size=420,520 --app="$address" >"$DIR/browser.log" 2>&1 & pids+=($!)
+}
+
 for _ in $(seq 300); do grep -aq "EVENT MANAGER: Activating" "$ORCA_LOG" 2>/dev/null && break; sleep 0.05; done
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$GAME" 2>"$DIR/game.log" & pids+=($!)
+case $edition in
+  window) QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$2" 2>"$DIR/game.log" & pids+=($!) ;;
+  page) open_page "$2" "$3" "$4" "$5" ;;
+  *) echo "no edition $edition" >&2; exit 2 ;;
+esac
 "$PROBE" wait "Зивока 1.0" 30 >/dev/null
 hear "the first toolbar button" "^Старт push button" >/dev/null
 # Orca reads the new window for a while; a key sent meanwhile waits on it
@@ -94,7 +127,7 @@ hear "the control again after the menu" "^Ячейка 1: .*push button" >/dev/n
 press Shift+F10
 hear "the menu from Shift+F10" "^Отменить ход" >/dev/null
 # The menu as the bus holds it while open: each item with its key.
-/usr/bin/python3 "$HERE/atspi_menu_keys.py" "$PROBE" >"$DIR/menu.txt" || { cat "$DIR/menu.txt" >&2; exit 1; }
+/usr/bin/python3 "$SUPPORT/atspi_menu_keys.py" "$PROBE" >"$DIR/menu.txt" || { cat "$DIR/menu.txt" >&2; exit 1; }
 sed "s/^/menu on the bus: /" "$DIR/menu.txt" >&2
 press Escape
 hear "the control again after the menu" "^Ячейка 1: .*push button" >/dev/null
