@@ -32,11 +32,23 @@ window.zivokaDraw = (function () {
     delete target.dataset.plainName;
   }
 
+  // A screen reader says a control's name as the keyboard arrives on it, but
+  // in a page it says nothing of a new name given to the control it is on
+  // (the window's screen reader says it): the page says that name on its
+  // live line.
+  function sayIfOn(target, name) {
+    if (document.activeElement !== target || target.getAttribute("aria-label") === name) return;
+    const words = document.createElement("span");
+    words.textContent = name;
+    byId("said").replaceChildren(words);
+  }
+
   // What a screen reader says of a control; a new state replaces an announcement said on it.
   function setName(id, name) {
     const element = byId(id);
     if (!element) return;
     delete named(element).dataset.plainName;
+    sayIfOn(named(element), name);
     named(element).setAttribute("aria-label", name);
   }
 
@@ -45,6 +57,7 @@ window.zivokaDraw = (function () {
     const target = named(element);
     if (target.dataset.plainName === undefined)
       target.dataset.plainName = target.getAttribute("aria-label") || target.textContent;
+    sayIfOn(target, text);
     target.setAttribute("aria-label", text);
     target.addEventListener("blur", () => endAnnouncement(target), { once: true });
   }

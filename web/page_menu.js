@@ -15,9 +15,18 @@ window.zivokaMenu = (function () {
     if (!event.target.closest("#menu")) close();
   }
 
+  // The control that had the keyboard when the menu opened: it has it again
+  // once the menu closes, as in the window, and not the page as a whole.
+  let before = null;
+
   function close() {
     const menu = byId("menu");
-    if (menu) menu.remove();
+    if (menu) {
+      const hadKeyboard = menu.contains(document.activeElement);
+      menu.remove();
+      if (hadKeyboard) (before && before.isConnected ? before : byId("window")).focus({ preventScroll: true });
+    }
+    before = null;
     document.removeEventListener("mousedown", closeOutside, true);
   }
 
@@ -29,6 +38,8 @@ window.zivokaMenu = (function () {
     button.innerHTML = "<span></span><kbd></kbd>";
     button.firstChild.textContent = entry.text;
     button.lastChild.textContent = entry.keys.join(", ");
+    // The keys once more for a screen reader, in the names the web gives them.
+    button.setAttribute("aria-keyshortcuts", entry.keys.map((keys) => keys.replace(/\bCtrl\+/g, "Control+")).join(" "));
     button.addEventListener("click", () => { close(); command(entry.command); });
     // The item under the pointer is the menu's current item, as in the
     // window's menus: one item lit, and the arrows go on from it.
@@ -54,6 +65,7 @@ window.zivokaMenu = (function () {
   // Opens at the page's point x, y; command(number) runs the chosen item.
   function open(x, y, command) {
     close();
+    before = document.activeElement;
     const menu = document.createElement("div");
     menu.id = "menu";
     menu.setAttribute("role", "menu");

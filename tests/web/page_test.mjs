@@ -935,6 +935,8 @@ describe("the page", () => {
     assert.equal(await page.evaluate(() => document.activeElement.getAttribute("role")), "menuitem");
     await page.keyboard.press("Escape");
     assert.equal(await page.$("#menu"), null);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "SlotButton_3",
+                 "the keyboard is back on the control it opened the menu from");
     assert.deepEqual(page.problems, []);
   });
 
@@ -983,6 +985,9 @@ describe("the page", () => {
     assert.equal(await page.evaluate(() => document.activeElement.id), "SlotButton_0");
     await page.click("#SlotButton_0");
     assert.match(await label("SlotButton_0"), /^Ячейка 1: -?\d+, выбрано первым, A$/);
+    // A screen reader on a page says nothing of a new name on the control it is on: the live line says it.
+    assert.equal(await text(page, "said"), await label("SlotButton_0"), "the pick is said");
+    assert.equal(await page.getAttribute("#said", "aria-live"), "polite");
     await page.click("#SlotButton_1");
     const names = ["Сложение", "Вычитание", "Умножение", "Деление"];
     for (let row = 0; row < 4; ++row) {
