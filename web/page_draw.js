@@ -68,6 +68,14 @@ window.zivokaDraw = (function () {
   document.addEventListener("keydown", () => { playedByKeys = true; }, true);
   document.addEventListener("pointerdown", () => { playedByKeys = false; }, true);
 
+  // The game's control the keyboard is on: a check box's or an option's box
+  // stands for the box with its words, which carries the control's name.
+  function controlOf(element) {
+    if (!element || !element.parentElement) return null;
+    const control = element.parentElement.classList.contains("check") ? element.parentElement : element;
+    return control.id && control.id !== "window" && byId(control.id) === control ? control : null;
+  }
+
   // The keyboard goes where the game sends it (moved), and wherever the
   // control that has it is gone; a box or the menu keeps it while open.
   function moveFocus(id, moved, announcement) {
@@ -75,7 +83,8 @@ window.zivokaDraw = (function () {
     if (!element) return;
     const active = document.activeElement;
     if (active && active.closest && active.closest("#modal, #menu")) return;
-    const inReach = active && active.id && active.id !== "window" && byId(active.id) === active && reachable(active);
+    const control = controlOf(active);
+    const inReach = control && reachable(control);
     if (announcement) announceOn(element, announcement);
     if ((moved || !inReach) && active !== named(element)) named(element).focus({ preventScroll: true, focusVisible: playedByKeys });
   }

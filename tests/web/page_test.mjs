@@ -632,6 +632,28 @@ describe("the page", () => {
     assert.equal(await shown(page, "HelpPanel"), true);
   });
 
+  test("keeps the keyboard on the setting the player changes by keys", async () => {
+    const page = await openGame();
+    await page.click("#Toolbar_2");
+    const focused = () => page.evaluate(() => {
+      const active = document.activeElement;
+      return { id: active.id || active.parentElement.id, checked: active.checked, value: active.getAttribute("aria-valuenow") };
+    });
+    await page.focus("#CountScroll");
+    await page.keyboard.press("ArrowRight");
+    assert.deepEqual(await focused(), { id: "CountScroll", checked: undefined, value: "6" });
+    for (const box of ["GroupBox_0", "GroupBox_1"]) {
+      await page.focus(`#${box} input`);
+      const before = (await focused()).checked;
+      await page.keyboard.press("Space");
+      assert.deepEqual(await focused(), { id: box, checked: !before, value: null }, box);
+    }
+    await page.focus("#RangeOption_0 input");
+    await page.keyboard.press("ArrowDown");
+    assert.deepEqual(await focused(), { id: "RangeOption_1", checked: true, value: null });
+    assert.equal(await page.isEnabled("#Save"), true, "the changes are the game's, to be saved");
+  });
+
   test("fits the whole board on a phone's screen, upright and on its side, and plays by taps", async () => {
     for (const viewport of [{ width: 390, height: 844 }, { width: 844, height: 390 }, { width: 360, height: 640 }]) {
       const context = await browser.newContext({ viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
