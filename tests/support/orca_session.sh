@@ -5,8 +5,9 @@
 # editions, the window or the page in Chromium. One example is played by keys
 # only, as a blind player plays it, and after each key the test waits for
 # the words a player must hear:
-#   the first toolbar button at the start; the new answer after F2; each pick
-#   ("первым"); the first operation after the second pick, with what it gives
+#   the first toolbar button at the start; the count's bar and an
+#   operations' box, each with its new value as the keys change it; the new
+#   answer after F2; each pick ("первым"); the first operation after the second pick, with what it gives
 #   and both picks ("вторым"); the merged slot's new value; the verdict's box
 #   ("ПОБЕДА!" or "ОШИБКА"); the next example once the box is closed; the
 #   undo and redo keys with the Russian layout locked; the game panel's menu
@@ -82,6 +83,18 @@ press Tab
 hear "the next toolbar button" "^Настройки push button" >/dev/null
 press space
 hear "the settings panel's first control" "Количество чисел в примере" >/dev/null
+# Settings changed by keys, each heard with its new value, the keyboard
+# staying on it; each is put back, so that the example below has five numbers.
+press Right
+hear "the count, one more" "^6$" >/dev/null
+press Left
+hear "the count as it was" "^5$" >/dev/null
+press Tab
+hear "the first operations' box" "^Умножение и деление check box checked" >/dev/null
+press space
+hear "the box, unchecked, still on it" "^not checked$" >/dev/null
+press space
+hear "the box, checked again" "^checked$" >/dev/null
 
 press F2
 answer=$(hear "the new answer" "Новый пример, ответ -?[0-9]+" | sed -E "s/.*ответ (-?[0-9]+).*/\1/")
