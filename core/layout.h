@@ -199,19 +199,21 @@ inline constexpr std::array<StartingState, 2> kStartingStates{{
     {"RangeOption_0", true, true},  // Option1_0
 }};
 
-// The toolbar's buttons, in order: their pictures, captions and where the
-// toolbar puts them (in pixels, in the toolbar).
+// The toolbar's buttons, in order: their pictures, captions, tooltips (the
+// key is added where the button has one) and where the toolbar puts them (in
+// pixels, in the toolbar).
 struct ToolbarButton {
     std::string_view picture;
     std::string_view caption;
+    std::string_view tip;
     PixelRect pixels;
 };
 inline constexpr int kToolbarButtonCount = 4;
 inline constexpr std::array<ToolbarButton, kToolbarButtonCount> kToolbarButtons{{
-    {"start.svg", "Старт", {4, 4, 44, 42}},
-    {"settings.svg", "Настройки", {49, 4, 68, 42}},
-    {"help.svg", "Справка", {118, 4, 59, 42}},
-    {"exit.svg", "Выход", {178, 4, 48, 42}},
+    {"start.svg", "Старт", "Новый пример", {4, 4, 44, 42}},
+    {"settings.svg", "Настройки", "Настройки игры", {49, 4, 68, 42}},
+    {"help.svg", "Справка", "Как играть", {118, 4, 59, 42}},
+    {"exit.svg", "Выход", "Выйти из игры", {178, 4, 48, 42}},
 }};
 inline constexpr int kToolbarIconPixels = 24;
 inline constexpr int kOperationIconPixels = 48;

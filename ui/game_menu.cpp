@@ -3,9 +3,9 @@
 #include "game_menu.h"
 
 #include "core/keys.h"
+#include "core/tooltips.h"
 
 #include "widgets.h"
-#include "window_texts.h"
 #include "window_widgets.h"
 
 #include <QAction>
@@ -107,7 +107,7 @@ QList<QAction*> installGameMenu(QWidget& window, const WindowWidgets& widgets,
         actions.append(action);
     }
     panel->setContextMenuPolicy(Qt::ActionsContextMenu);
-    panel->setToolTip(texts::kGameMenuTip);
+    panel->setToolTip(toQString(tooltipOf(Control::GamePanel, 0)));
     bindMenuKeys(window, panel);
     return actions;
 }

@@ -3,9 +3,9 @@
 #include "keyboard.h"
 
 #include "core/keys.h"
+#include "core/tooltips.h"
 #include "toolbar.h"
 #include "widgets.h"
-#include "window_texts.h"
 #include "window_widgets.h"
 
 #include <QAbstractButton>
@@ -40,7 +40,7 @@ void bindNumberKeys(QWidget& window, const WindowWidgets& widgets)
         QWidget* button = widgets.numberButtons[static_cast<std::size_t>(slot)];
         bind(window, QKeySequence(key), button);
         bind(window, QKeySequence(QStringLiteral("Num+") + key), button);
-        button->setToolTip(texts::kNumberTip.arg(slot + 1).arg(key));
+        button->setToolTip(toQString(tooltipOf(Control::SlotButton, slot)));
     }
 }
 
@@ -52,7 +52,7 @@ void bindOperationKeys(QWidget& window, const WindowWidgets& widgets)
         bind(window, QKeySequence(key), button);
         if (info.onKeypad)
             bind(window, QKeySequence(QStringLiteral("Num+") + key), button);
-        button->setToolTip(texts::kOperationTip.arg(toQString(info.name), key.toLower()));
+        button->setToolTip(toQString(tooltipOf(Control::OperationButton, indexOf(info.operation))));
     }
 }
 
@@ -61,14 +61,14 @@ void bindToolbarKeys(QWidget& window, const WindowWidgets& widgets)
     bind(window, QKeySequence(toQString(keys::kStart)), widgets.toolbar->button(indexOf(ToolbarButton::Start)));
     bind(window, QKeySequence(toQString(keys::kHelp)), widgets.toolbar->button(indexOf(ToolbarButton::Help)));
     for (int i = 1; i <= kToolbarButtonCount; ++i)
-        widgets.toolbar->button(i)->setToolTip(texts::kToolbarTips[static_cast<std::size_t>(i - 1)]);
+        widgets.toolbar->button(i)->setToolTip(toQString(tooltipOf(Control::Toolbar, i)));
 }
 
 void bindSolutionKey(QWidget& window, const WindowWidgets& widgets, const std::function<void()>& askForSolution)
 {
     auto* shortcut = new QShortcut(QKeySequence(toQString(keys::kSolution)), &window);
     QObject::connect(shortcut, &QShortcut::activated, &window, askForSolution);
-    widgets.answerLabel->setToolTip(texts::kAnswerTip);
+    widgets.answerLabel->setToolTip(toQString(tooltipOf(Control::Answer, 0)));
 }
 
 void setTabOrder(const WindowWidgets& widgets)
@@ -83,7 +83,7 @@ void setTabOrder(const WindowWidgets& widgets)
     for (QPushButton* operation : widgets.operationButtons)
         chain(operation);
     chain(widgets.anotherExampleButton);
-    widgets.anotherExampleButton->setToolTip(texts::kAnotherExampleTip);
+    widgets.anotherExampleButton->setToolTip(toQString(tooltipOf(Control::AnotherExample, 0)));
 }
 
 }  // namespace

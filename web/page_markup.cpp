@@ -7,6 +7,7 @@
 #include "core/operation.h"
 #include "core/settings.h"
 #include "core/texts.h"
+#include "core/tooltips.h"
 #include "storage_folder.h"
 #include "touch_layout.h"
 
@@ -91,12 +92,25 @@ const char* inkClass(layout::Ink ink)
     return "";
 }
 
+// The window's tooltip of the element, as the browser shows one: naming its key.
+std::string tooltip(Control control, int index)
+{
+    const std::string tip = tooltipOf(control, index);
+    return tip.empty() ? std::string() : " title=\"" + escapeMarkup(tip) + "\"";
+}
+
+std::string tooltip(std::string_view elementName)
+{
+    const auto element = elementOfId(elementName);
+    return element ? tooltip(element->first, element->second) : std::string();
+}
+
 std::string opening(const Place& place, const char* element, const std::string& classes)
 {
     std::string html = "<";
     html += element;
     html += " id=\"" + escapeMarkup(place.name) + "\" class=\"" + classes + (place.intro ? " intro" : "") +
-            "\" style=\"" + styleOf(place) + "\"";
+            "\" style=\"" + styleOf(place) + "\"" + tooltip(place.name);
     return html;
 }
 
@@ -123,7 +137,7 @@ std::string toolbarMarkup(const Place& place)
     for (int i = 0; i < layout::kToolbarButtonCount; ++i) {
         const layout::ToolbarButton& button = layout::kToolbarButtons[static_cast<std::size_t>(i)];
         html += "<button type=\"button\" class=\"tool\" id=\"Toolbar_" + std::to_string(i + 1) + "\" style=\"" +
-                boxStyle(button.pixels) + "\">" +
+                boxStyle(button.pixels) + "\"" + tooltip(Control::Toolbar, i + 1) + ">" +
                 picture(button.picture, layout::kToolbarIconPixels, false) + "<span>" + escapeMarkup(button.caption) +
                 "</span></button>";
     }

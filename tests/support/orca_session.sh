@@ -5,14 +5,15 @@
 # editions, the window or the page in Chromium. One example is played by keys
 # only, as a blind player plays it, and after each key the test waits for
 # the words a player must hear:
-#   the first toolbar button at the start; the count's bar and an
-#   operations' box, each with its new value as the keys change it; the new
-#   answer after F2; each pick ("первым"); the first operation after the second pick, with what it gives
-#   and both picks ("вторым"); the merged slot's new value; the verdict's box
-#   ("ПОБЕДА!" or "ОШИБКА"); the next example once the box is closed; the
-#   undo and redo keys with the Russian layout locked; the game panel's menu
-#   from the menu key and from Shift+F10, and the control again after it;
-#   the hint's box and its words, and the control again after it.
+#   the first toolbar button at the start, and its key from its tooltip;
+#   the count's bar and an operations' box, each with its new value as the
+#   keys change it; the new answer after F2; each pick ("первым"); the first
+#   operation after the second pick, with what it gives and both picks
+#   ("вторым"); the merged slot's new value; the verdict's box ("ПОБЕДА!" or
+#   "ОШИБКА"); the next example once the box is closed; the undo and redo
+#   keys with the Russian layout locked; the game panel's menu from the menu
+#   key and from Shift+F10, and the control again after it; the hint's box
+#   and its words, and the control again after it.
 #   orca_session.sh window GAME
 #   orca_session.sh page PAGE_DIR CHROMIUM NODE SERVE_SCRIPT
 set -euo pipefail
@@ -74,6 +75,7 @@ case $edition in
 esac
 "$PROBE" wait "Зивока 1.0" 30 >/dev/null
 hear "the first toolbar button" "^Старт push button" >/dev/null
+hear "its tooltip, with its key" "^Новый пример \(клавиша F2\)$" >/dev/null
 # Orca reads the new window for a while; a key sent meanwhile waits on it
 # and may be lost.
 sleep 2

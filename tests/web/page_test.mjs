@@ -632,6 +632,50 @@ describe("the page", () => {
     assert.equal(await shown(page, "HelpPanel"), true);
   });
 
+  test("names each key in its control's tooltip, as the window does, and the key named plays the control", async () => {
+    const page = await openGame();
+    await startExample(page);
+    const tips = await page.$$eval("[title]", (list) => Object.fromEntries(list.map((e) => [e.id, e.title])));
+    const windowTips = {
+      Toolbar_1: "Новый пример (клавиша F2)", Toolbar_2: "Настройки игры", Toolbar_3: "Как играть (клавиша F1)",
+      Toolbar_4: "Выйти из игры", Answer: "Ответ. Решение: правый щелчок или клавиша F3",
+      AnotherExample: "Другой пример, без ответа на этот", SlotButton_9: "Число в ячейке 10 (клавиша 0)",
+      OperationButton_5: "Корень (клавиша r)",
+      GamePanel: "Правый щелчок или Shift+F10: отменить ход, подсказка, код примера, пример дня, статистика",
+    };
+    for (const [id, tip] of Object.entries(windowTips)) assert.equal(tips[id], tip, id);
+    const keyOf = (id) => {
+      const named = /\(клавиша (.+)\)$/.exec(tips[id] || "");
+      assert.ok(named, `${id} names its key: ${tips[id]}`);
+      return named[1];
+    };
+    // Each slot's key picks it first, the next one's second; the first again lets both go.
+    for (let slot = 0; slot < 5; ++slot) {
+      const next = (slot + 1) % 5;
+      await page.keyboard.press(keyOf("SlotButton_" + slot));
+      await page.keyboard.press(keyOf("SlotButton_" + next));
+      assert.deepEqual([await text(page, "SlotButton_" + slot), await text(page, "SlotButton_" + next)], ["A", "B"],
+                       `the keys of slots ${slot + 1} and ${next + 1}`);
+      await page.keyboard.press(keyOf("SlotButton_" + slot));
+    }
+    const merged = [];
+    for (let operation = 0; operation < 6; ++operation) {
+      const key = keyOf("OperationButton_" + operation);
+      await page.keyboard.press("1");
+      await page.keyboard.press("2");
+      if (!(await page.isEnabled("#OperationButton_" + operation)) || (await text(page, "Preview_" + operation)) === "X") {
+        await page.keyboard.press("1");
+        continue;
+      }
+      await page.keyboard.press(key);
+      assert.equal((await board(page)).numbers.length, 4, `the key ${key} merges by operation ${operation}`);
+      merged.push(operation);
+      await page.keyboard.press("Control+z");
+      assert.equal((await board(page)).numbers.length, 5);
+    }
+    assert.deepEqual(merged.slice(0, 2), [0, 1], "addition and subtraction always merge");
+  });
+
   test("keeps the keyboard on the setting the player changes by keys", async () => {
     const page = await openGame();
     await page.click("#Toolbar_2");

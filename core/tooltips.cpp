@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#include "tooltips.h"
+
+#include "keys.h"
+#include "layout.h"
+#include "operation.h"
+
+#include <cctype>
+#include <string_view>
+
+namespace zivoka {
+
+namespace {
+
+std::string withKey(std::string_view what, std::string_view key)
+{
+    return std::string(what) + " (клавиша " + std::string(key) + ")";
+}
+
+std::string slotTip(int slot)
+{
+    return withKey("Число в ячейке " + std::to_string(slot + 1), std::string(1, keys::slotKey(slot)));
+}
+
+// An operation's letter key is named as the player types it: "r", not "R".
+std::string operationTip(int index)
+{
+    const OperationInfo& info = kOperations[static_cast<std::size_t>(index)];
+    std::string key(info.key);
+    for (char& c : key)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return withKey(info.name, key);
+}
+
+std::string toolbarTip(int button)
+{
+    const std::string_view tip = layout::kToolbarButtons[static_cast<std::size_t>(button - 1)].tip;
+    if (button == 1)
+        return withKey(tip, keys::kStart);
+    if (button == 3)
+        return withKey(tip, keys::kHelp);
+    return std::string(tip);
+}
+
+}  // namespace
+
+std::string tooltipOf(Control control, int index)
+{
+    if (!hasElement(control, index))
+        return {};
+    switch (control) {
+    case Control::GamePanel:
+        return "Правый щелчок или Shift+F10: отменить ход, подсказка, код примера, пример дня, статистика";
+    case Control::SlotButton: return slotTip(index);
+    case Control::OperationButton: return operationTip(index);
+    case Control::Answer: return "Ответ. Решение: правый щелчок или клавиша " + std::string(keys::kSolution);
+    case Control::AnotherExample: return "Другой пример, без ответа на этот";
+    case Control::Toolbar: return index >= 1 ? toolbarTip(index) : std::string();
+    case Control::SettingsPanel:
+    case Control::HelpPanel:
+    case Control::NumberLabel:
+    case Control::Preview:
+    case Control::Save:
+    case Control::CountScroll:
+    case Control::GroupBox:
+    case Control::RangeOption:
+    case Control::CountLabel:
+    case Control::Solvable: break;
+    }
+    return {};
+}
+
+}  // namespace zivoka
