@@ -157,9 +157,10 @@ std::string controlMarkup(const Place& place)
         return opening(place, "div", "label " + align + inkClass(place.ink) + (place.wraps ? " wraps" : "")) + ">" +
                text + "</div>";
     case Kind::Display:
-        // The answer is said when a new example is dealt; the numbers are read on the way.
-        return opening(place, "div", "label display " + align + inkClass(place.ink)) +
-               (place.ink == layout::Ink::Answer ? " role=\"status\" aria-live=\"polite\">" : ">") + text + "</div>";
+        // Read on the way, as the window's are: a new answer is said once, with
+        // the slot the keyboard goes to (a region of its own would say it again,
+        // and again each time a box closes and the board comes back).
+        return opening(place, "div", "label display " + align + inkClass(place.ink)) + ">" + text + "</div>";
     case Kind::Picture:
         if (place.picture == "title")
             return opening(place, "div", "picture title") + " role=\"img\" aria-label=\"Зивока\"></div>";

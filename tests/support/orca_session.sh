@@ -13,7 +13,8 @@
 #   "ОШИБКА"); the next example once the box is closed; the undo and redo
 #   keys with the Russian layout locked; the game panel's menu from the menu
 #   key and from Shift+F10, and the control again after it; the hint's box
-#   and its words, and the control again after it.
+#   and its words, and the control again after it. The answer is said once,
+#   with the first slot, not again by the board nor after a box.
 #   orca_session.sh window GAME
 #   orca_session.sh page PAGE_DIR CHROMIUM NODE SERVE_SCRIPT
 set -euo pipefail
@@ -49,6 +50,16 @@ hear() {
   exit 1
 }
 press() { heard_so_far; "$PROBE" key "$@"; }
+# Fails if Orca says a line matching the pattern within a second of the mark.
+not_hear() {
+  local what=$1 pattern=$2
+  sleep 1
+  if spoken | grep -Eq -- "$pattern"; then
+    echo "FAILED: heard $what (/$pattern/); Orca said:" >&2
+    spoken | sed "s/^/  /" >&2
+    exit 1
+  fi
+}
 
 # The page as a player opens it: served from this machine, in a browser
 # window of its own with the browser's accessibility on, in Russian (a
@@ -102,6 +113,7 @@ press F2
 answer=$(hear "the new answer" "Новый пример, ответ -?[0-9]+" | sed -E "s/.*ответ (-?[0-9]+).*/\1/")
 count=$(spoken | grep -Eo "^Ячейка 1: " | wc -l)
 [ "$count" -ge 1 ] || { echo "FAILED: the first slot was not heard with the answer" >&2; exit 1; }
+not_hear "the answer said again by the board" "^Ответ: "
 
 # Five numbers, as a new player has them: each merge takes slot 1 and the next.
 for second in 2 3 4 5; do
@@ -151,4 +163,5 @@ hear "the hint's box" "Подсказка" >/dev/null
 hear "the hint in words" "получится -?[0-9]+|ответ уже не получить" >/dev/null
 press Escape
 hear "the control again after the hint's box" "^Ячейка 1: .*push button" >/dev/null
+not_hear "the answer again once the box is gone" "^Ответ: "
 echo "every line was heard; the answer was $answer" >&2

@@ -1067,7 +1067,6 @@ describe("the page", () => {
     assert.equal(await page.evaluate(() => document.activeElement.id), "OperationButton_0",
                  "after the second pick the keyboard is on the first operation offered");
     assert.match(await page.getAttribute("#OperationButton_0", "aria-description"), /B = -?\d+, выбрано вторым$/);
-    assert.equal(await page.getAttribute("#Answer", "aria-live"), "polite", "a new answer is said");
   });
 
   test("opens an example by its code as the desktop game does", { skip: !process.env.ZIVOKA_DESKTOP_EXAMPLES }, async () => {
