@@ -632,6 +632,30 @@ describe("the page", () => {
     assert.equal(await shown(page, "HelpPanel"), true);
   });
 
+  test("follows a dark desktop around the board, the board keeping its own colours", async () => {
+    const looks = {};
+    for (const colorScheme of ["light", "dark"]) {
+      // The board at its own size on whole pixels, the desktop beside it: no edge of the
+      // board's picture takes in the colour around.
+      const context = await browser.newContext({ viewport: { width: 601, height: 432 }, colorScheme });
+      try {
+        const page = await openGame(context);
+        await page.mouse.move(600, 431);  // no button lit up under the pointer
+        const board = await page.$("#window");
+        looks[colorScheme] = await page.evaluate(() => ({
+          around: getComputedStyle(document.body).backgroundColor,
+          bar: [...document.querySelectorAll("meta[name=theme-color]")].find((m) => matchMedia(m.media || "all").matches).content,
+        }));
+        looks[colorScheme].board = (await board.screenshot()).toString("base64");
+      } finally {
+        await context.close();
+      }
+    }
+    assert.deepEqual([looks.light.around, looks.light.bar], ["rgb(212, 208, 200)", "#d4d0c8"]);
+    assert.deepEqual([looks.dark.around, looks.dark.bar], ["rgb(38, 40, 43)", "#26282b"]);
+    assert.ok(looks.light.board === looks.dark.board, "the board is drawn the same on a dark desktop");
+  });
+
   test("names each key in its control's tooltip, as the window does, and the key named plays the control", async () => {
     const page = await openGame();
     await startExample(page);
