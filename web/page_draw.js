@@ -12,12 +12,22 @@ window.zivokaDraw = (function () {
     return element.tagName === "INPUT" ? element : element.querySelector("input");
   }
 
+  // A label carries the game's name for it only while it shows something: an
+  // empty label (an operation's preview before both picks) is nothing to read,
+  // and a page may not name a bare element (ARIA forbids it there).
+  function nameLabel(element) {
+    if (element.dataset.name === undefined) return;
+    if (element.textContent === "") element.removeAttribute("aria-label");
+    else element.setAttribute("aria-label", element.dataset.name);
+  }
+
   function setCaption(id, text) {
     const element = byId(id);
     if (!element) return;
     if (element.classList.contains("panel")) element.querySelector(".title").textContent = text;
     else if (element.classList.contains("check")) element.querySelector("span").textContent = text;
     else if (!element.querySelector("img, svg") && element.textContent !== text) element.textContent = text;
+    if (element.classList.contains("label")) nameLabel(element);
   }
 
   // The element a screen reader names: for a check box or an option, its box.
@@ -47,6 +57,11 @@ window.zivokaDraw = (function () {
   function setName(id, name) {
     const element = byId(id);
     if (!element) return;
+    if (element.classList.contains("label")) {
+      element.dataset.name = name;
+      nameLabel(element);
+      return;
+    }
     delete named(element).dataset.plainName;
     sayIfOn(named(element), name);
     named(element).setAttribute("aria-label", name);

@@ -985,6 +985,7 @@ describe("the page", () => {
     const views = {};
     views.start = await accessibilityViolations(page);
     await startExample(page);
+    views.game = await accessibilityViolations(page);
     await page.keyboard.press("1");
     await page.keyboard.press("2");
     views["game with two picks"] = await accessibilityViolations(page);
@@ -1188,10 +1189,12 @@ describe("the page", () => {
       if (element.name) seen.name = (box || node).dataset.plainName ?? (box || node).getAttribute("aria-label");
       return seen;
     }), expected[0].view);
+    // A label that shows nothing carries no name on the page.
     const wanted = (view) => view.map((element) => {
       const seen = { id: element.id, visible: element.visible };
       if (/^(SlotButton|NumberLabel|Preview|Answer|CountLabel)(_|$)/.test(element.id)) seen.caption = element.caption;
-      return { ...seen, ...element };
+      const unnamed = /^(NumberLabel|Preview|Answer|CountLabel)(_|$)/.test(element.id) && element.caption === "" && element.name;
+      return { ...seen, ...element, ...(unnamed ? { name: null } : {}) };
     });
 
     for (let step = 0; step < expected.length; ++step) {
