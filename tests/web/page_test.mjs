@@ -20,10 +20,10 @@ const layout = JSON.parse(readFileSync(process.env.ZIVOKA_LAYOUT, "utf8"));
 const axeScript = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 
 // What axe-core finds wrong with the page as it stands: one line a rule.
-async function accessibilityViolations(page) {
+async function accessibilityViolations(page, options = {}) {
   if (!(await page.evaluate(() => Boolean(window.axe)))) await page.addScriptTag({ path: axeScript });
-  return page.evaluate(async () => (await window.axe.run(document)).violations.map((v) =>
-    `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+  return page.evaluate(async (options) => (await window.axe.run(document, options)).violations.map((v) =>
+    `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`), options);
 }
 
 // A key as a Russian keyboard sends it: what it gives, and the place it is at.
@@ -977,6 +977,30 @@ describe("the page", () => {
       assert.deepEqual(scores, { accessibility: 1, "best-practices": 1, seo: 1 }, failing.join(", "));
     } finally {
       chrome.kill();
+    }
+  });
+
+  test("has nothing axe-core finds wrong on a phone, by the rules of touch targets too", async () => {
+    const rules = { runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"] } };
+    for (const viewport of [{ width: 360, height: 640 }, { width: 640, height: 360 }]) {
+      const context = await browser.newContext({ viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+      try {
+        const page = await openGame(context);
+        const views = { start: await accessibilityViolations(page, rules) };
+        await page.tap("#Toolbar_1");
+        await page.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1);
+        views.game = await accessibilityViolations(page, rules);
+        await page.tap("#SlotButton_0");
+        await page.tap("#SlotButton_1");
+        views["two picks"] = await accessibilityViolations(page, rules);
+        await page.tap("#Toolbar_2");
+        views.settings = await accessibilityViolations(page, rules);
+        await page.tap("#Toolbar_3");
+        views.help = await accessibilityViolations(page, rules);
+        for (const [view, violations] of Object.entries(views)) assert.deepEqual(violations, [], `${viewport.width}: ${view}`);
+      } finally {
+        await context.close();
+      }
     }
   });
 
