@@ -345,7 +345,7 @@ describe("the page", () => {
     // so the bound is looser than the intro screen's 0.5 %; a control, a caption, a frame or a
     // picture a pixel out of its place goes past it.
     const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
-    await context.route("**/zivoka.wasm", (route) => route.abort());
+    await context.route("**/zivoka.wasm", () => {});  // never answered: the module is still on its way
     const page = await context.newPage();
     await page.addInitScript(installPixels);
     await page.goto(address);
@@ -630,6 +630,25 @@ describe("the page", () => {
     await hint.press("ОК");
     await page.keyboard.press("F1");
     assert.equal(await shown(page, "HelpPanel"), true);
+  });
+
+  test("says so when its code cannot be fetched, instead of a board that answers nothing", async () => {
+    for (const file of ["zivoka.wasm", "zivoka.js", "page_scripts.js"]) {
+      const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+      try {
+        await context.route("**/" + file, (route) => route.abort());
+        const page = await context.newPage();
+        await page.goto(address);
+        await page.waitForSelector("#unloaded", { state: "visible" });
+        assert.equal(await text(page, "unloaded"), "Игру не удалось загрузить. Проверьте связь с сетью и обновите страницу.", file);
+        assert.equal(await page.isVisible("#Toolbar"), false, `${file}: no control is left to click`);
+      } finally {
+        await context.close();
+      }
+    }
+    const page = await openGame();
+    await startExample(page);
+    assert.equal(await page.isVisible("#unloaded"), false, "a game that loads says nothing of it");
   });
 
   test("follows a dark desktop around the board, the board keeping its own colours", async () => {
