@@ -5,6 +5,7 @@
 // at build time, so both editions stand alike and a change is made once.
 #pragma once
 
+#include "keys.h"
 #include "operation.h"
 
 #include <array>
@@ -199,21 +200,22 @@ inline constexpr std::array<StartingState, 2> kStartingStates{{
     {"RangeOption_0", true, true},  // Option1_0
 }};
 
-// The toolbar's buttons, in order: their pictures, captions, tooltips (the
-// key is added where the button has one) and where the toolbar puts them (in
-// pixels, in the toolbar).
+// The toolbar's buttons, in order: their pictures, captions, tooltips, the
+// keys that press them (which their tooltips name) and where the toolbar puts
+// them (in pixels, in the toolbar).
 struct ToolbarButton {
     std::string_view picture;
     std::string_view caption;
     std::string_view tip;
+    std::string_view key;  // empty where the button has none
     PixelRect pixels;
 };
 inline constexpr int kToolbarButtonCount = 4;
 inline constexpr std::array<ToolbarButton, kToolbarButtonCount> kToolbarButtons{{
-    {"start.svg", "Старт", "Новый пример", {4, 4, 44, 42}},
-    {"settings.svg", "Настройки", "Настройки игры", {49, 4, 68, 42}},
-    {"help.svg", "Справка", "Как играть", {118, 4, 59, 42}},
-    {"exit.svg", "Выход", "Выйти из игры", {178, 4, 48, 42}},
+    {"start.svg", "Старт", "Новый пример", keys::kStart, {4, 4, 44, 42}},
+    {"settings.svg", "Настройки", "Настройки игры", "", {49, 4, 68, 42}},
+    {"help.svg", "Справка", "Как играть", keys::kHelp, {118, 4, 59, 42}},
+    {"exit.svg", "Выход", "Выйти из игры", "", {178, 4, 48, 42}},
 }};
 inline constexpr int kToolbarIconPixels = 24;
 inline constexpr int kOperationIconPixels = 48;

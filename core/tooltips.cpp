@@ -34,12 +34,8 @@ std::string operationTip(int index)
 
 std::string toolbarTip(int button)
 {
-    const std::string_view tip = layout::kToolbarButtons[static_cast<std::size_t>(button - 1)].tip;
-    if (button == 1)
-        return withKey(tip, keys::kStart);
-    if (button == 3)
-        return withKey(tip, keys::kHelp);
-    return std::string(tip);
+    const layout::ToolbarButton& row = layout::kToolbarButtons[static_cast<std::size_t>(button - 1)];
+    return row.key.empty() ? std::string(row.tip) : withKey(row.tip, row.key);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "keyboard.h"
 
 #include "core/keys.h"
+#include "core/layout.h"
 #include "core/tooltips.h"
 #include "toolbar.h"
 #include "widgets.h"
@@ -56,12 +57,15 @@ void bindOperationKeys(QWidget& window, const WindowWidgets& widgets)
     }
 }
 
+// Each button's key is the one its tooltip names.
 void bindToolbarKeys(QWidget& window, const WindowWidgets& widgets)
 {
-    bind(window, QKeySequence(toQString(keys::kStart)), widgets.toolbar->button(indexOf(ToolbarButton::Start)));
-    bind(window, QKeySequence(toQString(keys::kHelp)), widgets.toolbar->button(indexOf(ToolbarButton::Help)));
-    for (int i = 1; i <= kToolbarButtonCount; ++i)
+    for (int i = 1; i <= kToolbarButtonCount; ++i) {
+        const std::string_view key = layout::kToolbarButtons[static_cast<std::size_t>(i - 1)].key;
+        if (!key.empty())
+            bind(window, QKeySequence(toQString(key)), widgets.toolbar->button(i));
         widgets.toolbar->button(i)->setToolTip(toQString(tooltipOf(Control::Toolbar, i)));
+    }
 }
 
 void bindSolutionKey(QWidget& window, const WindowWidgets& widgets, const std::function<void()>& askForSolution)
