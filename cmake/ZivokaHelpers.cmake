@@ -67,3 +67,24 @@ function(zivoka_find_test_tool variable name)
     endif()
   endif()
 endfunction()
+
+# Everything the screen reader's session (tests/support/orca.sh) runs beside
+# the game, in either edition: an X server, a session bus and the
+# accessibility bus, Python's AT-SPI binding, Orca, a window manager, the
+# keyboard's layouts and the desktop's settings. Sets FOUND where all are here.
+function(zivoka_find_screen_reader_tools found)
+  zivoka_find_test_tool(XVFB_RUN xvfb-run)
+  zivoka_find_test_tool(DBUS_RUN_SESSION dbus-run-session)
+  zivoka_find_test_tool(ORCA orca)
+  zivoka_find_test_tool(OPENBOX openbox)
+  zivoka_find_test_tool(SETXKBMAP setxkbmap)
+  zivoka_find_test_tool(GSETTINGS gsettings)
+  find_program(ATSPI_BUS_LAUNCHER at-spi-bus-launcher PATHS /usr/libexec /usr/lib/at-spi2-core NO_DEFAULT_PATH)
+  execute_process(COMMAND /usr/bin/python3 -c "import pyatspi" RESULT_VARIABLE pyatspi_missing OUTPUT_QUIET ERROR_QUIET)
+  if(XVFB_RUN AND DBUS_RUN_SESSION AND ORCA AND OPENBOX AND SETXKBMAP AND GSETTINGS AND ATSPI_BUS_LAUNCHER
+     AND pyatspi_missing EQUAL 0)
+    set(${found} TRUE PARENT_SCOPE)
+  else()
+    set(${found} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
