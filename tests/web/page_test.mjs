@@ -873,6 +873,32 @@ describe("the page", () => {
     assert.equal(differing, 0, "the page's intro screen is the window's, pixel for pixel");
   });
 
+  test("draws its first frame's words in no face or size the board does not use", async () => {
+    // Each face and size is a lookup of the browser's fonts before the first frame is drawn.
+    for (const viewport of [{ width: 391, height: 432 }, { width: 360, height: 640 }, { width: 1280, height: 900 }]) {
+      const context = await browser.newContext({ viewport });
+      const page = await openGame(context);
+      const faces = await page.evaluate(() => {
+        const board = document.getElementById("window");
+        const inBoard = new Set();
+        const outside = new Map();
+        for (const element of document.querySelectorAll("body *")) {
+          if (![...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim())) continue;
+          if (!element.getClientRects().length) continue;
+          const style = getComputedStyle(element);
+          // The size as drawn: the board's scale included.
+          const size = parseFloat(style.fontSize) * element.currentCSSZoom;
+          const face = `${style.fontFamily} ${style.fontWeight} ${style.fontStyle} ${size.toFixed(2)}px`;
+          if (board.contains(element)) inBoard.add(face);
+          else outside.set(element.id || element.tagName, face);
+        }
+        return [...outside].filter(([, face]) => !inBoard.has(face));
+      });
+      assert.deepEqual(faces, [], `at ${viewport.width}×${viewport.height}`);
+      await context.close();
+    }
+  });
+
   test("starts and plays offline after the first visit", async () => {
     const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
     try {
