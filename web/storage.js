@@ -54,6 +54,23 @@ window.zivokaStorage = (function () {
     return entry;
   }
 
+  // The folder's files put in place from what the page read while the game's
+  // code came, where that is this storage's own folder at its own version;
+  // else read again, the storage making or mending its folder on the way.
+  async function fill(storage, stored) {
+    if (stored === "none") return;  // nothing kept yet: the folder is made when the game first saves
+    if (stored && stored.paths && stored.db.version === IDBFS.DB_VERSION && stored.store === IDBFS.DB_STORE_NAME) {
+      IDBFS.dbs[storage] = stored.db;  // the connection the storage would open
+      const byPath = new Map(stored.paths.map((path, i) => [path, stored.entries[i]]));
+      // A folder before the files in it.
+      for (const path of [...byPath.keys()].filter((path) => path.startsWith(storage + "/")).sort())
+        IDBFS.storeLocalEntry(path, byPath.get(path), (error) => { if (error) throw error; });
+      return;
+    }
+    if (stored && stored.db) stored.db.close();
+    await new Promise((resolve, reject) => FS.syncfs(true, (error) => (error ? reject(error) : resolve())));
+  }
+
   // Where the browser refuses storage the game gets a folder it cannot
   // write, and says so when it saves.
   async function mount(storage, noStorage) {
@@ -61,7 +78,7 @@ window.zivokaStorage = (function () {
       if (!window.indexedDB) throw new Error("no storage");
       FS.mkdir(storage);
       FS.mount(IDBFS, {}, storage);
-      await new Promise((resolve, reject) => FS.syncfs(true, (error) => (error ? reject(error) : resolve())));
+      await fill(storage, await window.zivokaStored);
       folder = storage;
       for (const [name, contents] of files()) written.set(name, contents);
       return 1;

@@ -484,6 +484,32 @@ describe("the page", () => {
     await context.close();
   });
 
+  test("starts on a folder of the browser's storage it did not make, and keeps its settings there", async () => {
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    const stranger = await context.newPage();
+    // The page's origin, with the game's folder already there at another version and with a store of another name.
+    await stranger.goto(address + "cube.svg");
+    await stranger.evaluate(() => new Promise((done, failed) => {
+      const opening = indexedDB.open("/zivoka", 3);
+      opening.onupgradeneeded = () => opening.result.createObjectStore("kept").put("nothing of the game's", "/zivoka/values.dat");
+      opening.onsuccess = () => { opening.result.close(); done(); };
+      opening.onerror = () => failed(opening.error);
+    }));
+    await stranger.close();
+    const page = await openGame(context);
+    await page.click("#Toolbar_2");
+    assert.equal(await page.getAttribute("#CountScroll", "aria-valuenow"), "5", "the defaults");
+    await page.click("#CountScroll .more");
+    await page.click("#Save");
+    await page.waitForFunction(() => document.getElementById("Save").disabled);
+    await page.reload();
+    await page.waitForSelector("body[data-ready=true]");
+    await page.click("#Toolbar_2");
+    assert.equal(await page.getAttribute("#CountScroll", "aria-valuenow"), "6");
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  });
+
   test("counts the verdicts of two tabs open at once, each added to what the other kept", async () => {
     const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
     const first = await openGame(context);
