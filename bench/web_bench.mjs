@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The browser page beside a bare one-button page served the same way, and
 // against the desktop game, in alternating rounds: the page's bytes over the
-// wire, navigation to its first painted frame and to the game answering, and
+// wire, its request to its first painted frame, navigation to the game answering, and
 // the clicks on "Старт" until the new example is painted; the desktop game's
 // exec to its first painted frame on the same machine. Medians, with the
 // slowest round beside them.
@@ -59,12 +59,23 @@ async function timedClick(page, selector) {
 async function pageRound(browser, address, between) {
   const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
   const page = await context.newPage();
+  // The first paint as the browser's own instruments see it, from the page's
+  // request: the page's paint timing is rounded to 4 ms (a tenth of a first
+  // paint here) on any page that is not cross-origin isolated.
+  const devtools = await context.newCDPSession(page);
+  await devtools.send("Network.enable");
+  await devtools.send("Page.enable");
+  await devtools.send("Page.setLifecycleEventsEnabled", { enabled: true });
+  let requested = NaN;
+  let painted = NaN;
+  devtools.on("Network.requestWillBeSent", (event) => { if (event.type === "Document" && Number.isNaN(requested)) requested = event.timestamp; });
+  devtools.on("Page.lifecycleEvent", (event) => { if (event.name === "firstContentfulPaint" && Number.isNaN(painted)) painted = event.timestamp; });
   await page.goto(address);
   await page.waitForSelector("body[data-ready=true]");
-  const load = await page.evaluate(() => {
-    const paint = performance.getEntriesByName("first-contentful-paint")[0] || performance.getEntriesByName("first-paint")[0];
-    return { firstPaint: paint ? paint.startTime : NaN, ready: Number(document.body.dataset.readyAt) };
-  });
+  await page.waitForFunction(() => performance.getEntriesByName("first-contentful-paint").length > 0);
+  const load = await page.evaluate(() => ({ ready: Number(document.body.dataset.readyAt) }));
+  load.firstPaint = (painted - requested) * 1000;
+  await devtools.detach();
   // A player's first click comes a moment after the page is up, as on the desktop (0.3 s).
   await page.waitForTimeout(300);
   const first = await timedClick(page, "#Toolbar_1");
@@ -135,8 +146,8 @@ console.log(`rounds: ${rounds}, interleaved`);
 const report = (name, list) => {
   const of = (key) => list.map((round) => round[key]);
   console.log(`${name}: ${list[0].files} files, ${(median(of("bytes")) / 1024).toFixed(1)} KiB over the wire (compressed)`);
-  console.log(`${name}: navigation to first paint ${ms(median(of("firstPaint")))} ms (slowest ${ms(slowest(of("firstPaint")))}),` +
-              ` to ready ${ms(median(of("ready")))} ms (slowest ${ms(slowest(of("ready")))})`);
+  console.log(`${name}: request to first paint ${ms(median(of("firstPaint")))} ms (slowest ${ms(slowest(of("firstPaint")))}),` +
+              ` navigation to ready ${ms(median(of("ready")))} ms (slowest ${ms(slowest(of("ready")))})`);
   const firstClicks = list.map((round) => round.first);
   const laterClicks = list.flatMap((round) => round.later);
   for (const [label, clicks] of [["first click on Старт", firstClicks], ["later clicks on Старт", laterClicks]]) {
