@@ -72,7 +72,8 @@ async function pageRound(browser, address, between) {
   devtools.on("Page.lifecycleEvent", (event) => { if (event.name === "firstContentfulPaint" && Number.isNaN(painted)) painted = event.timestamp; });
   await page.goto(address);
   await page.waitForSelector("body[data-ready=true]");
-  await page.waitForFunction(() => performance.getEntriesByName("first-contentful-paint").length > 0);
+  // The DevTools event may come after the page says it is ready.
+  for (const giveUp = Date.now() + 5000; Number.isNaN(painted) && Date.now() < giveUp;) await page.waitForTimeout(5);
   const load = await page.evaluate(() => ({ ready: Number(document.body.dataset.readyAt) }));
   load.firstPaint = (painted - requested) * 1000;
   await devtools.detach();
