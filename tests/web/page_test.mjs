@@ -123,6 +123,12 @@ async function openGame(context) {
   return page;
 }
 
+// The same page loaded again, in its profile: what the browser's storage kept stays.
+async function reloadGame(page) {
+  await page.reload();
+  await page.waitForSelector("body[data-ready=true]");
+}
+
 async function text(page, id) {
   return (await page.textContent("#" + id)).trim();
 }
@@ -472,8 +478,7 @@ describe("the page", () => {
     await page.click("#Save");
     // Saved once the browser's storage has it: a reload at once finds it there.
     await page.waitForFunction(() => document.getElementById("Save").disabled);
-    await page.reload();
-    await page.waitForSelector("body[data-ready=true]");
+    await reloadGame(page);
     await page.click("#Toolbar_2");
     assert.equal(await page.getAttribute("#CountScroll", "aria-valuenow"), "7");
     assert.match(await text(page, "CountLabel"), /\(7\)/);
@@ -502,8 +507,7 @@ describe("the page", () => {
     await page.click("#CountScroll .more");
     await page.click("#Save");
     await page.waitForFunction(() => document.getElementById("Save").disabled);
-    await page.reload();
-    await page.waitForSelector("body[data-ready=true]");
+    await reloadGame(page);
     await page.click("#Toolbar_2");
     assert.equal(await page.getAttribute("#CountScroll", "aria-valuenow"), "6");
     assert.deepEqual(page.problems, []);
@@ -529,8 +533,7 @@ describe("the page", () => {
     const both = "5 чисел: решено 1 из 2, ошибок 1, серия 0, лучшая серия 1";
     assert.equal(await statistics(second), both, "the second tab's verdict landed on the first's");
     await first.waitForTimeout(300);
-    await first.reload();
-    await first.waitForSelector("body[data-ready=true]");
+    await reloadGame(first);
     assert.equal(await statistics(first), both, "and both are in the browser's storage");
     assert.deepEqual([...first.problems, ...second.problems], []);
     await context.close();
@@ -598,8 +601,7 @@ describe("the page", () => {
     await finish();
     const both = "4 числа: решено 2 из 2, ошибок 0, серия 2, лучшая серия 2";
     assert.equal(await statistics(page), both);
-    await page.reload();
-    await page.waitForSelector("body[data-ready=true]");
+    await reloadGame(page);
     assert.equal(await statistics(page), both, "both verdicts, each once, in the browser's storage");
     await page.click("#Toolbar_2");
     assert.equal(await page.getAttribute("#CountScroll", "aria-valuenow"), "4", "and the settings saved the second time");
