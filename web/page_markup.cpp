@@ -12,6 +12,7 @@
 #include "touch_layout.h"
 
 #include <cctype>
+#include <cstddef>
 #include <cstdio>
 
 namespace zivoka::web {
@@ -210,6 +211,43 @@ bool replace(std::string& page, std::string_view mark, const std::string& with)
     return found;
 }
 
+// Where what stands at `at` ends: just past the first `end` after it.
+std::size_t pastEnd(std::string_view page, std::size_t at, std::string_view end)
+{
+    const auto found = page.find(end, at);
+    return found == std::string_view::npos ? page.size() : found + end.size();
+}
+
+// A line that holds a script's comment and nothing else, starting at `at`.
+bool commentLine(std::string_view page, std::size_t at)
+{
+    if (at != 0 && page[at - 1] != '\n')
+        return false;
+    const auto text = page.find_first_not_of(" \t", at);
+    return text != std::string_view::npos && page.compare(text, 2, "//") == 0;
+}
+
+// The template's comments are for whoever reads it: the page goes to the
+// player without them, as each costs bytes and parsing before the first frame.
+// They are its markup's, its style's and its scripts' block comments and its
+// scripts' lines of comment; the template has none of those marks in a string.
+std::string withoutComments(std::string_view page)
+{
+    std::string kept;
+    kept.reserve(page.size());
+    for (std::size_t at = 0; at < page.size();) {
+        if (page.compare(at, 4, "<!--") == 0)
+            at = pastEnd(page, at, "-->");
+        else if (page.compare(at, 2, "/*") == 0)
+            at = pastEnd(page, at, "*/");
+        else if (commentLine(page, at))
+            at = pastEnd(page, at, "\n");
+        else
+            kept += page[at++];
+    }
+    return kept;
+}
+
 // The board's zoom that fits a board of this size to the screen: the lesser of
 // the two ratios (atan2 of two lengths, then its tangent, is their ratio as a
 // number), rounded down to a thousandth after a ten-thousandth is added, as
@@ -372,6 +410,7 @@ std::string inlineVector(std::string page, std::string_view stem, std::string_vi
 
 std::optional<std::string> fillPage(std::string page)
 {
+    page = withoutComments(page);
     const bool filled = replace(page, "@FAMILY@", fontFamilies()) &&
                         replace(page, "@WIDTH@", px(pixels(layout::kClientWidth))) &&
                         replace(page, "@HEIGHT@", px(pixels(layout::kClientHeight))) &&

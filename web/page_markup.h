@@ -23,7 +23,8 @@ std::string pageData();
 // Every control's name, kind, parent and rectangle in pixels: a JSON array.
 std::string layoutJson();
 
-// The page template with its marks filled in; empty where a mark is missing.
+// The page template with its marks filled in and without its comments; empty
+// where a mark is missing.
 std::optional<std::string> fillPage(std::string page);
 // The page showing, for each picture named (its file name without ".svg"),
 // the drawings of it at 1x, 2x and 3x ("op_add-1.webp" to "op_add-3.webp", the build's lossless copies

@@ -901,6 +901,15 @@ describe("the page", () => {
     assert.equal(differing, 0, "the page's intro screen is the window's, pixel for pixel");
   });
 
+  test("ships its page and scripts without the comments of their sources", async () => {
+    for (const file of ["index.html", "page_scripts.js"]) {
+      const shipped = await (await fetch(address + file)).text();
+      assert.doesNotMatch(shipped, /<!--|\/\*/, `${file}: a block comment`);
+      const lines = shipped.split("\n").filter((line) => /^\s*\/\//.test(line) && !line.startsWith("// SPDX-License-Identifier:"));
+      assert.deepEqual(lines, [], `${file}: lines of comment`);
+    }
+  });
+
   test("draws its first frame's words in no face or size the board does not use", async () => {
     // Each face and size is a lookup of the browser's fonts before the first frame is drawn.
     for (const viewport of [{ width: 391, height: 432 }, { width: 360, height: 640 }, { width: 1280, height: 900 }]) {
