@@ -79,9 +79,10 @@ function(zivoka_find_screen_reader_tools found)
   zivoka_find_test_tool(OPENBOX openbox)
   zivoka_find_test_tool(SETXKBMAP setxkbmap)
   zivoka_find_test_tool(GSETTINGS gsettings)
+  zivoka_find_test_tool(XDPYINFO xdpyinfo)
   find_program(ATSPI_BUS_LAUNCHER at-spi-bus-launcher PATHS /usr/libexec /usr/lib/at-spi2-core NO_DEFAULT_PATH)
   execute_process(COMMAND /usr/bin/python3 -c "import pyatspi" RESULT_VARIABLE pyatspi_missing OUTPUT_QUIET ERROR_QUIET)
-  if(XVFB_RUN AND DBUS_RUN_SESSION AND ORCA AND OPENBOX AND SETXKBMAP AND GSETTINGS AND ATSPI_BUS_LAUNCHER
+  if(XVFB_RUN AND DBUS_RUN_SESSION AND ORCA AND OPENBOX AND SETXKBMAP AND GSETTINGS AND XDPYINFO AND ATSPI_BUS_LAUNCHER
      AND pyatspi_missing EQUAL 0)
     set(${found} TRUE PARENT_SCOPE)
   else()

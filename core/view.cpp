@@ -36,6 +36,15 @@ bool announcesNewExample(const View& view, const View* before)
     return view.announcement.id != (before ? before->announcement.id : 0) && view.at(Control::GamePanel).visible;
 }
 
+bool repeatsTargetsWords(const View& view, const View* before)
+{
+    if (before == nullptr || !focusMoved(view, before) || !view.focus.target)
+        return false;
+    const ElementRef target = *view.focus.target;
+    const std::string& words = view.at(target.control, target.index).name;
+    return !words.empty() && words == before->at(target.control, target.index).name;
+}
+
 bool reachable(const View& view, Control control, int index)
 {
     if (!hasElement(control, index))

@@ -72,6 +72,11 @@ struct View {
 bool focusMoved(const View& view, const View* before);
 // A new example to say, once, while the game panel is in front.
 bool announcesNewExample(const View& view, const View* before);
+// The game sent the keyboard to a control with words of its own that are
+// the same as before, as where a merge taken back shows the number it made.
+// A surface whose keyboard is already on that control says them again: no
+// move of the keyboard and no new name will.
+bool repeatsTargetsWords(const View& view, const View* before);
 
 // Whether the player can reach the element: it, and the panel it sits in, shown and enabled.
 bool reachable(const View& view, Control control, int index = 0);

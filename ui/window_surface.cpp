@@ -264,7 +264,8 @@ bool WindowSurface::inReachOfTheKeyboard(const QWidget* widget)
 // The keyboard goes where the game sends it, so that a screen reader says the
 // control's new state, and wherever the control that has it is gone. A new
 // example is said on the control the keyboard goes to, before it gets there,
-// so that it is heard as the focus arrives.
+// so that it is heard as the focus arrives; a control the keyboard is already
+// on, sent it with its words unchanged, says them again.
 void WindowSurface::moveKeyboardFocus(const View& view, const View* before)
 {
     QWidget* target = view.focus.target ? widget(view.focus.target->control, view.focus.target->index) : nullptr;
@@ -276,6 +277,8 @@ void WindowSurface::moveKeyboardFocus(const View& view, const View* before)
         announce(*target, view.announcement.text);
     else if (newExample && focus != nullptr && focus == target)
         announcer_->say(announcement(*focus, view.announcement.text));
+    else if (focus != nullptr && focus == target && repeatsTargetsWords(view, before))
+        announcer_->say(toQString(view.at(view.focus.target->control, view.focus.target->index).name));
     else if (!move && before != nullptr)
         sayChangedName(*before, view, focus);
     if (move)

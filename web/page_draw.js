@@ -7,6 +7,8 @@
 
 window.zivokaDraw = (function () {
   const byId = (id) => document.getElementById(id);
+  // Long enough for the browser to show a screen reader the live line empty.
+  const kSaidAgainMs = 100;
 
   function input(element) {
     return element.tagName === "INPUT" ? element : element.querySelector("input");
@@ -42,15 +44,31 @@ window.zivokaDraw = (function () {
     delete target.dataset.plainName;
   }
 
+  // The page's live line: a screen reader says what is put on it. The browser
+  // tells it nothing of words put on the line that it already shows, so those
+  // are put back once the line has been seen empty.
+  let saying = 0;
+  function say(name) {
+    const line = byId("said");
+    const said = ++saying;
+    const words = document.createElement("span");
+    words.textContent = name;
+    if (line.textContent !== name) {
+      line.replaceChildren(words);
+      return;
+    }
+    line.replaceChildren();
+    setTimeout(() => { if (said === saying) line.replaceChildren(words); }, kSaidAgainMs);
+  }
+
   // A screen reader says a control's name as the keyboard arrives on it, but
   // in a page it says nothing of a new name given to the control it is on
   // (the window's screen reader says it): the page says that name on its
-  // live line.
+  // live line. Not where the same step takes the keyboard on, as from an
+  // operation to the slot with its result: the slot is heard as it arrives.
   function sayIfOn(target, name) {
     if (document.activeElement !== target || target.getAttribute("aria-label") === name) return;
-    const words = document.createElement("span");
-    words.textContent = name;
-    byId("said").replaceChildren(words);
+    queueMicrotask(() => { if (document.activeElement === target) say(name); });
   }
 
   // What a screen reader says of a control; a new state replaces an announcement said on it.
@@ -92,8 +110,10 @@ window.zivokaDraw = (function () {
   }
 
   // The keyboard goes where the game sends it (moved), and wherever the
-  // control that has it is gone; a box or the menu keeps it while open.
-  function moveFocus(id, moved, announcement) {
+  // control that has it is gone; a box or the menu keeps it while open. The
+  // words of a control sent the keyboard again (again) are said again where
+  // the keyboard already is on it.
+  function moveFocus(id, moved, announcement, again) {
     const element = byId(id);
     if (!element) return;
     const active = document.activeElement;
@@ -101,6 +121,7 @@ window.zivokaDraw = (function () {
     const control = controlOf(active);
     const inReach = control && reachable(control);
     if (announcement) announceOn(element, announcement);
+    else if (again && active === named(element)) say(named(element).getAttribute("aria-label"));
     if ((moved || !inReach) && active !== named(element)) named(element).focus({ preventScroll: true, focusVisible: playedByKeys });
   }
 

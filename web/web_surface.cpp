@@ -28,8 +28,8 @@ EM_JS(void, pageSetDescription, (const char* id, const char* description), {
     zivokaPage.setDescription(UTF8ToString(id), UTF8ToString(description));
 });
 EM_JS(void, pageEnd, (), { zivokaPage.end(); });
-EM_JS(void, pageMoveFocus, (const char* id, int moved, const char* announcement), {
-    zivokaPage.moveFocus(UTF8ToString(id), moved !== 0, UTF8ToString(announcement));
+EM_JS(void, pageMoveFocus, (const char* id, int moved, const char* announcement, int again), {
+    zivokaPage.moveFocus(UTF8ToString(id), moved !== 0, UTF8ToString(announcement), again !== 0);
 });
 EM_JS(void, pageBusy, (int busy), { zivokaPage.busy(busy !== 0); });
 EM_JS(void, pageSetClipboard, (const char* text), { zivokaPage.setClipboard(UTF8ToString(text)); });
@@ -86,7 +86,8 @@ void WebSurface::apply(const View& view)
     }
 }
 
-// A new example is said on the control the keyboard goes to, as on the window.
+// A new example is said on the control the keyboard goes to, and words sent
+// again are said again, as on the window.
 void WebSurface::moveFocus(const View& view, const View* before)
 {
     if (!view.focus.target)
@@ -98,7 +99,7 @@ void WebSurface::moveFocus(const View& view, const View* before)
         announcement = newExampleAnnouncement(element.name.empty() ? element.caption : element.name,
                                               view.announcement.text);
     pageMoveFocus(elementId(target.control, target.index).c_str(), focusMoved(view, before) ? 1 : 0,
-                  announcement.c_str());
+                  announcement.c_str(), repeatsTargetsWords(view, before) ? 1 : 0);
 }
 
 void WebSurface::press(std::string_view id)

@@ -2,6 +2,7 @@
 // Where the keyboard goes as the game is played: to the control whose new
 // state the player should hear, and away from a control that is gone.
 #include "app/navigation.h"
+#include "app/render_view.h"
 #include "support/board_fixture.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,39 @@ TEST_F(KeyboardFocus, ATargetGoneOutOfReachGivesWayToTheNearestOfItsKind)
     program.progress.liveSlots[0] = false;  // the slot the keyboard was sent to goes: the next one in reach
     redraw();
     EXPECT_EQ(focused(), (ElementRef{Control::SlotButton, 2}));
+}
+
+// Where the keyboard stays on a control, only its new words are heard; a
+// step that sends it back to words unchanged must have them said again.
+TEST_F(KeyboardFocus, ASlotSentTheKeyboardWithItsWordsUnchangedIsToBeSaidAgain)
+{
+    const auto merge = [&] {
+        return surface.click(Control::SlotButton, 0) && surface.click(Control::SlotButton, 1) &&
+               surface.click(Control::OperationButton, indexOf(Operation::Add));
+    };
+    const auto undo = [&] { return surface.give(Command::Undo); };
+    const struct {
+        const char* step;
+        std::vector<float> numbers;
+        std::function<bool()> first, then;
+        bool again;
+    } cases[] = {
+        {"a merge with 0 taken back: the slot shows 13 again", {13, 0, -7}, merge, undo, true},
+        {"a merge taken back to another number: its new words are heard", {13, 2, -7}, merge, undo, false},
+        {"done again: 13 once more", {13, 0, -7}, [&] { return merge() && undo(); },
+         [&] { return surface.give(Command::Redo); }, true},
+        {"the first pick: the slot's words change", {13, 0, -7}, [] { return true; },
+         [&] { return surface.click(Control::SlotButton, 0); }, false},
+        {"a copy sends the keyboard nowhere", {13, 0, -7}, merge, [&] { return surface.give(Command::CopyExample); },
+         false},
+    };
+    for (const auto& c : cases) {
+        lay(c.numbers, 6);
+        ASSERT_TRUE(c.first()) << c.step;
+        const View before = renderView(program);
+        ASSERT_TRUE(c.then()) << c.step;
+        EXPECT_EQ(repeatsTargetsWords(renderView(program), &before), c.again) << c.step;
+    }
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 # the words a player must hear:
 #   the first toolbar button at the start, and its key from its tooltip;
 #   the count's bar and an operations' box, each with its new value as the
-#   keys change it; the new answer after F2; each pick ("первым"); the first
+#   keys change it; the new answer after F2, and after an example opened by
+#   its code, typed into its box; each pick ("первым"); the first
 #   operation after the second pick, with what it gives and both picks
 #   ("вторым"); the merged slot's new value; the verdict's box ("ПОБЕДА!" or
 #   "ОШИБКА"); the next example once the box is closed; the undo and redo
-#   keys with the Russian layout locked; the game panel's menu from the menu
+#   keys with the Russian layout locked, each heard although the slot's
+#   words are the same again (the code's 39 + 0); the game panel's menu from the menu
 #   key and from Shift+F10, and the control again after it; the hint's box
 #   and its words, and the control again after it. The answer is said once,
 #   with the first slot, not again by the board nor after a box.
@@ -27,6 +29,9 @@ stop() {
 }
 trap stop EXIT
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$DIR/bus.log" 2>&1 & pids+=($!)
+# The X server may still be coming up: a window manager that finds no display
+# gives up, and no window is then ever given the keyboard.
+for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 openbox >"$DIR/wm.log" 2>&1 & pids+=($!)
 # The desktop's switch for the screen reader, as a player turns it on; it
 # also starts the settings service before Orca asks it for its settings.
@@ -115,6 +120,15 @@ count=$(spoken | grep -Eo "^Ячейка 1: " | wc -l)
 [ "$count" -ge 1 ] || { echo "FAILED: the first slot was not heard with the answer" >&2; exit 1; }
 not_hear "the answer said again by the board" "^Ответ: "
 
+# An example opened by its code, typed into its box: 39, 0, ... and 39 + 0 is
+# 39, so that the merge taken back below leaves the first slot's words as
+# they were, and they must be said again.
+press Control+o
+hear "the code's box" "^Код примера \(например, Z5A1-7K3M9QXA-C\):" >/dev/null
+for key in Z 5 1 1 0 0 0 0 0 0 4 0 S; do "$PROBE" key "$key"; done
+press Return
+hear "the code's example" "^(notification )?Ячейка 1: 39, свободно. Новый пример, ответ -57" >/dev/null
+
 # Five numbers, as a new player has them: each merge takes slot 1 and the next.
 for second in 2 3 4 5; do
   press 1
@@ -129,7 +143,7 @@ for second in 2 3 4 5; do
     setxkbmap -layout us,ru
     "$PROBE" group 1
     press Control+z
-    hear "the merge taken back, on the Russian layout" "Ячейка 1: -?[0-9]+, свободно" >/dev/null
+    hear "the merge taken back, on the Russian layout" "Ячейка 1: 39, свободно" >/dev/null
     press Control+y
     hear "the merge done again, on the Russian layout" "Ячейка 1: $result, свободно" >/dev/null
     "$PROBE" group 0

@@ -142,6 +142,28 @@ TEST_F(ScreenReader, APickOfTheControlWithTheKeyboardIsSaidByANotification)
     EXPECT_TRUE(focus->accessibleDescription().contains("выбрано вторым")) << focus->accessibleDescription().toStdString();
 }
 
+// 13 + 0 is 13: taken back, the slot the keyboard is on has the words it had.
+TEST_F(ScreenReader, AMergeTakenBackToTheNumberItMadeIsSaidAgain)
+{
+    player.program.settings = {3, 1, 0, 1};
+    player.click(Control::Toolbar, 1);
+    player.program.state.values = {13, 0, -7};
+    player.router.redraw();
+    auto* notice = player.window().findChild<QWidget*>("Announcer");
+    QWidget* first = player.surface.widget(Control::SlotButton, 0);
+    first->setFocus();
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_Space})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    ASSERT_EQ(nameOf(first), "Ячейка 1: 13, свободно");
+    ASSERT_EQ(nameOf(notice), "Ячейка 1: 13, выбрано первым, A") << "the pick was the last thing said on the slot";
+    QTest::keyClick(&player.window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(shown(Control::NumberLabel, 1), "0") << "the merge is taken back";
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(nameOf(notice), "Ячейка 1: 13, свободно");
+}
+
 TEST_F(ScreenReader, TheFocusComesBackToTheWindowAfterEveryBox)
 {
     player.program.settings = {3, 1, 0, 1};

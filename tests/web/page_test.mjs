@@ -1200,6 +1200,24 @@ describe("the page", () => {
     assert.match(await page.getAttribute("#OperationButton_0", "aria-description"), /B = -?\d+, выбрано вторым$/);
   });
 
+  test("says the slot again where a merge taken back leaves its words as they were", async () => {
+    const page = await openGame();
+    await page.keyboard.press("Control+o");
+    await page.fill("#modal .entry", "Z311-0000001C-9");  // 13, 0 and -7: 13 + 0 is 13
+    await page.keyboard.press("Enter");
+    await page.waitForSelector("#modal", { state: "detached" });
+    for (const key of ["1", "2", "Space"]) await page.keyboard.press(key);
+    const slot = "Ячейка 1: 13, свободно";
+    assert.deepEqual(await page.evaluate(() => [document.activeElement.id, document.activeElement.ariaLabel]),
+                     ["SlotButton_0", slot]);
+    assert.equal(await text(page, "said"), "Ячейка 1: 13, выбрано первым, A", "the pick was the last thing said");
+    await page.keyboard.press("Control+z");
+    assert.equal(await text(page, "NumberLabel_1"), "0", "the merge is taken back");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "SlotButton_0");
+    assert.equal(await text(page, "said"), slot);
+    assert.deepEqual(page.problems, []);
+  });
+
   test("opens an example by its code as the desktop game does", { skip: !process.env.ZIVOKA_DESKTOP_EXAMPLES }, async () => {
     const examples = JSON.parse(readFileSync(process.env.ZIVOKA_DESKTOP_EXAMPLES || "/dev/null", "utf8") || "[]");
     assert.ok(examples.length > 0);
