@@ -33,7 +33,9 @@ window.zivokaBoxes = (function () {
 
   // While the box is open the board is out of reach of the pointer, the
   // keyboard and the screen reader alike.
-  function modal(build, focus, answered) {
+  // role: a message is an alert, read whole as it opens; a line to type is a
+  // dialog, heard once by its title and its entry, as in the window.
+  function modal(build, role, focus, answered) {
     open = true;
     const before = document.activeElement;
     const board = byId("window");
@@ -41,7 +43,7 @@ window.zivokaBoxes = (function () {
     shade.id = "modal";
     const box = document.createElement("div");
     box.className = "box";
-    box.setAttribute("role", "alertdialog");
+    box.setAttribute("role", role);
     box.setAttribute("aria-modal", "true");
     shade.appendChild(box);
     const close = (button, text) => {
@@ -125,7 +127,7 @@ window.zivokaBoxes = (function () {
   // text null but for a text typed and confirmed.
   function ask(isText, text, title, icon, yesNo, focus, answered) {
     modal((box, close) => (isText ? question(box, close, text, title) : message(box, close, text, title, icon, yesNo)),
-          focus, answered);
+          isText ? "dialog" : "alertdialog", focus, answered);
   }
 
   return { ask, isOpen: () => open };

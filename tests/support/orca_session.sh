@@ -8,7 +8,7 @@
 #   the first toolbar button at the start, and its key from its tooltip;
 #   the count's bar and an operations' box, each with its new value as the
 #   keys change it; the new answer after F2, and after an example opened by
-#   its code, typed into its box; each pick ("первым"); the first
+#   its code, typed into its box, which is read once; each pick ("первым"); the first
 #   operation after the second pick, with what it gives and both picks
 #   ("вторым"); the merged slot's new value; the verdict's box ("ПОБЕДА!" or
 #   "ОШИБКА"); the next example once the box is closed; the undo and redo
@@ -125,6 +125,12 @@ not_hear "the answer said again by the board" "^Ответ: "
 # they were, and they must be said again.
 press Control+o
 hear "the code's box" "^Код примера \(например, Z5A1-7K3M9QXA-C\):" >/dev/null
+sleep 0.5  # whatever else the box says as it opens
+if [ "$(spoken | grep -c "Код примера")" != 1 ]; then
+  echo "FAILED: the code's box was read more than once; Orca said:" >&2
+  spoken | sed "s/^/  /" >&2
+  exit 1
+fi
 for key in Z 5 1 1 0 0 0 0 0 0 4 0 S; do "$PROBE" key "$key"; done
 press Return
 hear "the code's example" "^(notification )?Ячейка 1: 39, свободно. Новый пример, ответ -57" >/dev/null
