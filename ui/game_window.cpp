@@ -106,7 +106,21 @@ GameWindow::GameWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     for (const layout::Place& place : layout::kPlaces)
         built_.insert(toQString(place.name), buildControl(place, dpr));
     findRoles();
+    makeRangeOneTabStop();
     settleStartingStates(dpr);
+}
+
+// The range's options are one stop of Tab, at the option chosen, as in every
+// desktop's option groups; the arrows go from option to option.
+void GameWindow::makeRangeOneTabStop()
+{
+    for (QRadioButton* option : widgets_.rangeOptions) {
+        const auto stopHereIfChosen = [option](bool chosen) {
+            option->setFocusPolicy(chosen ? Qt::StrongFocus : Qt::ClickFocus);
+        };
+        stopHereIfChosen(option->isChecked());
+        connect(option, &QRadioButton::toggled, option, stopHereIfChosen);
+    }
 }
 
 void GameWindow::buildWindow(qreal dpr)

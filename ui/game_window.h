@@ -44,6 +44,7 @@ private:
     QWidget* makeControl(QWidget* parent, const layout::Place& place, qreal dpr);
     static QPixmap introPicture(const layout::Place& place, QSize size, qreal dpr);
     void findRoles();
+    void makeRangeOneTabStop();
     void settleStartingStates(qreal dpr);
     void decoratePanelWhenShown(Panel* panel, qreal dpr);
     template <class W>

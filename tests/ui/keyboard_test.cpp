@@ -198,6 +198,30 @@ TEST_F(WindowKeys, TabRunsThroughNumbersOperationsAndAnotherExample)
     }
 }
 
+// As in every desktop's option groups: Tab stops once in the range, at the
+// option chosen, and the arrows choose among them.
+TEST_F(WindowKeys, TheRangeIsOneStopOfTabAtTheOptionChosen)
+{
+    view.at(Control::GamePanel).visible = false;
+    view.at(Control::SettingsPanel).visible = true;
+    for (int i = 0; i < kRangeCount; ++i)
+        view.at(Control::RangeOption, i).value = i == 2 ? 1 : 0;
+    surface.apply(view);
+    QWidget* lastBox = surface.widget(Control::GroupBox, kGroupBoxCount - 1);
+    const auto after = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        return QApplication::focusWidget();
+    };
+    lastBox->setFocus();
+    EXPECT_EQ(after(Qt::Key_Tab), surface.widget(Control::RangeOption, 2)) << "into the range: the option chosen";
+    EXPECT_EQ(after(Qt::Key_Tab), surface.widget(Control::Save)) << "out of the range at once";
+    EXPECT_EQ(after(Qt::Key_Tab, Qt::ShiftModifier), surface.widget(Control::RangeOption, 2));
+    EXPECT_EQ(after(Qt::Key_Left), surface.widget(Control::RangeOption, 1));
+    EXPECT_TRUE(static_cast<QAbstractButton*>(surface.widget(Control::RangeOption, 1))->isChecked());
+    EXPECT_EQ(after(Qt::Key_Tab, Qt::ShiftModifier), lastBox);
+    EXPECT_EQ(after(Qt::Key_Tab), surface.widget(Control::RangeOption, 1)) << "the option chosen by the arrow";
+}
+
 TEST_F(WindowKeys, EveryKeyIsNamedInATooltip)
 {
     EXPECT_TRUE(surface.widget(Control::SlotButton, 9)->toolTip().contains("клавиша 0"));
