@@ -208,6 +208,9 @@ void WindowSurface::applyElement(Control control, int index, const ElementView& 
 void WindowSurface::apply(const View& view)
 {
     const std::optional<View> before = std::exchange(shown_, view);
+    // Qt hands the keyboard on by itself when the control that has it is
+    // disabled or hidden; it still goes where the game sends it then.
+    const QWidget* hadFocus = window_.focusWidget();
     drawing_ = true;
     forEachChange(before ? &*before : nullptr, view,
                   [this](Control control, int index, const ElementView& element) { applyElement(control, index, element); });
@@ -217,7 +220,7 @@ void WindowSurface::apply(const View& view)
     showBusy(view.busy);
     if (view.clipboard.id != (before ? before->clipboard.id : 0))
         QGuiApplication::clipboard()->setText(toQString(view.clipboard.text));
-    moveKeyboardFocus(view, before ? &*before : nullptr);
+    moveKeyboardFocus(view, before ? &*before : nullptr, hadFocus != nullptr && hadFocus != window_.focusWidget());
     if (view.ended) {
         window_.close();
         return;
@@ -266,11 +269,11 @@ bool WindowSurface::inReachOfTheKeyboard(const QWidget* widget)
 // example is said on the control the keyboard goes to, before it gets there,
 // so that it is heard as the focus arrives; a control the keyboard is already
 // on, sent it with its words unchanged, says them again.
-void WindowSurface::moveKeyboardFocus(const View& view, const View* before)
+void WindowSurface::moveKeyboardFocus(const View& view, const View* before, bool focusLost)
 {
     QWidget* target = view.focus.target ? widget(view.focus.target->control, view.focus.target->index) : nullptr;
     QWidget* focus = window_.focusWidget();
-    const bool inReach = inReachOfTheKeyboard(focus) && focus != &window_;
+    const bool inReach = !focusLost && inReachOfTheKeyboard(focus) && focus != &window_;
     const bool move = target != nullptr && focus != target && (focusMoved(view, before) || !inReach);
     const bool newExample = announcesNewExample(view, before);
     if (newExample && move)

@@ -48,7 +48,7 @@ private:
     void showWindow();
     void ask(const Prompt& prompt);
     static bool inReachOfTheKeyboard(const QWidget* widget);
-    void moveKeyboardFocus(const View& view, const View* before);
+    void moveKeyboardFocus(const View& view, const View* before, bool focusLost);
     void sayChangedName(const View& before, const View& view, const QWidget* focus);
     void keepKeyboardFocus(const std::optional<ElementRef>& target);
     void showBusy(bool busy);

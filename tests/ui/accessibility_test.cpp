@@ -164,6 +164,20 @@ TEST_F(ScreenReader, AMergeTakenBackToTheNumberItMadeIsSaidAgain)
     EXPECT_EQ(nameOf(notice), "Ячейка 1: 13, свободно");
 }
 
+// "Записать" is disabled once it has saved: Qt would hand the keyboard to the
+// next control of the window, where the game sends it to the panel's first.
+TEST_F(ScreenReader, AfterASaveTheKeyboardGoesWhereTheGameSendsIt)
+{
+    player.click(Control::Toolbar, indexOf(ToolbarButton::Settings));
+    ASSERT_TRUE(player.scrollTo(7));
+    QWidget* save = player.surface.widget(Control::Save);
+    save->setFocus();
+    QTest::keyClick(save, Qt::Key_Space);
+    ASSERT_FALSE(save->isEnabled()) << "saved";
+    EXPECT_EQ(QApplication::focusWidget(), player.surface.widget(Control::CountScroll))
+        << "on " << QApplication::focusWidget()->objectName().toStdString();
+}
+
 TEST_F(ScreenReader, TheFocusComesBackToTheWindowAfterEveryBox)
 {
     player.program.settings = {3, 1, 0, 1};
