@@ -61,14 +61,22 @@ window.zivokaDraw = (function () {
     setTimeout(() => { if (said === saying) line.replaceChildren(words); }, kSaidAgainMs);
   }
 
+  // The control the keyboard arrived on in the step under way, as on the
+  // slot it had before a box: its name is heard as it arrives.
+  let arrived = null;
+  document.addEventListener("focusin", (event) => {
+    arrived = event.target;
+    setTimeout(() => { if (arrived === event.target) arrived = null; }, 0);
+  }, true);
+
   // A screen reader says a control's name as the keyboard arrives on it, but
   // in a page it says nothing of a new name given to the control it is on
   // (the window's screen reader says it): the page says that name on its
   // live line. Not where the same step takes the keyboard on, as from an
-  // operation to the slot with its result: the slot is heard as it arrives.
+  // operation to the slot with its result, or where it has just arrived.
   function sayIfOn(target, name) {
     if (document.activeElement !== target || target.getAttribute("aria-label") === name) return;
-    queueMicrotask(() => { if (document.activeElement === target) say(name); });
+    queueMicrotask(() => { if (document.activeElement === target && arrived !== target) say(name); });
   }
 
   // What a screen reader says of a control; a new state replaces an announcement said on it.

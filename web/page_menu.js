@@ -68,7 +68,6 @@ window.zivokaMenu = (function () {
     before = document.activeElement;
     const menu = document.createElement("div");
     menu.id = "menu";
-    menu.setAttribute("role", "menu");
     for (const entry of data.keys.commands) {
       if (entry.separator && menu.childElementCount) menu.appendChild(document.createElement("hr"));
       menu.appendChild(item(entry, command));
@@ -81,6 +80,11 @@ window.zivokaMenu = (function () {
     menu.style.left = Math.max(0, Math.min(x, window.innerWidth - room.width)) / scale + "px";
     menu.style.top = Math.max(0, Math.min(y, window.innerHeight - room.height)) / scale + "px";
     menu.querySelector("[role=menuitem]").focus();
+    // A screen reader reads a menu whole as it appears, unless it shows an
+    // item chosen, which a page's menu cannot: it is a menu from the frame
+    // after it appears, once its first item has the keyboard, and the
+    // screen reader says that item alone, as in the window.
+    requestAnimationFrame(() => setTimeout(() => menu.setAttribute("role", "menu"), 0));
     setTimeout(() => document.addEventListener("mousedown", closeOutside, true), 0);
   }
 

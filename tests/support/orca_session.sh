@@ -7,16 +7,17 @@
 # the words a player must hear:
 #   the first toolbar button at the start, and its key from its tooltip;
 #   the count's bar and an operations' box, each with its new value as the
-#   keys change it; the new answer after F2, and after an example opened by
-#   its code, typed into its box, which is read once; each pick ("первым"); the first
-#   operation after the second pick, with what it gives and both picks
-#   ("вторым"); the merged slot's new value; the verdict's box ("ПОБЕДА!" or
-#   "ОШИБКА"); the next example once the box is closed; the undo and redo
-#   keys with the Russian layout locked, each heard although the slot's
-#   words are the same again (the code's 39 + 0); the game panel's menu from the menu
-#   key and from Shift+F10, and the control again after it; the hint's box
-#   and its words, and the control again after it. The answer is said once,
-#   with the first slot, not again by the board nor after a box.
+#   keys change it; the new answer after F2, and once after an example
+#   opened by its code, typed into its box, which is read once; each pick
+#   ("первым"); the first operation after the second pick, with what it
+#   gives and both picks ("вторым"); the merged slot's new value; the
+#   verdict's box ("ПОБЕДА!" or "ОШИБКА"); the next example once the box is
+#   closed; the undo and redo keys with the Russian layout locked, each
+#   heard although the slot's words are the same again (the code's 39 + 0);
+#   the game panel's menu from the menu key and from Shift+F10, its first
+#   item alone, and the control again after it; the hint's box and its
+#   words, and the control again after it. The answer is said once, with
+#   the first slot, not again by the board nor after a box.
 #   orca_session.sh window GAME
 #   orca_session.sh page PAGE_DIR CHROMIUM NODE SERVE_SCRIPT
 set -euo pipefail
@@ -134,6 +135,12 @@ fi
 for key in Z 5 1 1 0 0 0 0 0 0 4 0 S; do "$PROBE" key "$key"; done
 press Return
 hear "the code's example" "^(notification )?Ячейка 1: 39, свободно. Новый пример, ответ -57" >/dev/null
+sleep 0.5
+if [ "$(spoken | grep -c "Новый пример, ответ -57")" != 1 ]; then
+  echo "FAILED: the code's example was said more than once; Orca said:" >&2
+  spoken | sed "s/^/  /" >&2
+  exit 1
+fi
 
 # Five numbers, as a new player has them: each merge takes slot 1 and the next.
 for second in 2 3 4 5; do
@@ -167,6 +174,7 @@ done
 
 press Menu
 hear "the menu from the menu key" "^Отменить ход" >/dev/null
+not_hear "the menu read whole as it opens" "^Статистика"
 press Down
 hear "the next item of the menu" "^Вернуть ход" >/dev/null
 press Escape
