@@ -33,9 +33,12 @@ window.zivokaBoxes = (function () {
 
   // While the box is open the board is out of reach of the pointer, the
   // keyboard and the screen reader alike.
-  // role: a message is an alert, read whole as it opens; a line to type is a
-  // dialog, heard once by its title and its entry, as in the window.
-  function modal(build, role, focus, answered) {
+  // A screen reader reads the box once, by its title, its words and the
+  // control that has the keyboard, as in the window: as a dialog, where an
+  // alert dialog was read twice over. The shade is part of the game as the
+  // board is, so that the screen reader keeps sending the keys to the game
+  // and does not take them for its own reading keys once the box is gone.
+  function modal(build, focus, answered) {
     open = true;
     const before = document.activeElement;
     const board = byId("window");
@@ -43,7 +46,8 @@ window.zivokaBoxes = (function () {
     shade.id = "modal";
     const box = document.createElement("div");
     box.className = "box";
-    box.setAttribute("role", role);
+    shade.setAttribute("role", "application");
+    box.setAttribute("role", "dialog");
     box.setAttribute("aria-modal", "true");
     shade.appendChild(box);
     const close = (button, text) => {
@@ -127,7 +131,7 @@ window.zivokaBoxes = (function () {
   // text null but for a text typed and confirmed.
   function ask(isText, text, title, icon, yesNo, focus, answered) {
     modal((box, close) => (isText ? question(box, close, text, title) : message(box, close, text, title, icon, yesNo)),
-          isText ? "dialog" : "alertdialog", focus, answered);
+          focus, answered);
   }
 
   return { ask, isOpen: () => open };

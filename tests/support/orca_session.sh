@@ -11,8 +11,8 @@
 #   opened by its code, typed into its box, which is read once; each pick
 #   ("первым"); the first operation after the second pick, with what it
 #   gives and both picks ("вторым"); the merged slot's new value; the
-#   verdict's box ("ПОБЕДА!" or "ОШИБКА"); the next example once the box is
-#   closed; the undo and redo keys with the Russian layout locked, each
+#   verdict's box ("ПОБЕДА!" or "ОШИБКА"), read once; the next example once the box is
+#   closed, and a pick by its key after it; the undo and redo keys with the Russian layout locked, each
 #   heard although the slot's words are the same again (the code's 39 + 0);
 #   the game panel's menu from the menu key and from Shift+F10, its first
 #   item alone, and the control again after it; the hint's box and its
@@ -164,8 +164,20 @@ for second in 2 3 4 5; do
     press space
     hear "the verdict" "ПОБЕДА!|ОШИБКА" >/dev/null
     hear "the verdict in words" "Вы все сделали (правильно!|не так)" >/dev/null
+    sleep 0.5
+    if [ "$(spoken | grep -c "Вы все сделали")" != 1 ]; then
+      echo "FAILED: the verdict's box was read more than once; Orca said:" >&2
+      spoken | sed "s/^/  /" >&2
+      exit 1
+    fi
     press Return
     hear "the next example, after the box" "Новый пример, ответ -?[0-9]+" >/dev/null
+    # The keys of play still reach the game after a box, not the screen
+    # reader's own keys of reading (there "1" goes to a heading).
+    press 1
+    hear "a pick after the box" "Ячейка 1: -?[0-9]+, выбрано первым" >/dev/null
+    press Control+z
+    hear "the pick taken back" "Ячейка 1: -?[0-9]+, свободно" >/dev/null
   else
     press space
     hear "the merged slot" "Ячейка 1: $result, свободно" >/dev/null
