@@ -79,6 +79,9 @@ open_page() {
     sleep 0.05
   done
   [ -n "$address" ] || { echo "FAILED: the page's server did not start" >&2; cat "$DIR/serve.log" >&2; exit 1; }
+  # A Russian reader's browser: Russian among its languages, no offer to translate from it.
+  mkdir -p "$DIR/browser/Default"
+  echo '{"intl": {"accept_languages": "ru,en-US"}, "translate_blocked_languages": ["ru"]}' >"$DIR/browser/Default/Preferences"
   "$chromium" --no-sandbox --user-data-dir="$DIR/browser" --no-first-run --no-default-browser-check --disable-gpu \
     --force-renderer-accessibility --lang=ru --disable-background-networking --disable-component-update --disable-sync \
     --window-size=420,520 --app="$address" >"$DIR/browser.log" 2>&1 & pids+=($!)
