@@ -32,12 +32,12 @@ window.zivokaBoxes = (function () {
   }
 
   // While the box is open the board is out of reach of the pointer, the
-  // keyboard and the screen reader alike.
-  // A screen reader reads the box once, by its title, its words and the
-  // control that has the keyboard, as in the window: as a dialog, where an
-  // alert dialog was read twice over. The shade is part of the game as the
-  // board is, so that the screen reader keeps sending the keys to the game
-  // and does not take them for its own reading keys once the box is gone.
+  // keyboard and the screen reader alike. A screen reader reads the box once,
+  // by its title, its words and the control that has the keyboard, as in the
+  // window: as a dialog, where an alert dialog was read twice over. The shade
+  // is part of the game as the board is, so that the screen reader keeps
+  // sending the keys to the game and does not take them for its own reading
+  // keys once the box is gone.
   function modal(build, focus, answered) {
     open = true;
     const before = document.activeElement;
