@@ -62,12 +62,15 @@ window.zivokaDraw = (function () {
   }
 
   // The control the keyboard arrived on in the step under way, as on the
-  // slot it had before a box: its name is heard as it arrives.
+  // slot it had before a box: its name is heard as it arrives. The step ends
+  // with the next key or touch, which the browser may hand the page before
+  // any timer, or else once the page is idle again.
   let arrived = null;
   document.addEventListener("focusin", (event) => {
     arrived = event.target;
     setTimeout(() => { if (arrived === event.target) arrived = null; }, 0);
   }, true);
+  for (const next of ["keydown", "pointerdown"]) window.addEventListener(next, () => { arrived = null; }, true);
 
   // A screen reader says a control's name as the keyboard arrives on it, but
   // in a page it says nothing of a new name given to the control it is on
