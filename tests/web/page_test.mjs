@@ -1096,7 +1096,8 @@ describe("the page", () => {
     await page.keyboard.press("2");
     views["game with two picks"] = await accessibilityViolations(page);
     await page.keyboard.press("Shift+F10");
-    await page.waitForSelector("#menu");
+    // A menu from the frame after it opens, once its first item has the keyboard.
+    await page.waitForSelector("#menu[role=menu]");
     views["the game's menu"] = await accessibilityViolations(page);
     await page.keyboard.press("Escape");
     await page.click("#Toolbar_2");
