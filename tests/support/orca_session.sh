@@ -69,7 +69,9 @@ not_hear() {
 
 # The page as a player opens it: served from this machine, in a browser
 # window of its own with the browser's accessibility on, in Russian (a
-# browser in another language offers to translate the page, and says so).
+# browser in another language offers to translate the page, and says so),
+# without the warning bar a browser run with --no-sandbox shows (as root
+# it must be), which a player's browser does not have.
 open_page() {
   local page=$1 chromium=$2 node=$3 serve=$4 address=
   "$node" "$serve" "$page" 0 >"$DIR/serve.log" 2>&1 & pids+=($!)
@@ -82,7 +84,7 @@ open_page() {
   # A Russian reader's browser: Russian among its languages, no offer to translate from it.
   mkdir -p "$DIR/browser/Default"
   echo '{"intl": {"accept_languages": "ru,en-US"}, "translate_blocked_languages": ["ru"]}' >"$DIR/browser/Default/Preferences"
-  "$chromium" --no-sandbox --user-data-dir="$DIR/browser" --no-first-run --no-default-browser-check --disable-gpu \
+  "$chromium" --no-sandbox --test-type --user-data-dir="$DIR/browser" --no-first-run --no-default-browser-check --disable-gpu \
     --force-renderer-accessibility --lang=ru --disable-background-networking --disable-component-update --disable-sync \
     --window-size=420,520 --app="$address" >"$DIR/browser.log" 2>&1 & pids+=($!)
 }
