@@ -70,7 +70,6 @@ window.zivokaDraw = (function () {
     arrived = event.target;
     setTimeout(() => { if (arrived === event.target) arrived = null; }, 0);
   }, true);
-  for (const next of ["keydown", "pointerdown"]) window.addEventListener(next, () => { arrived = null; }, true);
 
   // A screen reader says a control's name as the keyboard arrives on it, but
   // in a page it says nothing of a new name given to the control it is on
@@ -109,8 +108,9 @@ window.zivokaDraw = (function () {
   // The keyboard's place is shown as a player who uses the keyboard expects;
   // one who plays with the mouse or by touch sees no ring move, as on the window.
   let playedByKeys = false;
-  document.addEventListener("keydown", () => { playedByKeys = true; }, true);
-  document.addEventListener("pointerdown", () => { playedByKeys = false; }, true);
+  // Either also starts a new step: nothing has just arrived.
+  document.addEventListener("keydown", () => { playedByKeys = true; arrived = null; }, true);
+  document.addEventListener("pointerdown", () => { playedByKeys = false; arrived = null; }, true);
 
   // The game's control the keyboard is on: a check box's or an option's box
   // stands for the box with its words, which carries the control's name.

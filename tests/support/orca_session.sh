@@ -56,6 +56,17 @@ hear() {
   exit 1
 }
 press() { heard_so_far; "$PROBE" key "$@"; }
+# Fails unless Orca said a line matching the pattern once since the mark,
+# after half a second for whatever else comes with it.
+heard_once() {
+  local what=$1 pattern=$2
+  sleep 0.5
+  if [ "$(spoken | grep -Ec -- "$pattern")" != 1 ]; then
+    echo "FAILED: heard $what more than once; Orca said:" >&2
+    spoken | sed "s/^/  /" >&2
+    exit 1
+  fi
+}
 # Fails if Orca says a line matching the pattern within a second of the mark.
 not_hear() {
   local what=$1 pattern=$2
@@ -131,21 +142,11 @@ not_hear "the answer said again by the board" "^Ответ: "
 # they were, and they must be said again.
 press Control+o
 hear "the code's box" "^Код примера \(например, Z5A1-7K3M9QXA-C\):" >/dev/null
-sleep 0.5  # whatever else the box says as it opens
-if [ "$(spoken | grep -c "Код примера")" != 1 ]; then
-  echo "FAILED: the code's box was read more than once; Orca said:" >&2
-  spoken | sed "s/^/  /" >&2
-  exit 1
-fi
+heard_once "the code's box" "Код примера"
 for key in Z 5 1 1 0 0 0 0 0 0 4 0 S; do "$PROBE" key "$key"; done
 press Return
 hear "the code's example" "^(notification )?Ячейка 1: 39, свободно. Новый пример, ответ -57" >/dev/null
-sleep 0.5
-if [ "$(spoken | grep -c "Новый пример, ответ -57")" != 1 ]; then
-  echo "FAILED: the code's example was said more than once; Orca said:" >&2
-  spoken | sed "s/^/  /" >&2
-  exit 1
-fi
+heard_once "the code's example" "Новый пример, ответ -57"
 
 # Five numbers, as a new player has them: each merge takes slot 1 and the next.
 for second in 2 3 4 5; do
@@ -169,12 +170,7 @@ for second in 2 3 4 5; do
     press space
     hear "the verdict" "ПОБЕДА!|ОШИБКА" >/dev/null
     hear "the verdict in words" "Вы все сделали (правильно!|не так)" >/dev/null
-    sleep 0.5
-    if [ "$(spoken | grep -c "Вы все сделали")" != 1 ]; then
-      echo "FAILED: the verdict's box was read more than once; Orca said:" >&2
-      spoken | sed "s/^/  /" >&2
-      exit 1
-    fi
+    heard_once "the verdict's box" "Вы все сделали"
     press Return
     hear "the next example, after the box" "Новый пример, ответ -?[0-9]+" >/dev/null
     # The keys of play still reach the game after a box, not the screen
