@@ -61,10 +61,7 @@ std::vector<unsigned char> readAll(const std::string& path)
 
 void checkBoard(const Program& program, const MemorySurface& surface)
 {
-    const test::ControlView view{[&surface](Control c, int i) { return surface.visible(c, i); },
-                                 [&surface](Control c, int i) { return surface.enabled(c, i); },
-                                 [&surface](Control c, int i) { return surface.caption(c, i); }};
-    const std::string problem = test::disagreement(program, view);
+    const std::string problem = test::disagreement(program, surface);
     check(problem.empty(), problem.c_str());
 }
 

@@ -74,4 +74,11 @@ std::string disagreement(const Program& program, const ControlView& view)
     return problem.empty() ? operationDisagreement(program, view) : problem;
 }
 
+std::string disagreement(const Program& program, const MemorySurface& surface)
+{
+    return disagreement(program, ControlView{[&surface](Control c, int i) { return surface.visible(c, i); },
+                                             [&surface](Control c, int i) { return surface.enabled(c, i); },
+                                             [&surface](Control c, int i) { return surface.caption(c, i); }});
+}
+
 }  // namespace zivoka::test

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/controls.h"
+#include "core/memory_surface.h"
 #include "core/program.h"
 
 #include <functional>
@@ -24,5 +25,8 @@ struct ControlView {
 // left and the live slots, board numbers within 16 bits, enabled operations with their previews.
 // Otherwise what disagrees.
 std::string disagreement(const Program& program, const ControlView& view);
+
+// The same, of the in-memory surface.
+std::string disagreement(const Program& program, const MemorySurface& surface);
 
 }  // namespace zivoka::test
