@@ -85,6 +85,19 @@ inline constexpr Colour kAnswerFigures{0, 255, 0};
 inline constexpr Colour kNumberFigures{255, 255, 128};
 inline constexpr Colour kLinkText{48, 140, 198};
 
+// The squared exercise-book paper the intro screen is printed on, in pixels
+// from its top left corner: a blue grid of 5 mm squares at 96 dots per inch
+// on grey-white, one pixel wide, and a red margin line near the right edge.
+struct Paper {
+    int width, height;
+    int cell;         // from one grid line to the next
+    int firstLine;    // to the first grid line, across and down
+    int marginLine;   // to the margin line
+    double marginWidth;
+    Colour sheet, grid, margin;
+};
+inline constexpr Paper kPaper{409, 475, 19, 9, 371, 1.5, {244, 244, 240}, {150, 178, 222}, {214, 92, 92}};
+
 struct Rect {
     int left, top, width, height;  // twips, from the parent's top left
 };

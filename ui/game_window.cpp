@@ -41,11 +41,6 @@ Qt::Alignment alignmentOf(layout::Align align)
     return Qt::AlignCenter;
 }
 
-QColor colourOf(layout::Colour colour)
-{
-    return QColor(colour.red, colour.green, colour.blue);
-}
-
 QString resourceOf(std::string_view picture)
 {
     return QStringLiteral(":/") + toQString(picture);

@@ -205,19 +205,18 @@ QIcon svgIcon(const QString& resource, QSize logicalSize, qreal dpr)
 
 QPixmap paperPixmap(qreal dpr)
 {
-    constexpr int kCell = 19;          // a 5 mm square at 96 dots per inch
-    constexpr int kMarginFromRight = 38;
+    const layout::Paper& paper = layout::kPaper;
     QPixmap pixmap(kPaperSize * dpr);
     pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(QColor(244, 244, 240));
+    pixmap.fill(colourOf(paper.sheet));
     QPainter painter(&pixmap);
-    painter.setPen(QPen(QColor(150, 178, 222), 1.0));
-    for (int x = kCell / 2; x < kPaperSize.width(); x += kCell)
+    painter.setPen(QPen(colourOf(paper.grid), 1.0));
+    for (int x = paper.firstLine; x < kPaperSize.width(); x += paper.cell)
         painter.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, kPaperSize.height()));
-    for (int y = kCell / 2; y < kPaperSize.height(); y += kCell)
+    for (int y = paper.firstLine; y < kPaperSize.height(); y += paper.cell)
         painter.drawLine(QPointF(0, y + 0.5), QPointF(kPaperSize.width(), y + 0.5));
-    painter.setPen(QPen(QColor(214, 92, 92), 1.5));
-    const double margin = kPaperSize.width() - kMarginFromRight + 0.5;
+    painter.setPen(QPen(colourOf(paper.margin), paper.marginWidth));
+    const double margin = paper.marginLine + 0.5;
     painter.drawLine(QPointF(margin, 0), QPointF(margin, kPaperSize.height()));
     return pixmap;
 }

@@ -5,6 +5,7 @@
 
 #include "core/layout.h"
 
+#include <QColor>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -16,10 +17,15 @@
 
 namespace zivoka::ui {
 
-inline constexpr QSize kPaperSize{409, 475};
+inline constexpr QSize kPaperSize{layout::kPaper.width, layout::kPaper.height};
 inline constexpr QSize kTitleSize{296, 70};
 inline constexpr QSize kToolbarIconSize{layout::kToolbarIconPixels, layout::kToolbarIconPixels};
 inline constexpr QSize kOperationIconSize{layout::kOperationIconPixels, layout::kOperationIconPixels};
+
+inline QColor colourOf(layout::Colour colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
+}
 
 // An SVG from the program's resources at a logical size; the pixmap has
 // dpr times as many pixels and says so through its device pixel ratio.

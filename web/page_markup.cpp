@@ -12,6 +12,7 @@
 #include "touch_layout.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 
@@ -258,8 +259,64 @@ std::string fitToScreen(int width, int height)
            "))) + 0.0001, 0.001)";
 }
 
+// A length to a thousandth of a pixel, the fewest digits that say it.
+std::string decimal(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    std::string out = text;
+    while (out.back() == '0')
+        out.pop_back();
+    if (out.back() == '.')
+        out.pop_back();
+    return out == "-0" ? "0" : out;
+}
+
+std::string svgColour(layout::Colour colour)
+{
+    return "rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," +
+           std::to_string(colour.blue) + ")";
+}
+
+// The paper's grid lines one way across a board of that extent, at the
+// picture's scale and from its edge, on either side of it as far as the board goes.
+std::string gridLines(int pictureEdge, double scale, int extent, int length, bool upright)
+{
+    const layout::Paper& paper = layout::kPaper;
+    const double first = pictureEdge + (paper.firstLine + 0.5) * scale;
+    const double step = paper.cell * scale;
+    std::string path;
+    for (double at = first - std::floor(first / step) * step; at < extent; at += step)
+        path += upright ? "M" + decimal(at) + " 0V" + std::to_string(length)
+                        : "M0 " + decimal(at) + "H" + std::to_string(length);
+    return path;
+}
+
+// The paper the intro screen is printed on, under the whole board at the
+// scale and place the arrangement draws the picture, as a data URL: where
+// the board is larger than the picture, its squares and its margin go on
+// past the picture's edges, drawn as finely as the screen can show them.
+std::string paperUnder(const touch::Arrangement& arrangement)
+{
+    const layout::Paper& paper = layout::kPaper;
+    const layout::PixelRect& intro = arrangement.intro;
+    const double across = static_cast<double>(intro.width) / pixels(layout::kClientWidth);
+    const double down = static_cast<double>(intro.height) / pixels(layout::kClientHeight);
+    const std::string width = std::to_string(arrangement.width), height = std::to_string(arrangement.height);
+    // The margin's pen covers the pixels the window's picture at twice the scale gives it.
+    const double margin = intro.left + (paper.marginLine + paper.marginWidth / 2) * across;
+    return "url(\"data:image/svg+xml,<svg xmlns='http://www.w3.org/2000/svg' width='" + width + "' height='" +
+           height + "'><rect width='" + width + "' height='" + height + "' fill='" + svgColour(paper.sheet) +
+           "'/><path fill='none' stroke='" + svgColour(paper.grid) + "' stroke-width='" + decimal(across) + "' d='" +
+           gridLines(intro.left, across, arrangement.width, arrangement.height, true) + "'/><path fill='none' stroke='" +
+           svgColour(paper.grid) + "' stroke-width='" + decimal(down) + "' d='" +
+           gridLines(intro.top, down, arrangement.height, arrangement.width, false) + "'/><path stroke='" +
+           svgColour(paper.margin) + "' stroke-width='" + decimal(paper.marginWidth * across) + "' d='M" +
+           decimal(margin) + " 0V" + height + "'/></svg>\")";
+}
+
 // Each touch arrangement within its media query: the board's size and zoom,
-// the intro screen's picture where the arrangement draws it, the controls.
+// the intro screen's picture where the arrangement draws it on its paper, the controls.
 std::string touchArrangements()
 {
     std::string css;
@@ -267,8 +324,10 @@ std::string touchArrangements()
         const layout::PixelRect& intro = arrangement.intro;
         css += "@media " + std::string(arrangement.mediaQuery) + " {\n#window{width:" + px(arrangement.width) +
                ";height:" + px(arrangement.height) + ";zoom:" + fitToScreen(arrangement.width, arrangement.height) +
-               ";background-position:" + px(intro.left) + " " + px(intro.top) + ";background-size:" + px(intro.width) +
-               " " + px(intro.height) + "}\n" + touch::touchStyle(arrangement) + "}\n";
+               ";background-image:var(--intro)," + paperUnder(arrangement) + ";background-position:" +
+               px(intro.left) + " " + px(intro.top) + ",0 0;background-size:" + px(intro.width) + " " +
+               px(intro.height) + "," + px(arrangement.width) + " " + px(arrangement.height) + "}\n" +
+               touch::touchStyle(arrangement) + "}\n";
     }
     return css;
 }

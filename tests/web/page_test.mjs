@@ -830,6 +830,49 @@ describe("the page", () => {
     }
   });
 
+  test("goes on with the intro screen's paper past its picture where a phone's board is larger", async () => {
+    // Each arrangement at its own size, one screen pixel to a board pixel: upright the board is
+    // taller than the picture, on its side wider. Every line of pixels beyond the picture must
+    // be one the picture's own paper has, below its printed words: the squares and the margin
+    // go on, in step, with no edge where the picture ends.
+    for (const viewport of [{ width: 391, height: 608 }, { width: 696, height: 304 }]) {
+      const context = await browser.newContext({ viewport, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+      try {
+        const page = await openGame(context);
+        await page.mouse.move(0, viewport.height - 1);  // no button lit up under the pointer
+        const shot = await boardShot(page);
+        const worst = await page.evaluate(async (shot) => {
+          const board = document.getElementById("window");
+          const origin = board.getBoundingClientRect();
+          const first = (list) => list.split(",")[0].trim().split(" ").map(parseFloat);
+          const [left, top] = first(getComputedStyle(board).backgroundPosition);
+          const [width, height] = first(getComputedStyle(board).backgroundSize);
+          const words = Math.max(...[...board.querySelectorAll(".intro")].map((e) => e.getBoundingClientRect().bottom - origin.top));
+          const toolbar = document.getElementById("Toolbar").getBoundingClientRect();
+          const image = await globalThis.zivokaTestPixels(shot);
+          const range = (from, to) => Array.from({ length: Math.max(0, to - from) }, (_, i) => from + i);
+          const paperRows = range(Math.ceil(words) + 2, Math.min(top + height, image.height));
+          // The share of a line's pixels beyond the picture that differ from the nearest line of its paper.
+          const off = (pixel, count) => (a, b) =>
+            range(0, count).filter((i) => [0, 1, 2].some((c) => Math.abs(image.data[pixel(a, i) + c] - image.data[pixel(b, i) + c]) > 40)).length / count;
+          const nearest = (line, paper, differ) => Math.min(...paper.map((other) => differ(line, other)));
+          const rowOff = off((y, x) => (y * image.width + x) * 4, image.width);
+          const columnOff = off((x, i) => ((paperRows[0] + i) * image.width + x) * 4, paperRows.length);
+          const below = range(top + height, image.height).map((y) => nearest(y, paperRows, rowOff));
+          const beside = [...range(Math.round(toolbar.right - origin.left), left), ...range(left + width, image.width)]
+            .map((x) => nearest(x, range(left, left + width), columnOff));
+          return { below: Math.max(0, ...below), beside: Math.max(0, ...beside), lines: below.length + beside.length };
+        }, shot);
+        const label = `${viewport.width}×${viewport.height}`;
+        assert.ok(worst.lines > 0, `${label}: the board is larger than the picture`);
+        assert.ok(worst.below <= 0.02 && worst.beside <= 0.02, `${label}: ${JSON.stringify(worst)}`);
+        assert.deepEqual(page.problems, [], label);
+      } finally {
+        await context.close();
+      }
+    }
+  });
+
   test("gives every target a finger's width on a 360 px phone, upright and on its side, and is won by taps on them", async () => {
     // Upright and on its side, with and without the browser's bar (and on its side the phone's own) above the page.
     for (const viewport of [{ width: 360, height: 640 }, { width: 360, height: 560 }, { width: 640, height: 360 },
