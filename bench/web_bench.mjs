@@ -77,15 +77,21 @@ async function pageRound(browser, address, between) {
   const load = await page.evaluate(() => ({ ready: Number(document.body.dataset.readyAt) }));
   load.firstPaint = (painted - requested) * 1000;
   await devtools.detach();
-  // A player's first click comes a moment after the page is up, as on the desktop (0.3 s).
-  await page.waitForTimeout(300);
+  // A player's click comes a moment after what came before it, as on the
+  // desktop (0.3 s): the page is up, or the last click has been answered and
+  // its frames are over. A click a few milliseconds after another waits for
+  // the display's next frame, which no player's hand is fast enough to meet.
+  const moment = () => page.waitForTimeout(300);
+  await moment();
   const first = await timedClick(page, "#Toolbar_1");
   const later = [];
   for (let i = 0; i < 4; ++i) {
     if (between) {
+      await moment();
       const other = await page.locator(between).boundingBox();
       await page.mouse.click(other.x + other.width / 2, other.y + other.height / 2);
     }
+    await moment();
     later.push(await timedClick(page, "#Toolbar_1"));
   }
   // Everything the page loaded by the end of the round, the pictures of every view among it.
