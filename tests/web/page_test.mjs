@@ -855,12 +855,15 @@ describe("the page", () => {
           // The share of a line's pixels beyond the picture that differ from the nearest line of its paper.
           const off = (pixel, count) => (a, b) =>
             range(0, count).filter((i) => [0, 1, 2].some((c) => Math.abs(image.data[pixel(a, i) + c] - image.data[pixel(b, i) + c]) > 40)).length / count;
-          const nearest = (line, paper, differ) => Math.min(...paper.map((other) => differ(line, other)));
+          // Of the paper's lines, those a whole number of its squares away (19 pixels in the window).
+          const nearest = (line, paper, square, differ) => Math.min(...paper
+            .filter((other) => Math.abs((line - other) - square * Math.round((line - other) / square)) <= 0.5)
+            .map((other) => differ(line, other)));
           const rowOff = off((y, x) => (y * image.width + x) * 4, image.width);
           const columnOff = off((x, i) => ((paperRows[0] + i) * image.width + x) * 4, paperRows.length);
-          const below = range(top + height, image.height).map((y) => nearest(y, paperRows, rowOff));
+          const below = range(top + height, image.height).map((y) => nearest(y, paperRows, 19 * height / 432, rowOff));
           const beside = [...range(Math.round(toolbar.right - origin.left), left), ...range(left + width, image.width)]
-            .map((x) => nearest(x, range(left, left + width), columnOff));
+            .map((x) => nearest(x, range(left, left + width), 19 * width / 391, columnOff));
           return { below: Math.max(0, ...below), beside: Math.max(0, ...beside), lines: below.length + beside.length };
         }, shot);
         const label = `${viewport.width}×${viewport.height}`;
