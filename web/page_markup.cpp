@@ -263,13 +263,8 @@ std::string fitToScreen(int width, int height)
 std::string decimal(double value)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    std::string out = text;
-    while (out.back() == '0')
-        out.pop_back();
-    if (out.back() == '.')
-        out.pop_back();
-    return out == "-0" ? "0" : out;
+    std::snprintf(text, sizeof text, "%.10g", std::round(value * 1000) / 1000 + 0.0);
+    return text;
 }
 
 std::string svgColour(layout::Colour colour)
