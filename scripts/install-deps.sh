@@ -15,10 +15,11 @@ if [ "${ZIVOKA_WITH_TEST_TOOLS:-0}" = 1 ]; then
              dbus dbus-x11 at-spi2-core python3-pyatspi orca openbox x11-xkb-utils libglib2.0-bin)
 fi
 # The browser edition: Emscripten (its optimiser needs acorn from node-acorn),
+# fontTools to cut the window's font down for the page,
 # and for its tests Debian's Chromium. Node.js and npm are taken as they are
 # where the machine has them, from whatever source.
 if [ "${ZIVOKA_WITH_WEB:-0}" = 1 ]; then
-  packages+=(emscripten node-acorn webp)
+  packages+=(emscripten node-acorn webp python3-fonttools python3-brotli)
   [ "${ZIVOKA_WITH_TEST_TOOLS:-0}" = 1 ] && packages+=(chromium)
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)

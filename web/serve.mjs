@@ -11,7 +11,7 @@ import { gzipSync } from "node:zlib";
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".mjs": "text/javascript; charset=utf-8",
   ".wasm": "application/wasm", ".svg": "image/svg+xml", ".png": "image/png", ".webp": "image/webp",
-  ".json": "application/json",
+  ".json": "application/json", ".woff2": "font/woff2", ".txt": "text/plain; charset=utf-8",
   ".webmanifest": "application/manifest+json",
 };
 
@@ -49,7 +49,7 @@ async function answer(folder, request, response) {
   try {
     let body = await readFile(file);
     const headers = { "Content-Type": type, "Cache-Control": "no-cache" };
-    if (/\bgzip\b/.test(request.headers["accept-encoding"] || "") && !/^image\/(png|webp)$/.test(type)) {
+    if (/\bgzip\b/.test(request.headers["accept-encoding"] || "") && !/^(image\/(png|webp)|font\/woff2)$/.test(type)) {
       body = await gzipped(file, body);
       headers["Content-Encoding"] = "gzip";
     }

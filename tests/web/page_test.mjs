@@ -43,6 +43,15 @@ function findChromium() {
   throw new Error("chromium is not on PATH; set ZIVOKA_CHROMIUM");
 }
 
+function launchBrowser(env = process.env) {
+  return chromium.launch({
+    executablePath: findChromium(),
+    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync"],
+    env,
+  });
+}
+
 let server;
 let browser;
 let address;
@@ -50,11 +59,7 @@ let address;
 before(async () => {
   server = await startServer(process.env.ZIVOKA_PAGE, 0);
   address = `http://127.0.0.1:${server.address().port}/`;
-  browser = await chromium.launch({
-    executablePath: findChromium(),
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync"],
-  });
+  browser = await launchBrowser();
 });
 
 after(async () => {
@@ -111,16 +116,61 @@ async function shareOffTheWindow(page, view) {
   }, [shot, windowFixture(view)]);
 }
 
+// The share off the window's screenshot of each panel as the page is written,
+// before the game draws into it: the game's module is held back, and each
+// panel in turn is the only one shown.
+async function sharesOfPanelsAsWritten(browser) {
+  const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+  await context.route("**/zivoka.wasm", () => {});  // never answered: the module is still on its way
+  const page = await context.newPage();
+  await page.addInitScript(installPixels);
+  await page.goto(address);
+  await page.mouse.move(0, 431);  // no button lit up under the pointer
+  const shares = {};
+  for (const [view, panel] of [["game", "GamePanel"], ["settings", "SettingsPanel"], ["help", "HelpPanel"]]) {
+    await page.evaluate(async (panel) => {
+      for (const element of document.querySelectorAll("#window [id]"))
+        if (element.classList.contains("intro") || element.classList.contains("panel")) element.hidden = true;
+      document.getElementById(panel).hidden = false;
+      document.body.getBoundingClientRect();  // laid out: the faces it is the first to use are asked for
+      await document.fonts.ready;
+    }, panel);
+    shares[view] = await shareOffTheWindow(page, view);
+  }
+  await context.close();
+  return shares;
+}
+
 // A fresh browser profile: empty storage, as a first visit.
-async function openGame(context) {
+async function openGame(context, at = address) {
   const page = await (context || (await browser.newContext({ viewport: { width: 391, height: 432 } }))).newPage();
   await page.addInitScript(installPixels);
   const problems = [];
   page.on("pageerror", (error) => problems.push(error.message));
   page.problems = problems;
-  await page.goto(address);
+  await page.goto(at);
   await page.waitForSelector("body[data-ready=true]");
   return page;
+}
+
+// The page from a server of its own that a test can stop: the browser's
+// offline mode does not reach what a service worker fetches itself.
+async function stoppableServer() {
+  const own = await startServer(process.env.ZIVOKA_PAGE, 0);
+  return {
+    address: `http://127.0.0.1:${own.address().port}/`,
+    stop() {
+      own.closeAllConnections();
+      own.close();
+    },
+  };
+}
+
+// The service worker's copy of the page in place: the page's files kept.
+async function workerReady(page) {
+  assert.equal(await page.evaluate(() => Promise.race([navigator.serviceWorker.ready.then(() => true),
+                                                       new Promise((done) => setTimeout(() => done(false), 10000))])),
+               true, "a service worker keeps the page");
 }
 
 // The same page loaded again, in its profile: what the browser's storage kept stays.
@@ -350,22 +400,7 @@ describe("the page", () => {
     // pixels, Chromium by fractions of one: in "100000" the last two digits sit a column over),
     // so the bound is looser than the intro screen's 0.5 %; a control, a caption, a frame or a
     // picture a pixel out of its place goes past it.
-    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
-    await context.route("**/zivoka.wasm", () => {});  // never answered: the module is still on its way
-    const page = await context.newPage();
-    await page.addInitScript(installPixels);
-    await page.goto(address);
-    await page.mouse.move(0, 431);  // no button lit up under the pointer
-    const shares = {};
-    for (const [view, panel] of [["game", "GamePanel"], ["settings", "SettingsPanel"], ["help", "HelpPanel"]]) {
-      await page.evaluate((panel) => {
-        for (const element of document.querySelectorAll("#window [id]"))
-          if (element.classList.contains("intro") || element.classList.contains("panel")) element.hidden = true;
-        document.getElementById(panel).hidden = false;
-      }, panel);
-      shares[view] = await shareOffTheWindow(page, view);
-    }
-    await context.close();
+    const shares = await sharesOfPanelsAsWritten(browser);
     for (const [view, share] of Object.entries(shares))
       assert.ok(share <= 0.01, `${view}: ${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
     t.diagnostic("against the window's screenshots: " + Object.entries(shares).map(([v, s]) => `${v} ${(s * 100).toFixed(2)} %`).join(", "));
@@ -982,13 +1017,59 @@ describe("the page", () => {
     }
   });
 
+  test("sets its words in the window's font where the browser has none of it, as on most phones", async () => {
+    // Where the window's font is installed, the page takes it and fetches no face of its own.
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    const page = await openGame(context);
+    await startExample(page);
+    const fetched = await page.evaluate(async () => {
+      await document.fonts.ready;
+      return performance.getEntriesByType("resource").map((entry) => entry.name).filter((name) => name.endsWith(".woff2"));
+    });
+    assert.deepEqual(fetched, []);
+    await context.close();
+    // A browser that finds no font of the window's family on its machine: DejaVu Sans alone,
+    // drawn with the machine's own settings (its hinting among them).
+    const folder = mkdtempSync(join(tmpdir(), "zivoka-fonts-"));
+    writeFileSync(join(folder, "fonts.conf"), `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>${join(folder, "cache")}</cachedir>
+<include ignore_missing="yes">/etc/fonts/conf.d</include></fontconfig>`);
+    const without = await launchBrowser({ ...process.env, FONTCONFIG_FILE: join(folder, "fonts.conf") });
+    try {
+      const shares = await sharesOfPanelsAsWritten(without);
+      for (const [view, share] of Object.entries(shares))
+        assert.ok(share <= 0.01, `${view}: ${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
+      // Both faces come from the page's own files, offline too, once the page was kept.
+      const context = await without.newContext({ viewport: { width: 391, height: 432 } });
+      const own = await stoppableServer();
+      const first = await openGame(context, own.address);
+      await workerReady(first);
+      await first.close();
+      own.stop();
+      await context.setOffline(true);
+      const page = await openGame(context, own.address);
+      await startExample(page);
+      const faces = await page.evaluate(async () => {
+        await document.fonts.ready;
+        return [...document.fonts].filter((face) => face.family === '"Zivoka Sans"' || face.family === "Zivoka Sans")
+          .map((face) => `${face.weight} ${face.status}`);
+      });
+      assert.deepEqual(faces.sort(), ["400 loaded", "700 loaded"]);
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await without.close();
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+
   test("starts and plays offline after the first visit", async () => {
     const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    const own = await stoppableServer();
     try {
-      const page = await openGame(context);
-      assert.equal(await page.evaluate(() => Promise.race([navigator.serviceWorker.ready.then(() => true),
-                                                           new Promise((done) => setTimeout(() => done(false), 10000))])),
-                   true, "a service worker keeps the page");
+      const page = await openGame(context, own.address);
+      await workerReady(page);
+      own.stop();
       await context.setOffline(true);
       await page.reload({ timeout: 15000 });
       await page.waitForSelector("body[data-ready=true]", { timeout: 15000 });
