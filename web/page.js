@@ -92,7 +92,7 @@
     });
     byId("GamePanel").addEventListener("contextmenu", (event) => {
       event.preventDefault();
-      openMenu(event.clientX, event.clientY);
+      if (!event.target.closest("#menu")) openMenu(event.clientX, event.clientY);
     });
     document.addEventListener("keydown", onKey);
     document.addEventListener("paste", (event) => {

@@ -73,7 +73,9 @@ window.zivokaMenu = (function () {
       menu.appendChild(item(entry, command));
     }
     moveByKeys(menu);
-    byId("window").appendChild(menu);  // within the page's landmark, as its other controls
+    // The panel's own menu stands within it: a screen reader moving into it
+    // does not say the player left the panel, as the window's says nothing.
+    byId("GamePanel").appendChild(menu);
     // The menu is drawn at the board's scale, so its place is given in the board's pixels.
     const room = menu.getBoundingClientRect();
     const scale = boardScale();

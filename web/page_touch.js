@@ -21,7 +21,7 @@ window.zivokaTouch = (function () {
     let pressedLong = false;
     const cancel = () => { clearTimeout(timer); timer = 0; };
     panel.addEventListener("pointerdown", (event) => {
-      if (event.pointerType === "mouse") return;
+      if (event.pointerType === "mouse" || event.target.closest("#menu")) return;  // the menu's own items
       cancel();
       pressedLong = false;
       start = [event.clientX, event.clientY];

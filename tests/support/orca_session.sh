@@ -15,7 +15,7 @@
 #   closed, and a pick by its key after it; the undo and redo keys with the Russian layout locked, each
 #   heard although the slot's words are the same again (the code's 39 + 0);
 #   the game panel's menu from the menu key and from Shift+F10, its first
-#   item alone, and the control again after it; the hint's box and its
+#   item alone (and no word of leaving the panel), and the control again after it; the hint's box and its
 #   words, and the control again after it. The answer is said once, with
 #   the first slot, not again by the board nor after a box.
 #   orca_session.sh window GAME
@@ -188,6 +188,7 @@ done
 press Menu
 hear "the menu from the menu key" "^Отменить ход" >/dev/null
 not_hear "the menu read whole as it opens" "^Статистика"
+not_hear "the panel left for its own menu" "leaving panel"
 press Down
 hear "the next item of the menu" "^Вернуть ход" >/dev/null
 press Escape

@@ -848,15 +848,21 @@ describe("the page", () => {
         await page.keyboard.press("Escape");
         // A long press opens it too, and the lifted finger clicks nothing under it.
         const slot = await page.$eval("#SlotButton_0", (e) => e.getBoundingClientRect().toJSON());
-        const touch = (type) => page.evaluate(([t, x, y]) => document.elementFromPoint(x, y).dispatchEvent(
+        const touch = (type, box) => page.evaluate(([t, x, y]) => document.elementFromPoint(x, y).dispatchEvent(
           new PointerEvent(t, { pointerType: "touch", clientX: x, clientY: y, bubbles: true, cancelable: true })),
-          [type, slot.x + slot.width / 2, slot.y + slot.height / 2]);
+          [type, box.x + box.width / 2, box.y + box.height / 2]);
         const before = await text(page, "SlotButton_0");
-        await touch("pointerdown");
-        await page.waitForSelector("#menu", { timeout: 2000 });
-        await touch("pointerup");
+        await touch("pointerdown", slot);
+        const opened = await page.waitForSelector("#menu", { timeout: 2000 });
+        await touch("pointerup", slot);
         await page.evaluate(() => document.getElementById("SlotButton_0").click());  // the click the lifting sends
         assert.equal(await text(page, "SlotButton_0"), before, `${label}: the long press picked nothing`);
+        // The menu stands in the panel it belongs to; a finger held on its item opens no menu over it.
+        const item = await page.$eval("#menu [role=menuitem]", (e) => e.getBoundingClientRect().toJSON());
+        await touch("pointerdown", item);
+        await page.waitForTimeout(800);
+        assert.equal(await opened.evaluate((e) => e.isConnected), true, `${label}: the menu the finger is on stays`);
+        await touch("pointerup", item);
         await page.keyboard.press("Escape");
         assert.deepEqual(page.problems, [], label);
       } finally {
