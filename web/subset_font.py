@@ -43,7 +43,6 @@ def main(argv):
         sys.exit(__doc__)
     source, output, family, style = argv[1:5]
     options = subset.Options()
-    options.flavor = "woff2"
     options.hinting = False
     options.layout_features = ["kern"]
     options.name_IDs = ["*"]

@@ -159,7 +159,8 @@ async function stoppableServer() {
   const own = await startServer(process.env.ZIVOKA_PAGE, 0);
   return {
     address: `http://127.0.0.1:${own.address().port}/`,
-    stop() {
+    stop() {  // again at the test's end, whether or not it got that far
+      if (!own.listening) return;
       own.closeAllConnections();
       own.close();
     },
@@ -1042,13 +1043,14 @@ describe("the page", () => {
 <fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>${join(folder, "cache")}</cachedir>
 <include ignore_missing="yes">/etc/fonts/conf.d</include></fontconfig>`);
     const without = await launchBrowser({ ...process.env, FONTCONFIG_FILE: join(folder, "fonts.conf") });
+    let own = null;
     try {
       const shares = await sharesOfPanelsAsWritten(without);
       for (const [view, share] of Object.entries(shares))
         assert.ok(share <= 0.01, `${view}: ${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
       // Both faces come from the page's own files, offline too, once the page was kept.
       const context = await without.newContext({ viewport: { width: 391, height: 432 } });
-      const own = await stoppableServer();
+      own = await stoppableServer();
       const first = await openGame(context, own.address);
       await workerReady(first);
       await first.close();
@@ -1058,12 +1060,13 @@ describe("the page", () => {
       await startExample(page);
       const faces = await page.evaluate(async () => {
         await document.fonts.ready;
-        return [...document.fonts].filter((face) => face.family === '"Zivoka Sans"' || face.family === "Zivoka Sans")
+        return [...document.fonts].filter((face) => face.family.replace(/"/g, "") === "Zivoka Sans")
           .map((face) => `${face.weight} ${face.status}`);
       });
       assert.deepEqual(faces.sort(), ["400 loaded", "700 loaded"]);
       assert.deepEqual(page.problems, []);
     } finally {
+      own?.stop();
       await without.close();
       rmSync(folder, { recursive: true, force: true });
     }
@@ -1087,6 +1090,7 @@ describe("the page", () => {
       await box.press("ОК");
       assert.deepEqual(page.problems, []);
     } finally {
+      own.stop();
       await context.close();
     }
   });
