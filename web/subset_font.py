@@ -48,7 +48,9 @@ def main(argv):
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
     options.drop_tables += ["FFTM", "gasp", "hdmx", "LTSH", "VDMX", "kern"]
-    font = TTFont(source)
+    # The original's date kept, not the build's: the same sources give the same
+    # bytes, and the page no new version for its players to fetch.
+    font = TTFont(source, recalcTimestamp=False)
     wanted = characters_of(argv[5:])
     missing = wanted - set(font.getBestCmap())
     subsetter = subset.Subsetter(options)
