@@ -31,9 +31,16 @@ stop() {
 trap stop EXIT
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$DIR/bus.log" 2>&1 & pids+=($!)
 # The X server may still be coming up: a window manager that finds no display
-# gives up, and no window is then ever given the keyboard.
-for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+# gives up, and no window is then ever given the keyboard. On a machine busy
+# with the other tests that can take longer than ten seconds.
+display_up=false
+for _ in $(seq 1200); do xdpyinfo >/dev/null 2>&1 && { display_up=true; break; }; sleep 0.05; done
+$display_up || { echo "FAILED: the X server at $DISPLAY never answered" >&2; exit 1; }
 openbox >"$DIR/wm.log" 2>&1 & pids+=($!)
+# Only a window manager that has taken the screen gives a window the keyboard.
+for _ in $(seq 600); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
+  { echo "FAILED: the window manager never took the screen:" >&2; cat "$DIR/wm.log" >&2; exit 1; }
 # The desktop's switch for the screen reader, as a player turns it on; it
 # also starts the settings service before Orca asks it for its settings.
 gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
