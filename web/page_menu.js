@@ -74,7 +74,7 @@ window.zivokaMenu = (function () {
     }
     moveByKeys(menu);
     // The panel's own menu stands within it: a screen reader moving into it
-    // does not say the player left the panel, as the window's says nothing.
+    // does not say the player left the panel, where the window's says nothing.
     byId("GamePanel").appendChild(menu);
     // The menu is drawn at the board's scale, so its place is given in the board's pixels.
     const room = menu.getBoundingClientRect();

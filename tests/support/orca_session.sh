@@ -15,8 +15,8 @@
 #   closed, and a pick by its key after it; the undo and redo keys with the Russian layout locked, each
 #   heard although the slot's words are the same again (the code's 39 + 0);
 #   the game panel's menu from the menu key and from Shift+F10, its first
-#   item alone (and no word of leaving the panel), and the control again after it; the hint's box and its
-#   words, and the control again after it. The answer is said once, with
+#   item alone (and no word of leaving the panel), and the control again
+#   after it; the hint's box and its words, and the control again after it. The answer is said once, with
 #   the first slot, not again by the board nor after a box.
 #   orca_session.sh window GAME
 #   orca_session.sh page PAGE_DIR CHROMIUM NODE SERVE_SCRIPT
@@ -30,16 +30,21 @@ stop() {
 }
 trap stop EXIT
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$DIR/bus.log" 2>&1 & pids+=($!)
-# The X server may still be coming up: a window manager that finds no display
-# gives up, and no window is then ever given the keyboard. On a machine busy
-# with the other tests that can take longer than ten seconds.
-display_up=false
-for _ in $(seq 1200); do xdpyinfo >/dev/null 2>&1 && { display_up=true; break; }; sleep 0.05; done
-$display_up || { echo "FAILED: the X server at $DISPLAY never answered" >&2; exit 1; }
+# Runs a check every 50 ms until it holds, for at most the seconds given.
+wait_until() {
+  local seconds=$1
+  shift
+  for _ in $(seq $((seconds * 20))); do "$@" && return 0; sleep 0.05; done
+  "$@"
+}
+display_answers() { xdpyinfo >/dev/null 2>&1; }
+screen_has_window_manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+# The X server may still be coming up, slowly on a machine busy with other
+# tests: a window manager that finds no display gives up, and no window is
+# then ever given the keyboard; only one that has taken the screen gives it.
+wait_until 60 display_answers || { echo "FAILED: the X server at $DISPLAY never answered" >&2; exit 1; }
 openbox >"$DIR/wm.log" 2>&1 & pids+=($!)
-# Only a window manager that has taken the screen gives a window the keyboard.
-for _ in $(seq 600); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
+wait_until 30 screen_has_window_manager ||
   { echo "FAILED: the window manager never took the screen:" >&2; cat "$DIR/wm.log" >&2; exit 1; }
 # The desktop's switch for the screen reader, as a player turns it on; it
 # also starts the settings service before Orca asks it for its settings.
