@@ -16,8 +16,9 @@
 #   heard although the slot's words are the same again (the code's 39 + 0);
 #   the game panel's menu from the menu key and from Shift+F10, its first
 #   item alone (and no word of leaving the panel), and the control again
-#   after it; the hint's box and its words, and the control again after it. The answer is said once, with
-#   the first slot, not again by the board nor after a box.
+#   after it; the hint's box and its words, and the control again after it.
+#   The answer is said once, with the first slot, not again by the board
+#   nor after a box.
 #   orca_session.sh window GAME
 #   orca_session.sh page PAGE_DIR CHROMIUM NODE SERVE_SCRIPT
 set -euo pipefail
