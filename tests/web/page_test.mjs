@@ -319,7 +319,10 @@ describe("the page", () => {
       for (const element of document.querySelectorAll("[id]")) {
         const parent = element.parentElement.getBoundingClientRect();
         const own = element.getBoundingClientRect();
-        out[element.id] = { left: own.left - parent.left, top: own.top - parent.top, width: own.width, height: own.height };
+        // The board's controls stand an eighth of a pixel aside for their letters' sake; their
+        // places are where that margin starts.
+        const nudge = parseFloat(getComputedStyle(element).marginLeft) || 0;
+        out[element.id] = { left: own.left - parent.left - nudge, top: own.top - parent.top, width: own.width, height: own.height };
       }
       panels.forEach((p, i) => (p.hidden = hidden[i]));
       return out;
@@ -386,24 +389,20 @@ describe("the page", () => {
   });
 
   test("shows the intro screen as the window's screenshot, within the window's own tolerance", async () => {
-    // Where the window's text stands on the page, the browser sets it with a rasteriser of its
-    // own that places glyphs a pixel or so apart from Qt's; the intro screen is the window's.
     const page = await openGame();
     await page.mouse.move(0, 431);  // no button lit up under the pointer
     const share = await shareOffTheWindow(page, "intro");
     assert.ok(share <= 0.005, `${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
   });
 
-  test("shows each panel as written within 1 % of the window's screenshot of it", async (t) => {
+  test("shows each panel as written as the window's screenshot of it, within the window's own tolerance", async (t) => {
     // The window's screenshots show its controls as the layout table starts them, which is the
-    // page as written, before the game draws into it: its module is held back here. Chromium
-    // sets the window's font a pixel apart from Qt in places (Qt advances each glyph by whole
-    // pixels, Chromium by fractions of one: in "100000" the last two digits sit a column over),
-    // so the bound is looser than the intro screen's 0.5 %; a control, a caption, a frame or a
-    // picture a pixel out of its place goes past it.
+    // page as written, before the game draws into it: its module is held back here. A letter
+    // set on another quarter pixel than the window's, a control, a caption, a frame or a
+    // picture a pixel out of its place goes past the bound.
     const shares = await sharesOfPanelsAsWritten(browser);
     for (const [view, share] of Object.entries(shares))
-      assert.ok(share <= 0.01, `${view}: ${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
+      assert.ok(share <= 0.005, `${view}: ${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
     t.diagnostic("against the window's screenshots: " + Object.entries(shares).map(([v, s]) => `${v} ${(s * 100).toFixed(2)} %`).join(", "));
   });
 
@@ -1047,7 +1046,7 @@ describe("the page", () => {
     try {
       const shares = await sharesOfPanelsAsWritten(without);
       for (const [view, share] of Object.entries(shares))
-        assert.ok(share <= 0.01, `${view}: ${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
+        assert.ok(share <= 0.005, `${view}: ${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
       // Both faces come from the page's own files, offline too, once the page was kept.
       const context = await without.newContext({ viewport: { width: 391, height: 432 } });
       own = await stoppableServer();
