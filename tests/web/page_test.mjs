@@ -116,6 +116,11 @@ async function shareOffTheWindow(page, view) {
   }, [shot, windowFixture(view)]);
 }
 
+// The window's own screenshot test lets 0.5 % of a view's pixels differ by more than 40.
+function assertLooksAsTheWindow(view, share) {
+  assert.ok(share <= 0.005, `${view}: ${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
+}
+
 // The share off the window's screenshot of each panel as the page is written,
 // before the game draws into it: the game's module is held back, and each
 // panel in turn is the only one shown.
@@ -392,7 +397,7 @@ describe("the page", () => {
     const page = await openGame();
     await page.mouse.move(0, 431);  // no button lit up under the pointer
     const share = await shareOffTheWindow(page, "intro");
-    assert.ok(share <= 0.005, `${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
+    assertLooksAsTheWindow("intro", share);
   });
 
   test("shows each panel as written as the window's screenshot of it, within the window's own tolerance", async (t) => {
@@ -402,7 +407,7 @@ describe("the page", () => {
     // picture a pixel out of its place goes past the bound.
     const shares = await sharesOfPanelsAsWritten(browser);
     for (const [view, share] of Object.entries(shares))
-      assert.ok(share <= 0.005, `${view}: ${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
+      assertLooksAsTheWindow(view, share);
     t.diagnostic("against the window's screenshots: " + Object.entries(shares).map(([v, s]) => `${v} ${(s * 100).toFixed(2)} %`).join(", "));
   });
 
@@ -1046,7 +1051,7 @@ describe("the page", () => {
     try {
       const shares = await sharesOfPanelsAsWritten(without);
       for (const [view, share] of Object.entries(shares))
-        assert.ok(share <= 0.005, `${view}: ${(share * 100).toFixed(2)} % of the pixels differ by more than 40 in a channel`);
+        assertLooksAsTheWindow(view, share);
       // Both faces come from the page's own files, offline too, once the page was kept.
       const context = await without.newContext({ viewport: { width: 391, height: 432 } });
       own = await stoppableServer();
