@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace zivoka {
@@ -22,9 +21,6 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 std::string helpText();
 std::string versionText();
-// The argument as a terminal may show it: control characters, and bytes
-// that are not UTF-8, written as escapes ("\e[2J", "\x07", "\u009b").
-std::string printableArgument(std::string_view argument);
 // "zivoka: неизвестный параметр «-x»" and where to read more.
 std::string refusalText(const CommandLine& commandLine);
 

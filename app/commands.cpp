@@ -59,6 +59,8 @@ void showStatistics(Program& program)
     std::string text = statisticsReport(program.statistics);
     if (!program.statisticsProblem.empty())
         text += "\n\n" + program.statisticsProblem;
+    if (!program.statisticsNotice.empty())
+        text += "\n\n" + program.statisticsNotice;
     showMessage(program, std::move(text), texts::kStatisticsTitle, kStyleInformation);
 }
 
@@ -128,6 +130,8 @@ std::string statisticsReport(const Statistics& statistics)
                               {std::to_string(count), texts::numbersWord(count), std::to_string(c.victories),
                                std::to_string(c.finished), std::to_string(c.errors), std::to_string(c.currentRun),
                                std::to_string(c.bestRun)});
+        if (atLimit(c))
+            report += texts::kCountAtLimit;
     }
     return report.empty() ? texts::kNoStatistics : report;
 }

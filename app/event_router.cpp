@@ -40,6 +40,8 @@ void keepStatistics(Program& program)
     const bool shared = program.sharedFiles == nullptr || program.sharedFiles->handBack(kStatisticsFileName);
     if (save.record)
         program.statistics = *save.record;
+    if (!save.keptAside.empty())
+        program.statisticsNotice = texts::fill(texts::kStatisticsKeptAside, {save.keptAside});
     if (save.record && shared) {
         program.unsavedVerdicts.clear();
         program.statisticsProblem.clear();

@@ -2,10 +2,13 @@
 // The user's own directories.
 #include "user_directories.h"
 
+#include "printable_text.h"
 #include "core/texts.h"
+#include "settings/private_directory.h"
 
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace zivoka {
 
@@ -51,12 +54,11 @@ std::optional<std::string> enterConfigDirectory(const char* xdgConfigHome, const
     const std::string dir = configDirectory(xdgConfigHome, home);
     if (dir.empty())
         return "не задан ни XDG_CONFIG_HOME, ни HOME";
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (!error)
-        std::filesystem::current_path(dir, error);
-    if (error)
-        return dir + ": " + error.message();
+    int error = makePrivateDirectories(dir);
+    if (error == 0 && ::chdir(dir.c_str()) != 0)
+        error = errno;
+    if (error != 0)
+        return printableText(dir) + ": " + texts::systemErrorWords(error);
     return std::nullopt;
 }
 

@@ -19,9 +19,9 @@ std::string stateDirectory(const char* xdgStateHome, const char* home);
 // the statistics last for the run and their box says why.
 void keepStatisticsInStateDirectory(Program& program, const char* xdgStateHome, const char* home);
 
-// Creates the configuration directory where missing and makes it the
-// current directory, so that start-up keeps values.dat there. The reason,
-// when it could not.
+// Creates the configuration directory where missing, for the player alone,
+// and makes it the current directory, so that start-up keeps values.dat
+// there. The reason, when it could not, ready for a terminal.
 std::optional<std::string> enterConfigDirectory(const char* xdgConfigHome, const char* home);
 
 }  // namespace zivoka

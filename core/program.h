@@ -59,6 +59,8 @@ struct Program {
     std::vector<Verdict> unsavedVerdicts;
     // Why the statistics are not being kept, in the player's words; empty while they are.
     std::string statisticsProblem;
+    // What a save found and did about the file, for the rest of the run.
+    std::string statisticsNotice;
     // Where other copies of the game keep the same files apart from this one's.
     SharedFiles* sharedFiles = nullptr;
 

@@ -37,15 +37,22 @@ struct Verdict {
     bool operator==(const Verdict&) const = default;
 };
 
-// One more finished example of that count. A count at the largest value the
-// file holds stays there: wrapping to zero would make the record inconsistent.
+// Whether a count's record can take no more examples: the largest value the
+// file holds. Every other figure is at most finished, so none of them can
+// wrap either.
+inline bool atLimit(const CountStatistics& c)
+{
+    return c.finished == std::numeric_limits<std::uint32_t>::max();
+}
+
+// One more finished example of that count. A count at its limit stays there:
+// wrapping to zero would make the record inconsistent.
 inline void recordVerdict(Statistics& statistics, int count, bool victory)
 {
     if (count < kMinNumberCount || count > kMaxNumberCount)
         return;
     CountStatistics& c = statistics.byCount[static_cast<std::size_t>(count)];
-    // Every other count is at most finished, so none of them can wrap either.
-    if (c.finished == std::numeric_limits<std::uint32_t>::max())
+    if (atLimit(c))
         return;
     ++c.finished;
     if (victory) {

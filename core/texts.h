@@ -77,6 +77,12 @@ inline constexpr const char* kNoStateDirectory = "не задан ни XDG_STATE
 inline constexpr const char* kNoBrowserStorage = "браузер не даёт хранилища";
 inline constexpr const char* kBrowserDidNotKeep = "браузер не сохранил запись";
 inline constexpr const char* kBrowserStorage = "IndexedDB";
+// Under the figures, once a save found the file holding more than its
+// record: %1 where the file as it was is kept.
+inline constexpr const char* kStatisticsKeptAside =
+    "Файл статистики был повреждён: в счёт взято всё, что в нём читалось, а сам он сохранён как %1.";
+// After a count's line, once its count of examples can grow no further.
+inline constexpr const char* kCountAtLimit = " (предел счёта: новые примеры не прибавляются)";
 
 // Why a file could not be written, for the errors a player can mend.
 inline std::string systemErrorWords(int error)
@@ -93,6 +99,13 @@ inline std::string systemErrorWords(int error)
     case EDQUOT: return "нет места на диске";
     case EROFS: return "диск только для чтения";
     case EIO: return "ошибка ввода-вывода";
+    case EWOULDBLOCK: return "каталог занят другой программой";
+    case EEXIST: return "на месте каталога ссылка в никуда";
+    case ENAMETOOLONG: return "слишком длинный путь";
+    case EMFILE:
+    case ENFILE: return "открыто слишком много файлов";
+    case ENOMEM: return "не хватает памяти";
+    case EFBIG: return "файл слишком велик";
     }
     return "системная ошибка " + std::to_string(error);
 }

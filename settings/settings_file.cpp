@@ -3,6 +3,7 @@
 #include "settings_file.h"
 
 #include "file_descriptor.h"
+#include "file_lock.h"
 
 #include <array>
 #include <cerrno>
@@ -55,6 +56,13 @@ bool isRegular(int fd)
     return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
 }
 
+// A file with a second name is someone else's too, as a link is.
+bool hasOtherNames(int fd)
+{
+    struct stat status {};
+    return ::fstat(fd, &status) != 0 || status.st_nlink != 1;
+}
+
 // An absent file is created empty. O_EXCL with O_NOFOLLOW never creates
 // through a link, dangling or not, so the file appears only at the path.
 void createIfAbsent(const char* path)
@@ -72,15 +80,6 @@ FileDescriptor openSettingsFile(const std::string& path, int access)
     if (!file.valid() || !isRegular(file.get()))
         return FileDescriptor(-1);
     return file;
-}
-
-bool lock(int fd, int how)
-{
-    int result;
-    do
-        result = ::flock(fd, how);
-    while (result < 0 && errno == EINTR);
-    return result == 0;
 }
 
 // Up to span bytes from the start of the file; the rest of bytes stays zero.
@@ -122,8 +121,11 @@ void loadSettings(const std::string& path, Settings& settings)
 {
     // Reading follows a link to a regular file: reading changes nothing.
     const FileDescriptor file = openSettingsFile(path, O_RDONLY);
-    if (!file.valid() || !lock(file.get(), LOCK_SH))
+    if (!file.valid())
         return;
+    // A save writes all four settings in one write, so where someone holds
+    // the lock past the patience, the file is read as it stands.
+    lockWithinPatience(file.get(), LOCK_SH);
     SettingsBytes bytes;
     const ssize_t got = readStart(file.get(), bytes);
     for (std::size_t n = 0; n < kRecords.size(); ++n) {
@@ -138,12 +140,15 @@ void loadSettings(const std::string& path, Settings& settings)
 
 bool saveSettings(const std::string& path, const Settings& settings)
 {
-    // Writing never follows a link: a link planted at the path must not
-    // turn a save into a write to some other file of the player's.
+    // Writing never follows a link, nor writes a file that has another name:
+    // a link planted at the path must not turn a save into a write to some
+    // other file of the player's.
     const FileDescriptor file = openSettingsFile(path, O_RDWR | O_NOFOLLOW);
+    if (!file.valid() || hasOtherNames(file.get()))
+        return false;
     // The lock spans the whole read-modify-write, so of two games saving at
     // once the last one wins whole.
-    if (!file.valid() || !lock(file.get(), LOCK_EX))
+    if (lockWithinPatience(file.get(), LOCK_EX) != 0)
         return false;
     SettingsBytes bytes;
     if (readStart(file.get(), bytes) < 0)

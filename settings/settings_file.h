@@ -20,8 +20,9 @@ void loadSettings(const std::string& path, Settings& settings);
 
 // Writes the four settings into their records, leaving every other byte of
 // the file as it was and filling any gap with zeros, in one write that is
-// flushed to the disk before it returns. Never writes through a link. False
-// when the file could not be written.
+// flushed to the disk before it returns. Never writes through a link, nor
+// into a file that has a second name (a hard link). False when the file
+// could not be written, or another program held its lock past a moment.
 bool saveSettings(const std::string& path, const Settings& settings);
 
 }  // namespace zivoka

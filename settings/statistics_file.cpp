@@ -4,17 +4,17 @@
 #include "statistics_file.h"
 
 #include "file_descriptor.h"
+#include "file_lock.h"
+#include "private_directory.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <filesystem>
 #include <limits>
 #include <random>
 #include <string_view>
-#include <system_error>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -29,8 +29,12 @@ namespace {
 constexpr const char* kHeader = "zivoka-statistics 1";
 // The prefix of a save's temporary files; the first versions used it alone.
 constexpr std::string_view kTemporaryPrefix = "statistics.new";
-// A record of nine lines is far shorter; anything longer is not one.
-constexpr std::size_t kLargestFile = 4096;
+// Where a damaged record is kept aside, with "-2", "-3" … once that is taken.
+constexpr std::string_view kDamagedName = "statistics.damaged";
+// A record of nine lines is far shorter. A longer file is read this far, for
+// the lines that still count, and then kept aside: the start of the game
+// and a save never read on without end.
+constexpr std::size_t kLargestRead = std::size_t{1} << 20;
 
 std::string pathIn(const std::string& directory, std::string_view name)
 {
@@ -108,6 +112,7 @@ std::optional<CountLine> countLine(std::string_view line)
 struct FileRead {
     std::string text;
     int error = 0;
+    bool whole = true;  // false: the file goes on past what was read
 };
 
 FileRead readRecordFile(const std::string& path)
@@ -120,21 +125,23 @@ FileRead readRecordFile(const std::string& path)
         return {{}, errno};
     if (!S_ISREG(status.st_mode))
         return {{}, S_ISDIR(status.st_mode) ? EISDIR : EINVAL};
-    // A regular file that is far too long is not a record: it reads as none.
-    if (static_cast<std::size_t>(status.st_size) > kLargestFile)
-        return {};
     FileRead read;
-    char buffer[kLargestFile + 1];
-    ssize_t n;
-    while ((n = ::read(fd.get(), buffer, sizeof buffer)) != 0) {
+    std::string buffer(64 * 1024, '\0');
+    while (read.text.size() < kLargestRead) {
+        const ssize_t n = ::read(fd.get(), buffer.data(), std::min(buffer.size(), kLargestRead - read.text.size()));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return {{}, errno};
-        read.text.append(buffer, static_cast<std::size_t>(n));
-        if (read.text.size() > kLargestFile)
-            return {};
+        if (n == 0)
+            return read;
+        read.text.append(buffer.data(), static_cast<std::size_t>(n));
     }
+    char more;
+    ssize_t n;
+    while ((n = ::read(fd.get(), &more, 1)) < 0 && errno == EINTR) {
+    }
+    read.whole = n == 0;
     return read;
 }
 
@@ -152,9 +159,10 @@ bool writeAll(int fd, const std::string& text)
     return true;
 }
 
-// Held while one game adds its verdicts: the others wait their turn. The
-// lock is on the directory itself, so that no file of its own can be in the
-// way, and it goes with the descriptor, also when the game is killed.
+// Held while one game adds its verdicts: the others wait their turn, a
+// little, and else keep their verdicts for a later save. The lock is on the
+// directory itself, so that no file of its own can be in the way, and it
+// goes with the descriptor, also when the game is killed.
 class DirectoryLock {
 public:
     explicit DirectoryLock(const std::string& directory)
@@ -164,12 +172,7 @@ public:
             error_ = errno;
             return;
         }
-        while (::flock(fd_.get(), LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                error_ = errno;
-                return;
-            }
-        }
+        error_ = lockWithinPatience(fd_.get(), LOCK_EX);
     }
     int error() const { return error_; }
     // The rename reaches the disk too, so that it survives a crash.
@@ -227,7 +230,53 @@ TemporaryFile createTemporary(const std::string& directory)
 
 StatisticsSave failedAt(std::string path, int error)
 {
-    return {std::nullopt, std::move(path), error};
+    return {std::nullopt, std::move(path), error, {}};
+}
+
+// Whether the file holds its record and nothing else: a save replaces such
+// a file with no loss. Anything else in it, a line that does not read or a
+// record of another version among them, is the player's to look at.
+bool onlyItsRecord(const FileRead& read)
+{
+    return read.whole && (read.text.empty() || statisticsText(parseStatistics(read.text)) == read.text);
+}
+
+// A second name for the damaged record, so that the save's rename leaves it
+// whole: the path it is kept at, or why it could not be.
+struct KeptAside {
+    std::string path;
+    int error = 0;
+    bool moved = false;  // the record itself moved, where no second name could be made
+};
+
+KeptAside keepAside(const std::string& directory)
+{
+    const std::string record = pathIn(directory, kStatisticsFileName);
+    for (int n = 1; n <= 100; ++n) {
+        const std::string aside = pathIn(directory, std::string(kDamagedName) + (n == 1 ? "" : "-" + std::to_string(n)));
+        if (::link(record.c_str(), aside.c_str()) == 0)
+            return {aside, 0};
+        if (errno == EEXIST)
+            continue;
+        // Where the file system has no second names, the record moves
+        // there instead, onto a name that nothing stands at.
+        struct stat status {};
+        if (::lstat(aside.c_str(), &status) == 0)
+            continue;
+        if (::rename(record.c_str(), aside.c_str()) == 0)
+            return {aside, 0, true};
+        return {record, errno};
+    }
+    return {record, EEXIST};
+}
+
+// A save that did not go through leaves the damaged record as it found it.
+void takeBack(const std::string& directory, const KeptAside& aside)
+{
+    if (aside.moved)
+        ::rename(aside.path.c_str(), pathIn(directory, kStatisticsFileName).c_str());
+    else
+        ::unlink(aside.path.c_str());
 }
 
 // Writes the record beside the old file and renames it over.
@@ -245,7 +294,7 @@ StatisticsSave replaceRecord(const std::string& directory, const Statistics& rec
         ::unlink(temporary.path.c_str());
         return failedAt(written ? path : temporary.path, error);
     }
-    return {record, {}, 0};
+    return {record, {}, 0, {}};
 }
 
 }  // namespace
@@ -307,10 +356,8 @@ StatisticsSave addVerdicts(const std::string& directory, const std::vector<Verdi
 {
     if (directory.empty())
         return failedAt(directory, ENOENT);
-    std::error_code created;
-    std::filesystem::create_directories(directory, created);
-    if (created)
-        return failedAt(directory, created.value());
+    if (const int error = makePrivateDirectories(directory); error != 0)
+        return failedAt(directory, error);
     const DirectoryLock lock(directory);
     if (lock.error() != 0)
         return failedAt(directory, lock.error());
@@ -320,12 +367,23 @@ StatisticsSave addVerdicts(const std::string& directory, const std::vector<Verdi
     const FileRead current = readRecordFile(path);
     if (current.error != 0)
         return failedAt(path, current.error);
+    std::optional<KeptAside> aside;
+    if (!onlyItsRecord(current)) {
+        aside = keepAside(directory);
+        if (aside->error != 0)
+            return failedAt(aside->path, aside->error);
+    }
     Statistics record = parseStatistics(current.text);
     recordVerdicts(record, verdicts);
     removeStaleTemporaries(directory);
     StatisticsSave save = replaceRecord(directory, record);
-    if (save.record)
-        lock.syncDirectory();
+    if (!save.record && aside)
+        takeBack(directory, *aside);
+    if (!save.record)
+        return save;
+    lock.syncDirectory();
+    if (aside)
+        save.keptAside = aside->path;
     return save;
 }
 

@@ -26,14 +26,19 @@ struct StatisticsSave {
     // Where it failed and why (an errno value), when it did.
     std::string path;
     int error = 0;
+    // Where the file stood before this save, when it held more than its
+    // record (lines that do not read, another version's record, a file too
+    // long to read whole): the save kept what read and left the rest there.
+    std::string keptAside;
 };
 
 // Adds the verdicts to the file as it is on disk. Under a lock on the
 // directory that every game takes, it reads the file, adds the verdicts,
 // writes a new file under a name no one else uses, and renames it over the
 // old, so a crash at any moment leaves the old record or the new one whole.
-// Clears what earlier crashed saves left behind; creates the directory
-// where missing.
+// A lock held elsewhere is waited on for a moment only, then told as
+// EWOULDBLOCK. Clears what earlier crashed saves left behind; creates the
+// directory, for the player alone, where missing.
 StatisticsSave addVerdicts(const std::string& directory, const std::vector<Verdict>& verdicts);
 
 // The file's text, and the statistics a text holds: every whole line that

@@ -3,6 +3,7 @@
 #include "application.h"
 
 #include "fonts.h"
+#include "app/printable_text.h"
 #include "style_pixmap_cache.h"
 
 #include <QApplication>
@@ -53,7 +54,8 @@ void sayWhy(QtMsgType type, const QMessageLogContext& context, const QString& me
     const QString platformWord = heldMessages.empty() ? message.section(QLatin1Char('\n'), 0, 0)
                                                       : heldMessages.front().text;
     reason += ": " + platformWord.trimmed().toStdString();
-    std::fprintf(stderr, "zivoka: не удалось открыть окно: %s\n", reason.c_str());
+    // The platform's words echo DISPLAY and QT_QPA_PLATFORM as they were set.
+    std::fprintf(stderr, "zivoka: не удалось открыть окно: %s\n", printableText(reason).c_str());
     std::fflush(stderr);
     std::_Exit(1);
 }

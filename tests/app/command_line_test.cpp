@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 namespace zivoka {
@@ -46,21 +48,6 @@ TEST(CommandLineWords, EachGivesItsAction)
 
 TEST(CommandLineWords, ARefusedArgumentIsEchoedWithItsControlCharactersEscaped)
 {
-    const struct {
-        const char* argument;
-        const char* shown;
-    } cases[] = {
-        {"\x1b[2J", "\\e[2J"},
-        {"a\x07" "b\tc\rd", "a\\x07b\\x09c\\x0dd"},
-        {"\x7f", "\\x7f"},
-        {"\xc2\x9b" "31m", "\\u009b31m"},  // the C1 introducer a terminal also acts on
-        {"\x9b" "31m", "\\x9b31m"},          // the same byte alone, not UTF-8
-        {"\xd0", "\\xd0"},                  // a character cut short
-        {"-параметр", "-параметр"},
-        {"a\\b «ё» \xc2\xa0€ 😀", "a\\b «ё» \xc2\xa0€ 😀"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(printableArgument(c.argument), c.shown) << c.argument;
     EXPECT_EQ(refusalText(parseCommandLine({"\x1b]0;title\x07"})),
               "zivoka: неизвестный параметр «\\e]0;title\\x07»\nПодробнее: zivoka --help\n");
 }
@@ -91,13 +78,26 @@ TEST(ConfigDirectory, IsCreatedAndEnteredOrSaysWhyNot)
     EXPECT_EQ(enterConfigDirectory(xdg.c_str(), nullptr), std::nullopt);
     EXPECT_EQ(std::filesystem::current_path(), dir.path() / "config" / "zivoka");
     std::filesystem::current_path(saved);
+    for (const auto& made : {dir.path() / "config", dir.path() / "config" / "zivoka"}) {
+        struct stat status {};
+        ASSERT_EQ(::stat(made.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0700u) << made << " is the player's alone";
+    }
 
     test::writeBytes((dir.path() / "file").string(), {1});
     const std::string blocked = (dir.path() / "file").string();
     const auto failure = enterConfigDirectory(blocked.c_str(), nullptr);
     ASSERT_TRUE(failure);
     EXPECT_NE(failure->find(blocked), std::string::npos);
+    EXPECT_NE(failure->find("на пути файл, а не каталог"), std::string::npos) << *failure;
     EXPECT_EQ(std::filesystem::current_path(), saved);
+
+    // A variable with controls in it is echoed, never sent to the terminal.
+    const std::string hostile = blocked + "/\x1b]0;x\x07\x9b";
+    const auto escaped = enterConfigDirectory(hostile.c_str(), nullptr);
+    ASSERT_TRUE(escaped);
+    EXPECT_NE(escaped->find(blocked + "/\\e]0;x\\x07\\x9b/zivoka"), std::string::npos) << *escaped;
+    EXPECT_EQ(escaped->find_first_of("\x1b\x07\x9b"), std::string::npos) << *escaped;
     EXPECT_TRUE(enterConfigDirectory(nullptr, nullptr));
 }
 

@@ -17,6 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 namespace zivoka {
 namespace {
 
@@ -203,6 +209,64 @@ TEST(Statistics, ASaveThatFailsIsToldInTheBoxAndTheVerdictsWaitForTheNext)
     game.surface.clearMessages();
     game.surface.give(Command::Statistics);
     EXPECT_EQ(game.surface.messages().back().text, "3 числа: решено 2 из 2, ошибок 0, серия 2, лучшая серия 2");
+}
+
+TEST(Statistics, AVerdictWhileAnotherProgramHoldsTheLockIsShownAtOnceAndKeptOnceItIsFree)
+{
+    Game game(15);
+    game.program.settings.numberCount = 3;
+    const std::string state = game.program.stateDir;
+    std::filesystem::create_directories(state);
+    const int holder = ::open(state.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
+    game.surface.clearMessages();
+    ::alarm(30);  // a game that waits on the lock never shows its verdict
+    finishExample(game);
+    ::alarm(0);
+    ASSERT_FALSE(game.surface.messages().empty());
+    EXPECT_EQ(game.surface.messages()[0].title, texts::kVictoryTitle) << "the verdict, at once";
+    game.surface.clearMessages();
+    game.surface.give(Command::Statistics);
+    EXPECT_EQ(game.surface.messages().back().text,
+              "3 числа: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1\n\n"
+              "Статистика не сохраняется: каталог занят другой программой (" + state + ").");
+    EXPECT_EQ(loadStatistics(state).byCount[3].finished, 0u);
+
+    ::close(holder);
+    game.surface.give(Command::Statistics);
+    EXPECT_EQ(loadStatistics(state).byCount[3].finished, 1u) << "kept at the next event";
+    EXPECT_EQ(game.surface.messages().back().text, "3 числа: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1");
+}
+
+TEST(Statistics, ADamagedFileIsKeptAsideAndTheBoxSaysWhere)
+{
+    Game game(16);
+    game.program.settings.numberCount = 3;
+    const std::string state = game.program.stateDir;
+    std::filesystem::create_directories(state);
+    Statistics before;
+    recordVerdicts(before, std::vector<Verdict>(7, {3, true}));
+    const std::string damaged = statisticsText(before) + std::string(5000, '\0');
+    test::writeBytes(state + "/statistics", std::vector<unsigned char>(damaged.begin(), damaged.end()));
+    game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
+    finishExample(game);
+    EXPECT_EQ(loadStatistics(state).byCount[3].finished, 8u) << "the seven examples the file held, and this one";
+    game.surface.clearMessages();
+    game.surface.give(Command::Statistics);
+    EXPECT_EQ(game.surface.messages().back().text,
+              "3 числа: решено 8 из 8, ошибок 0, серия 8, лучшая серия 8\n\n"
+              "Файл статистики был повреждён: в счёт взято всё, что в нём читалось, а сам он сохранён как " +
+                  state + "/statistics.damaged.");
+}
+
+TEST(Statistics, ACountThatCanGrowNoFurtherSaysSo)
+{
+    Statistics full;
+    full.byCount[6] = {4294967295u, 4294967295u, 0, 0, 0};
+    EXPECT_EQ(statisticsReport(full), "6 чисел: решено 4294967295 из 4294967295, ошибок 0, серия 0, лучшая серия 0"
+                                      " (предел счёта: новые примеры не прибавляются)");
 }
 
 TEST(Statistics, WithNoDirectoryToKeepThemInTheBoxSaysSo)

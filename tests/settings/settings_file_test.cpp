@@ -168,8 +168,9 @@ TEST(SettingsFileObstacles, AMissingDirectoryIsNotCreated)
     EXPECT_FALSE(std::filesystem::exists(dir.file("gone")));
 }
 
-// What a link at values.dat points to, and what loading and saving make of it.
-enum class LinkTarget { RegularFile, Device, Nothing };
+// What a link at values.dat points to, and what loading and saving make of it:
+// a hard link's second name is someone else's file as much as a link's target.
+enum class LinkTarget { RegularFile, Device, Nothing, SecondName };
 
 struct LinkCase {
     const char* name;
@@ -191,19 +192,22 @@ TEST_P(SettingsFileLinks, ASaveNeverWritesThroughALink)
     const std::string path = dir.file("values.dat");
     const Bytes original = recordBytes(600, {{0, 7}, {128, 0}, {256, 1}, {384, 2}}, 0x41);
     std::string target = dir.file("someone-elses-file");
-    if (c.target == LinkTarget::RegularFile)
+    if (c.target == LinkTarget::RegularFile || c.target == LinkTarget::SecondName)
         test::writeBytes(target, original);
     else if (c.target == LinkTarget::Device)
         target = "/dev/zero";
-    std::filesystem::create_symlink(target, path);
+    if (c.target == LinkTarget::SecondName)
+        std::filesystem::create_hard_link(target, path);
+    else
+        std::filesystem::create_symlink(target, path);
 
     Settings settings = kOther;
     loadSettings(path, settings);
     const Settings expected = c.loads ? Settings{7, 0, 1, 2} : kOther;
     EXPECT_EQ(settings, expected);
     EXPECT_FALSE(saveSettings(path, {3, 1, 1, 0}));
-    EXPECT_TRUE(std::filesystem::is_symlink(path)) << "the link stays as it was";
-    if (c.target == LinkTarget::RegularFile) {
+    EXPECT_EQ(std::filesystem::is_symlink(path), c.target != LinkTarget::SecondName) << "the link stays as it was";
+    if (c.target == LinkTarget::RegularFile || c.target == LinkTarget::SecondName) {
         EXPECT_EQ(test::readBytes(target), original) << "the file it points to is untouched";
     }
     if (c.target == LinkTarget::Nothing) {
@@ -215,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, SettingsFileLinks,
     ::testing::Values(LinkCase{"to_a_regular_file", LinkTarget::RegularFile, true},
                       LinkCase{"to_a_device", LinkTarget::Device, false},
-                      LinkCase{"dangling", LinkTarget::Nothing, false}),
+                      LinkCase{"dangling", LinkTarget::Nothing, false},
+                      LinkCase{"hard_link", LinkTarget::SecondName, true}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(SettingsFileObstacles, APipeAtThePathNeitherBlocksNorTakesTheSettings)

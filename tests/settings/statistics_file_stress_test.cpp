@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <random>
@@ -22,15 +23,28 @@ namespace zivoka {
 namespace {
 
 // A game that finishes examples of one count, one save each, then exits;
-// or, with rounds 0, until it is killed.
+// or, with rounds 0, until it is killed. As the game does, it keeps the
+// verdicts that found the lock held for its next save, and before it exits
+// it tries until they are kept.
 pid_t startFinishing(const std::string& state, int count, int rounds)
 {
     const pid_t pid = ::fork();
     if (pid == 0) {
+        std::vector<Verdict> unsaved;
         bool failed = false;
-        for (int round = 0; rounds == 0 || round < rounds; ++round)
-            failed |= !addVerdicts(state, {{count, round % 3 != 0}}).record;
-        ::_exit(failed ? 1 : 0);
+        const auto save = [&] {
+            const StatisticsSave saved = addVerdicts(state, unsaved);
+            failed |= !saved.record && saved.error != EWOULDBLOCK;
+            if (saved.record)
+                unsaved.clear();
+        };
+        for (int round = 0; rounds == 0 || round < rounds; ++round) {
+            unsaved.push_back({count, round % 3 != 0});
+            save();
+        }
+        for (int tries = 0; !unsaved.empty() && tries < 1000; ++tries)
+            save();
+        ::_exit(failed || !unsaved.empty() ? 1 : 0);
     }
     return pid;
 }

@@ -12,6 +12,8 @@
 #include <functional>
 #include <limits>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,6 +90,7 @@ TEST(StatisticsFile, WhatIsAddedLoadsBack)
 {
     test::TempDir dir;
     const std::string state = (dir.path() / "state" / "zivoka").string();
+    ::umask(022);
     const StatisticsSave save = addVerdicts(state, kSomeVerdicts);
     ASSERT_TRUE(save.record) << save.path << ": " << save.error;
     EXPECT_EQ(*save.record, someGames());
@@ -96,6 +99,10 @@ TEST(StatisticsFile, WhatIsAddedLoadsBack)
     struct stat status {};
     ASSERT_EQ(::stat((state + "/statistics").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u) << "the record is the player's own";
+    for (const std::string& made : {(dir.path() / "state").string(), state}) {
+        ASSERT_EQ(::stat(made.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0700u) << made << ": no one else can even hold its lock";
+    }
 }
 
 TEST(StatisticsFile, VerdictsAreAddedToTheFileAsItIsOnDisk)
@@ -171,6 +178,74 @@ TEST(StatisticsFile, WhatStandsAtItsPathIsNeitherFollowedNorWaitedOn)
     EXPECT_EQ(loadStatistics(dir.path().string()), Statistics{}) << "a huge file is not a record";
 }
 
+// A file that holds more than its record: what read is counted, and the file
+// as it was stays beside the new record, byte for byte, under a name that
+// nothing else stood at.
+TEST(StatisticsFile, AFileHoldingMoreThanItsRecordIsKeptAsideNotOverwritten)
+{
+    const std::string good = statisticsText(someGames());
+    const std::string sevenMore = [&] {
+        Statistics s = someGames();
+        recordVerdicts(s, {{7, true}, {7, true}, {7, false}, {7, true}, {7, true}, {7, true}, {7, true}});
+        return statisticsText(s);
+    }();
+    const struct {
+        const char* name;
+        std::string text;
+        Statistics reads;
+    } cases[] = {
+        {"10 MB of junk after the record", sevenMore + std::string(10'000'000, 'j'), parseStatistics(sevenMore)},
+        {"4 KB of zero bytes after the record", sevenMore + std::string(4096, '\0'), parseStatistics(sevenMore)},
+        {"another version's record", "zivoka-statistics 2" + good.substr(good.find('\n')), {}},
+        {"a line that does not read", replaced(good, "\n5 4", "\n5 4x"), someGamesWithout(5)},
+        {"a second record for a count", good + "5 9 9 0 9 9\n", someGames()},
+        {"cut in the middle of a line", good.substr(0, good.size() - 4), someGamesWithout(10)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        writeText(dir.file("statistics"), c.text);
+        writeText(dir.file("statistics.damaged"), "an earlier one");
+        const StatisticsSave save = addVerdicts(dir.path().string(), {{3, true}});
+        ASSERT_TRUE(save.record) << save.path << ": " << save.error;
+        Statistics expected = c.reads;
+        recordVerdict(expected, 3, true);
+        EXPECT_EQ(*save.record, expected) << "every line that read is counted";
+        EXPECT_EQ(readText(dir.file("statistics")), statisticsText(expected));
+        EXPECT_EQ(save.keptAside, dir.file("statistics.damaged-2"));
+        EXPECT_TRUE(readText(dir.file("statistics.damaged-2")) == c.text) << "the file as it was, kept whole";
+        EXPECT_EQ(readText(dir.file("statistics.damaged")), "an earlier one") << "and nothing else replaced";
+
+        const StatisticsSave next = addVerdicts(dir.path().string(), {{3, false}});
+        ASSERT_TRUE(next.record);
+        EXPECT_EQ(next.keptAside, "") << "the new record is whole: nothing more to keep aside";
+        EXPECT_FALSE(fs::exists(dir.file("statistics.damaged-3")));
+    }
+}
+
+// Another game, or anyone who can open the directory, holding the lock.
+TEST(StatisticsFile, ALockHeldElsewhereIsNotWaitedOnAndNothingChanges)
+{
+    test::TempDir dir;
+    const std::string state = dir.path().string();
+    ASSERT_TRUE(addVerdicts(state, kSomeVerdicts).record);
+    const int holder = ::open(state.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    ::alarm(30);  // a save that waits on the lock would wait for ever
+    const StatisticsSave blocked = addVerdicts(state, {{3, true}});
+    ::alarm(0);
+    EXPECT_FALSE(blocked.record);
+    EXPECT_EQ(blocked.error, EWOULDBLOCK);
+    EXPECT_EQ(blocked.path, state);
+    EXPECT_EQ(loadStatistics(state), someGames()) << "the record as it was";
+
+    ::close(holder);
+    const StatisticsSave freed = addVerdicts(state, {{3, true}});
+    ASSERT_TRUE(freed.record);
+    EXPECT_EQ(freed.record->byCount[3].finished, 1u);
+}
+
 // A state directory made hostile, and what a save must come to there: the
 // verdicts kept, or the error and the path that stood in the way. A file
 // outside the directory never changes.
@@ -205,6 +280,12 @@ TEST(StatisticsFile, HostileStateDirectoriesKeepTheVerdictsOrSayWhy)
         {"a pipe at the record's name",
          [](const fs::path& state, const std::string&) { ::mkfifo((state / "statistics").c_str(), 0600); }, EINVAL,
          "statistics"},
+        {"a link to nowhere where the state directory should be",
+         [](const fs::path& state, const std::string&) {
+             fs::remove_all(state);
+             fs::create_symlink(state.parent_path() / "gone", state);
+         },
+         EEXIST, "zivoka"},
         {"a file where the state directory's parent should be",
          [](const fs::path& state, const std::string&) {
              fs::remove_all(state.parent_path());
