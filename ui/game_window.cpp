@@ -96,7 +96,7 @@ QScrollBar* makeCountScrollBar(QWidget* parent, const layout::Place& place)
 
 GameWindow::GameWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
-    const qreal dpr = qApp->devicePixelRatio();
+    const qreal dpr = drawingScale(qApp->devicePixelRatio());
     buildWindow(dpr);
     for (const layout::Place& place : layout::kPlaces)
         built_.insert(toQString(place.name), buildControl(place, dpr));

@@ -12,11 +12,11 @@
 #include <QImageReader>
 #include <QResource>
 
+#include <algorithm>
 #include <array>
-#include <cstring>
-
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace zivoka::ui {
 
@@ -147,6 +147,15 @@ const std::vector<ShippedPicture>& shippedPictures()
 // pixels as they are, read in place. Reading a PNG would have Qt load every
 // image plugin it has, the SVG library among them, before the first frame.
 // The picture over the program's own bytes, not a copy of them.
+qreal drawingScale(qreal screenScale)
+{
+    constexpr qreal kLeast = 0.25;
+    constexpr qreal kMost = 8.0;
+    if (!std::isfinite(screenScale))
+        return std::isinf(screenScale) && screenScale > 0 ? kMost : 1.0;
+    return std::clamp(screenScale, kLeast, kMost);
+}
+
 QImage shippedImage(const QString& name)
 {
     const QResource resource(QStringLiteral(":/shipped/") + name);

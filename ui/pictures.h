@@ -22,6 +22,12 @@ inline constexpr QSize kTitleSize{296, 70};
 inline constexpr QSize kToolbarIconSize{layout::kToolbarIconPixels, layout::kToolbarIconPixels};
 inline constexpr QSize kOperationIconSize{layout::kOperationIconPixels, layout::kOperationIconPixels};
 
+// The scale the pictures are drawn at, from the screen's: held between a
+// quarter and eight times, one where it is no number, whatever
+// QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS said, so that no picture's size
+// ever leaves what an int holds.
+qreal drawingScale(qreal screenScale);
+
 inline QColor colourOf(layout::Colour colour)
 {
     return QColor(colour.red, colour.green, colour.blue);

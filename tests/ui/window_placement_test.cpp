@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace zivoka {
 namespace {
 
@@ -21,6 +23,9 @@ TEST(WindowPlacement, CentredWhereItFitsAndTopLeftOnTheScreenWhereNot)
         {QRect(0, 0, 256, 192), QSize(1564, 1728), QPoint(0, 0)},         // scale 4 on 1024 x 768
         {QRect(0, 0, 800, 400), QSize(391, 432), QPoint(204, 0)},         // too low only
         {QRect(10, 20, 391, 432), QSize(391, 432), QPoint(10, 20)},
+        // What a screen's area comes to under a scale of 0 or NaN: every int.
+        {QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX)), QSize(391, 432), QPoint(-196, -216)},
+        {QRect(QPoint(0, 0), QPoint(INT_MAX, INT_MAX)), QSize(391, 432), QPoint(1073741628, 1073741608)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ui::windowPosition(c.available, c.window), c.expected)
