@@ -24,7 +24,7 @@ Settings settingsFor(const benchmark::State& state)
 
 void NewExample(benchmark::State& state)
 {
-    Program program(std::make_unique<ClockRandomSource>());
+    Program program(std::make_unique<FreshRandomSource>());
     program.settings = settingsFor(state);
     for (auto _ : state) {
         newExample(program);
@@ -40,7 +40,7 @@ BENCHMARK(NewExample)
 // example, no view rendered.
 void ReplayedExample(benchmark::State& state)
 {
-    Program program(std::make_unique<ClockRandomSource>());
+    Program program(std::make_unique<FreshRandomSource>());
     program.settings = settingsFor(state);
     const test::ReplayClicks clicks{[&](int slot) { pickNumber(program, slot); return true; },
                                     [&](int k) { applyOperation(program, k); return true; }};
@@ -59,7 +59,7 @@ BENCHMARK(ReplayedExample)->ArgNames({"numbers", "mulDiv", "rootPow"})->ArgsProd
 void ReplayedExampleDrawn(benchmark::State& state)
 {
     MemorySurface surface;
-    Program program(std::make_unique<ClockRandomSource>());
+    Program program(std::make_unique<FreshRandomSource>());
     EventRouter router(program, surface);
     router.start();
     program.settings = settingsFor(state);

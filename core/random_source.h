@@ -87,12 +87,23 @@ private:
     std::optional<std::uint64_t> pinned_;
 };
 
-// Fresh seeds from the clock.
-class ClockRandomSource : public ExampleSeededSource {
+// Fresh seeds from the system's source of chance (the kernel's, the
+// browser's crypto.getRandomValues), mixed with the clock: two players who
+// start at the same moment, or whose clocks count from the same moment as a
+// page's does from its load, still get different examples.
+class FreshRandomSource : public ExampleSeededSource {
+public:
+    using Clock = std::uint64_t (*)();
+    FreshRandomSource();
+    // With the clock given, and the chance drawn as ever: for the tests.
+    explicit FreshRandomSource(Clock clock);
+
 protected:
     std::uint64_t freshSeed() override;
 
 private:
+    Clock clock_;
+    std::uint64_t chance_;
     std::uint64_t reseedCount_ = 0;
 };
 

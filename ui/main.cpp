@@ -65,7 +65,7 @@ int main(int argc, char* argv[])
 
     zivoka::ui::GameWindow window;
     zivoka::ui::WindowSurface surface(window);
-    zivoka::Program program(std::make_unique<zivoka::ClockRandomSource>());
+    zivoka::Program program(std::make_unique<zivoka::FreshRandomSource>());
     zivoka::keepStatisticsInStateDirectory(program, std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
     zivoka::ui::ThreadSearcher searcher(&window);
     zivoka::EventRouter router(program, surface, &searcher);

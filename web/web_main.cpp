@@ -50,7 +50,7 @@ struct WebGame {
     BrowserStorage storage;
     zivoka::web::WebSurface surface;
     zivoka::web::WebSearcher searcher;
-    zivoka::Program program{std::make_unique<zivoka::ClockRandomSource>()};
+    zivoka::Program program{std::make_unique<zivoka::FreshRandomSource>()};
     zivoka::EventRouter router{program, surface, &searcher};
 };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace zivoka {
@@ -26,9 +27,9 @@ std::vector<float> firstDraws(RandomSource& random, int count)
     return draws;
 }
 
-TEST(ClockRandomSource, TwoReseedsInARowGiveDifferentSequences)
+TEST(FreshRandomSource, TwoReseedsInARowGiveDifferentSequences)
 {
-    ClockRandomSource random;
+    FreshRandomSource random;
     random.reseed();
     const auto first = firstDraws(random, 8);
     random.reseed();
@@ -36,9 +37,24 @@ TEST(ClockRandomSource, TwoReseedsInARowGiveDifferentSequences)
     EXPECT_NE(first, second);
 }
 
-TEST(ClockRandomSource, EveryDrawIsInTheUnitInterval)
+// Two games started at the same moment, as two pages whose clocks count from
+// their load: the same clock, and still different examples.
+TEST(FreshRandomSource, TwoGamesOnTheSameClockGetDifferentExamples)
 {
-    ClockRandomSource random;
+    constexpr FreshRandomSource::Clock kStoppedClock = [] { return std::uint64_t{300}; };
+    std::vector<std::uint64_t> seeds;
+    for (int game = 0; game < 8; ++game) {
+        FreshRandomSource random(kStoppedClock);
+        random.reseed();
+        seeds.push_back(*random.exampleSeed());
+    }
+    std::sort(seeds.begin(), seeds.end());
+    EXPECT_EQ(std::adjacent_find(seeds.begin(), seeds.end()), seeds.end()) << "two of eight games got one example";
+}
+
+TEST(FreshRandomSource, EveryDrawIsInTheUnitInterval)
+{
+    FreshRandomSource random;
     random.reseed();
     for (int i = 0; i < 200000; ++i) {
         const float r = random.next();
@@ -49,7 +65,7 @@ TEST(ClockRandomSource, EveryDrawIsInTheUnitInterval)
 
 TEST(ExampleSeeds, APinnedSeedGivesTheSameDrawsOnEverySource)
 {
-    ClockRandomSource clock;
+    FreshRandomSource clock;
     clock.reseed();
     const std::uint64_t seed = *clock.exampleSeed();
     EXPECT_LE(seed, kExampleSeedMask);

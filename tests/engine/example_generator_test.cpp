@@ -394,7 +394,7 @@ TEST(ExampleCodes, DealTheExamplesTheyDealtWhenTheyWereMade)
 
 TEST(GeneratedExamples, TwoExamplesInARowDiffer)
 {
-    Program program{std::make_unique<ClockRandomSource>()};
+    Program program{std::make_unique<FreshRandomSource>()};
     program.settings = {10, 1, 1, 2};
     newExample(program);
     for (int i = 0; i < 50; ++i) {

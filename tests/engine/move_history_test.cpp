@@ -104,7 +104,7 @@ TEST_F(UndoRedo, AVerdictAndANewExampleLeaveNothingToTakeBack)
 
 TEST(UndoRedoBeforeAnExample, DoesNothing)
 {
-    Program program{std::make_unique<ClockRandomSource>()};
+    Program program{std::make_unique<FreshRandomSource>()};
     EXPECT_FALSE(undoMove(program));
     EXPECT_FALSE(redoMove(program));
 }

@@ -230,7 +230,7 @@ TYPED_TEST(Scenario, SavingWritesWhatTheNextStartReads)
     EXPECT_FALSE(this->player.enabled(Control::Save));
     EXPECT_EQ(this->player.lastMessage(), std::nullopt);
 
-    Program next{std::make_unique<ClockRandomSource>()};
+    Program next{std::make_unique<FreshRandomSource>()};
     test::CurrentDirectory here(this->player.dir.path());
     startProgram(next);
     EXPECT_EQ(next.settings, (Settings{7, 0, 1, 2}));

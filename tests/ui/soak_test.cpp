@@ -118,7 +118,7 @@ protected:
     test::TempDir dir;
     ui::GameWindow window;
     ui::WindowSurface surface{window};
-    Program program{std::make_unique<ClockRandomSource>()};
+    Program program{std::make_unique<FreshRandomSource>()};
     EventRouter router{program, surface};
     std::vector<unsigned char> saved;
 };
