@@ -63,16 +63,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(dir / kStatisticsFileName, std::ios::binary);
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
     }
-    check(loadStatistics(dir.string()) == (text.size() <= 4096 ? parsed : Statistics{}), "the file loads as its text reads");
+    // A file is read up to its first MiB, far beyond any record.
+    constexpr std::size_t kRead = std::size_t{1} << 20;
+    const Statistics readable = text.size() <= kRead ? parsed : parseStatistics(text.substr(0, kRead));
+    check(loadStatistics(dir.string()) == readable, "the file loads as its text reads");
     check(readAll(dir / kStatisticsFileName) == text, "loading leaves the file as it was");
 
     // Two games, each adding its own verdicts to what the other left.
     const std::size_t half = size / 2;
     const std::vector<Verdict> first = verdictsFrom(data, half);
     const std::vector<Verdict> second = verdictsFrom(data + half, size - half);
-    Statistics expected = text.size() <= 4096 ? parsed : Statistics{};
+    Statistics expected = readable;
     recordVerdicts(expected, first);
-    check(addVerdicts(dir.string(), first).record == expected, "the first game's verdicts land on the file");
+    const StatisticsSave firstSave = addVerdicts(dir.string(), first);
+    check(firstSave.record == expected, "the first game's verdicts land on the file");
+    check(firstSave.keptAside.empty() == (text.empty() || statisticsText(parsed) == text),
+          "a file that held more than its record is kept aside");
+    if (!firstSave.keptAside.empty())
+        check(readAll(firstSave.keptAside) == text, "as it was, byte for byte");
     recordVerdicts(expected, second);
     const StatisticsSave save = addVerdicts(dir.string(), second);
     check(save.record == expected, "the second game's land on the first's");

@@ -9,12 +9,28 @@
 window.zivokaStorage = (function () {
   let folder = null;          // the folder in storage; null where the browser refuses it
   const written = new Map();  // each file's contents as last read from or written to storage
-  let releaseShared = null;   // ends the hold on a shared file
+  let turn = null;            // this tab's turn with a shared file: what ends it, once had
+  let turnMissed = false;     // the turn did not come in time: nothing is written back
   // The files the tabs share: written back only when the game hands them
   // back, never in the background, so that a write the game was told had
   // failed does not reach the storage later behind its back.
   const shared = new Set();
   let keeping = Promise.resolve();
+
+  // Every wait on the storage ends: the browser may never answer a request
+  // whose transaction it gave up, and a tab may never give back its turn.
+  const kPatience = 5000;
+  // A turn lasts until the tab hands its file back, and never longer than
+  // this, so that a tab gone or stuck holds up no other for long.
+  const kLongestTurn = 10000;
+  const within = (promise, what) => {
+    let timer;
+    const late = new Promise((_, reject) => {
+      timer = setTimeout(() => reject(new Error(what + ": no answer within " + kPatience + " ms")), kPatience);
+    });
+    return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+  };
+  const giveUp = (tx) => { try { tx.abort(); } catch (done) { /* over already */ } };
 
   const pathOf = (name) => folder + "/" + name;
   const same = (a, b) => a !== undefined && b !== undefined && a.length === b.length && a.every((x, i) => x === b[i]);
@@ -32,20 +48,106 @@ window.zivokaStorage = (function () {
   }
 
   function database() {
-    return new Promise((resolve, reject) => IDBFS.getDB(folder, (error, db) => (error ? reject(error) : resolve(db))));
+    return within(new Promise((resolve, reject) => IDBFS.getDB(folder, (error, db) => (error ? reject(error) : resolve(db)))),
+                  "opening the storage");
   }
 
-  // One transaction on the folder's store; resolves with what work returns once it is complete.
-  async function transaction(mode, work) {
-    const db = await database();
-    return new Promise((resolve, reject) => {
-      const tx = db.transaction([IDBFS.DB_STORE_NAME], mode);
+  // One transaction on a store; resolves with what work returns (or what it
+  // hands to done, for a result its requests give later) once it is
+  // complete, and rejects however the transaction ends otherwise: an error,
+  // an abort (a quota the commit went over fires nothing else), a call that
+  // throws, or no end at all.
+  function transactionOn(db, storeName, mode, work) {
+    let tx;
+    return within(new Promise((resolve, reject) => {
+      tx = db.transaction([storeName], mode);
       let result;
       tx.oncomplete = () => resolve(result);
       tx.onerror = () => reject(tx.error);
-      tx.onabort = () => reject(tx.error);
-      result = work(tx.objectStore(IDBFS.DB_STORE_NAME));
+      tx.onabort = () => reject(tx.error || new Error("the storage gave the transaction up"));
+      try {
+        result = work(tx.objectStore(storeName), (value) => { result = value; });
+      } catch (error) {
+        giveUp(tx);
+        reject(error);
+      }
+    }), "a transaction").catch((error) => {
+      if (tx) giveUp(tx);
+      throw error;
     });
+  }
+
+  async function transaction(mode, work) {
+    return transactionOn(await database(), IDBFS.DB_STORE_NAME, mode, work);
+  }
+
+  // Turns with a shared file where the browser has no Web Locks (a page
+  // served over plain http from a name other than localhost): a record in a
+  // database of the page's own, read and taken in one transaction, which the
+  // browser never runs beside another tab's on the same store.
+  const kTurnsDatabase = "zivoka-turns";
+  const kTurnsStore = "turns";
+  let turns = null;
+  function turnsDatabase() {
+    turns ||= within(new Promise((resolve, reject) => {
+      const opening = indexedDB.open(kTurnsDatabase, 1);
+      opening.onupgradeneeded = () => opening.result.createObjectStore(kTurnsStore);
+      opening.onsuccess = () => resolve(opening.result);
+      opening.onerror = (event) => { event.preventDefault(); reject(opening.error); };
+      opening.onblocked = () => reject(new Error("the turns' database is blocked"));
+    }), "opening the turns' database").catch((error) => { turns = null; throw error; });
+    return turns;
+  }
+
+  function someoneNew() {
+    const bytes = crypto.getRandomValues(new Uint32Array(4));
+    return [...bytes].map((n) => n.toString(36)).join("-");
+  }
+
+  async function storedTurn(key) {
+    const db = await turnsDatabase();
+    const me = someoneNew();
+    const until = Date.now() + kPatience;
+    while (Date.now() < until) {
+      const taken = await transactionOn(db, kTurnsStore, "readwrite", (store, done) => {
+        const held = store.get(key);
+        held.onsuccess = () => {
+          if (held.result && held.result.until > Date.now()) return done(false);
+          store.put({ owner: me, until: Date.now() + kLongestTurn }, key);
+          done(true);
+        };
+      });
+      if (taken) {
+        return () => transactionOn(db, kTurnsStore, "readwrite", (store) => {
+          const held = store.get(key);
+          held.onsuccess = () => { if (held.result && held.result.owner === me) store.delete(key); };
+        }).catch((error) => console.warn("Зивока: the turn was not given back; it ends by itself", error));
+      }
+      await new Promise((wait) => setTimeout(wait, 10 + 20 * Math.random()));
+    }
+    return null;
+  }
+
+  // The browser's own lock, asked for no longer than the patience and held
+  // no longer than the longest turn.
+  function webLockTurn(key) {
+    return new Promise((resolve) => {
+      navigator.locks.request(key, { signal: AbortSignal.timeout(kPatience) }, () => new Promise((release) => {
+        const timer = setTimeout(release, kLongestTurn);
+        resolve(() => { clearTimeout(timer); release(); });
+      })).catch(() => resolve(null));
+    });
+  }
+
+  // This tab's turn with the file: what ends it, or null where it did not come in time.
+  async function takeTurn(name) {
+    const key = "zivoka:" + pathOf(name);
+    try {
+      return navigator.locks ? await webLockTurn(key) : await storedTurn(key);
+    } catch (error) {
+      console.warn("Зивока: no turn with the shared file", error);
+      return null;
+    }
   }
 
   function localEntry(name) {
@@ -78,7 +180,7 @@ window.zivokaStorage = (function () {
       if (!window.indexedDB) throw new Error("no storage");
       FS.mkdir(storage);
       FS.mount(IDBFS, {}, storage);
-      await fill(storage, await window.zivokaStored);
+      await within(fill(storage, await within(window.zivokaStored, "reading the storage")), "reading the folder");
       folder = storage;
       for (const [name, contents] of files()) written.set(name, contents);
       return 1;
@@ -113,15 +215,16 @@ window.zivokaStorage = (function () {
   // Holds the shared file for this tab, and brings it up to date from what
   // the other tabs wrote: this tab's copy is what the storage holds, none
   // where it holds none (a write that never reached it is not built on).
+  // Where the turn does not come, or the storage does not answer, nothing
+  // this tab writes reaches the storage: the game keeps it for the next save.
   async function takeShared(name) {
     if (!folder) return;
     shared.add(name);
-    if (navigator.locks) {
-      await new Promise((held) => navigator.locks.request("zivoka:" + pathOf(name), () =>
-        new Promise((release) => { releaseShared = release; held(); })));
-    }
+    turn = await takeTurn(name);
+    turnMissed = !turn;
+    if (turnMissed) return;
     try {
-      await keeping;
+      await within(keeping, "the saves before");
       const request = await transaction("readonly", (store) => store.get(pathOf(name)));
       const stored = request.result;
       if (stored && FS.isFile(stored.mode)) {
@@ -133,6 +236,7 @@ window.zivokaStorage = (function () {
       }
     } catch (error) {
       console.warn("Зивока: the browser's storage could not be read", error);
+      turnMissed = true;  // built on a copy that may be old: not written back
     }
   }
 
@@ -141,14 +245,16 @@ window.zivokaStorage = (function () {
   async function handBackShared(name) {
     if (!folder) return true;
     try {
+      if (turnMissed) return false;
       await keepChanged((file) => file === name);
       return true;
     } catch (error) {
       console.warn("Зивока: the browser did not keep the save", error);
       return false;
     } finally {
-      if (releaseShared) releaseShared();
-      releaseShared = null;
+      if (turn) turn();
+      turn = null;
+      turnMissed = false;
     }
   }
 

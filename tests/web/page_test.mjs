@@ -146,10 +146,12 @@ async function sharesOfPanelsAsWritten(browser) {
   return shares;
 }
 
-// A fresh browser profile: empty storage, as a first visit.
-async function openGame(context, at = address) {
+// A fresh browser profile: empty storage, as a first visit; beforeLoad(page)
+// is done on the page before the game is loaded into it.
+async function openGame(context, at = address, beforeLoad = async () => {}) {
   const page = await (context || (await browser.newContext({ viewport: { width: 391, height: 432 } }))).newPage();
   await page.addInitScript(installPixels);
+  await beforeLoad(page);
   const problems = [];
   page.on("pageerror", (error) => problems.push(error.message));
   page.problems = problems;
@@ -304,6 +306,27 @@ async function smallTargets(page) {
       .map(({ e, box }) => `${e.id || e.className || e.textContent} ${box.width.toFixed(1)}×${box.height.toFixed(1)}`);
     return { small, count: targets.length };
   });
+}
+
+// Plays the example on the board to a last number that goal(last, answer)
+// accepts; the verdict's box, once it is up.
+async function finishExample(page, goal) {
+  await page.bringToFront();  // a tab in the back draws no frame, and a click on it waits for one
+  const { numbers, answer } = await board(page);
+  const path = search(numbers, (last) => goal(last, answer));
+  assert.ok(path, `a way from ${numbers}`);
+  await play(page, path);
+  return messageBox(page);
+}
+const lose = (last, answer) => last !== answer;
+
+// The browser's quota for the page's storage: a number of bytes, or the
+// browser's own with none. It holds while the page's session with the
+// browser does, and takes only where it is set before the page is loaded.
+async function limitStorage(page, quotaSize) {
+  page.storageSession ||= await page.context().newCDPSession(page);
+  await page.storageSession.send("Storage.overrideQuotaForOrigin",
+                                 { origin: new URL(address).origin, ...(quotaSize === undefined ? {} : { quotaSize }) });
 }
 
 async function startExample(page) {
@@ -559,6 +582,7 @@ describe("the page", () => {
     const first = await openGame(context);
     const second = await openGame(context);
     const finish = async (page, goal, title) => {
+      await page.bringToFront();
       await startExample(page);
       const { numbers, answer } = await board(page);
       const path = search(numbers, (last) => goal(last, answer));
@@ -647,6 +671,82 @@ describe("the page", () => {
     assert.equal(await page.getAttribute("#CountScroll", "aria-valuenow"), "4", "and the settings saved the second time");
     assert.deepEqual(page.problems, []);
     await context.close();
+  });
+
+  test("shows every verdict and lets the other tabs save where the browser's storage is full, and keeps the figures for later", async () => {
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    const full = (page) => limitStorage(page, 1);
+    const first = await openGame(context, address, full);
+    const second = await openGame(context, address, full);
+    await startExample(first);
+    let box = await finishExample(first, lose);
+    assert.equal(box.title, "ОШИБКА", "the verdict, though the storage refused the record");
+    await box.press("ОК");
+    const refused = "5 чисел: решено 0 из 1, ошибок 1, серия 0, лучшая серия 0\n\n" +
+                    "Статистика не сохраняется: браузер не сохранил запись (IndexedDB).";
+    assert.equal(await statistics(first), refused);
+    await first.click("#Toolbar_2");
+    await first.click("#GroupBox_1");
+    await first.click("#Save");
+    box = await messageBox(first);
+    assert.equal(box.text, "Не удалось записать настройки в файл values.dat.", "the settings' save ends too");
+    await box.press("ОК");
+
+    await startExample(second);
+    box = await finishExample(second, lose);
+    assert.equal(box.title, "ОШИБКА", "the other tab is not left waiting for the first one's turn");
+    await box.press("ОК");
+
+    await limitStorage(first);
+    await limitStorage(second);
+    // With room again, the figures each tab kept in memory reach the storage at its next event.
+    assert.equal(await statistics(second), "5 чисел: решено 0 из 1, ошибок 1, серия 0, лучшая серия 0");
+    const both = "5 чисел: решено 0 из 2, ошибок 2, серия 0, лучшая серия 0";
+    assert.equal(await statistics(first), both, "added to what the other tab kept");
+    await reloadGame(first);
+    assert.equal(await statistics(first), both);
+    assert.deepEqual([...first.problems, ...second.problems], []);
+    await context.close();
+  });
+
+  for (const [kind, withoutLocks] of [["with the browser's locks", false], ["where the browser has no Web Locks", true]]) {
+    test(`lets one tab at a time add to the record, ${kind}`, async () => {
+      const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+      if (withoutLocks) await context.addInitScript(() => Object.defineProperty(Navigator.prototype, "locks", { get: () => undefined }));
+      const first = await openGame(context);
+      const second = await openGame(context);
+      assert.equal(await first.evaluate(() => navigator.locks === undefined), withoutLocks);
+      // The first tab's save is under way: the second tab's waits for it.
+      await first.evaluate(() => window.zivokaStorage.takeShared("statistics"));
+      await startExample(second);
+      const verdict = finishExample(second, lose);
+      await second.waitForTimeout(1000);
+      assert.equal(await second.$("#modal .box"), null, "the second tab's save waits its turn");
+      assert.equal(await first.evaluate(() => window.zivokaStorage.handBackShared("statistics")), true);
+      await (await verdict).press("ОК");
+
+      // Each tab's verdicts land on what the other kept.
+      await startExample(first);
+      for (const page of [first, second, first, second]) await (await finishExample(page, lose)).press("ОК");
+      assert.equal(await statistics(second), "5 чисел: решено 0 из 5, ошибок 5, серия 0, лучшая серия 0");
+      assert.deepEqual([...first.problems, ...second.problems], []);
+      await context.close();
+    });
+  }
+
+  test("deals different examples to players who start at the same moment, whatever the page's clock says", async () => {
+    const boards = [];
+    for (let player = 0; player < 4; ++player) {
+      const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+      // Every page's clock counts from its load: here it stands still, the same for all.
+      await context.addInitScript(() => { performance.now = () => 300; Date.now = () => 1798761600000; });
+      const page = await openGame(context);
+      await startExample(page);
+      const { numbers, answer } = await board(page);
+      boards.push(`${numbers.sort((a, b) => a - b)} → ${answer}`);
+      await context.close();
+    }
+    assert.equal(new Set(boards).size, boards.length, `the same example twice: ${boards.join("; ")}`);
   });
 
   test("asks before it ends: Нет plays on, Да ends the game", async () => {
@@ -1158,8 +1258,18 @@ describe("the page", () => {
   });
 
   test("keeps a click made while the game still loads, on a slow phone's network and processor", async () => {
-    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    // The game's code is held back until the click is made, so that however
+    // fast or loaded the machine, the click always comes before the game.
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 }, serviceWorkers: "block" });
     try {
+      let clicked;
+      const afterTheClick = new Promise((done) => { clicked = done; });
+      let heldBack = 0;
+      await context.route("**/zivoka.wasm", async (route) => {
+        ++heldBack;
+        await afterTheClick;
+        await route.continue();
+      });
       const page = await context.newPage();
       const cdp = await context.newCDPSession(page);
       await cdp.send("Network.enable");
@@ -1168,10 +1278,12 @@ describe("the page", () => {
       await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
       await page.goto(address, { waitUntil: "commit" });
       await page.waitForSelector("#Toolbar_1", { state: "visible" });
-      const readyBefore = await page.evaluate(() => document.body.dataset.ready === "true");
       await page.click("#Toolbar_1");
+      const readyAtTheClick = await page.evaluate(() => document.body.dataset.ready === "true");
+      clicked();
       await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
-      assert.equal(readyBefore, false, "the click came before the game was ready");
+      assert.ok(heldBack > 0, "the game's code was held back");
+      assert.equal(readyAtTheClick, false, "the click came before the game was ready");
       await page.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1, null, { timeout: 5000 });
       assert.match(await text(page, "Answer"), /^-?[0-9]+$/, "and dealt an example");
     } finally {
