@@ -36,6 +36,7 @@ void startProgram(Program& program)
     program.settings = Settings{};
     loadSettings(program.settingsPath(), program.settings);
     program.statistics = loadStatistics(program.stateDir);
+    clearStaleTemporaries(program.stateDir);
     program.panel = Panel::None;
     program.windowShown = true;
     moveFocus(program, Control::Toolbar, indexOf(ToolbarButton::Start));

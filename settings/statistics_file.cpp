@@ -352,6 +352,16 @@ Statistics loadStatistics(const std::string& directory)
     return parseStatistics(readRecordFile(pathIn(directory, kStatisticsFileName)).text);
 }
 
+void clearStaleTemporaries(const std::string& directory)
+{
+    if (directory.empty())
+        return;
+    const FileDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A game saving now holds the lock, and its temporary file is no stale one.
+    if (fd.valid() && lockWithinPatience(fd.get(), LOCK_EX, std::chrono::milliseconds(0)) == 0)
+        removeStaleTemporaries(directory);
+}
+
 StatisticsSave addVerdicts(const std::string& directory, const std::vector<Verdict>& verdicts)
 {
     if (directory.empty())

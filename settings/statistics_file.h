@@ -19,6 +19,10 @@ inline constexpr const char* kStatisticsFileName = "statistics";
 // ever changed by reading it.
 Statistics loadStatistics(const std::string& directory);
 
+// Removes the temporary files that killed saves left, where no game is
+// saving at the moment; a directory whose lock someone holds is left as it is.
+void clearStaleTemporaries(const std::string& directory);
+
 // What adding verdicts to the record on disk came to.
 struct StatisticsSave {
     // The record as the file now holds it; empty when it could not be kept.

@@ -60,6 +60,19 @@ TEST_F(StartProgramTest, ReadsTheSettingsFileOfTheStartingDirectory)
     EXPECT_EQ(program.settings.rangeIndex, 2);
 }
 
+TEST_F(StartProgramTest, ClearsWhatAKilledSaveLeftInTheStateDirectory)
+{
+    const std::filesystem::path state = dir.path() / "state";
+    std::filesystem::create_directory(state);
+    test::writeBytes((state / "statistics.new-k1lled00").string(), {'z'});
+    program.stateDir = state.string();
+    {
+        CurrentDirectory here(dir.path());
+        router.start();
+    }
+    EXPECT_FALSE(std::filesystem::exists(state / "statistics.new-k1lled00"));
+}
+
 TEST_F(StartProgramTest, TheDataDirectoryStaysWhereTheProgramStarted)
 {
     TempDir elsewhere;

@@ -378,5 +378,23 @@ TEST(StatisticsFile, ACrashBeforeTheRenameLeavesTheOldRecordWhole)
     EXPECT_EQ(leftTemporaries(dir.path()), std::vector<std::string>{}) << "and clears what the crash left";
 }
 
+TEST(StatisticsFile, WhatAKilledSaveLeftIsClearedWhereNoGameIsSaving)
+{
+    test::TempDir dir;
+    const std::string state = dir.path().string();
+    writeText(dir.file("statistics.new-k1lled00"), "zivoka");
+    const int holder = ::open(state.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    clearStaleTemporaries(state);
+    EXPECT_EQ(leftTemporaries(dir.path()), std::vector<std::string>{"statistics.new-k1lled00"})
+        << "a game saving now may be writing it";
+    ::close(holder);
+    clearStaleTemporaries(state);
+    EXPECT_EQ(leftTemporaries(dir.path()), std::vector<std::string>{});
+    clearStaleTemporaries((dir.path() / "missing").string());
+    EXPECT_FALSE(fs::exists(dir.path() / "missing")) << "clearing makes no folder";
+}
+
 }  // namespace
 }  // namespace zivoka
