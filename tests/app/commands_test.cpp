@@ -171,6 +171,14 @@ void finishExample(Game& game)
     ASSERT_EQ(test::replayExample(game.program, clicks).problem, "");
 }
 
+// The statistics' box, as F6 opens it now.
+std::string statisticsBox(Game& game)
+{
+    game.surface.clearMessages();
+    game.surface.give(Command::Statistics);
+    return game.surface.messages().empty() ? "no box" : game.surface.messages().back().text;
+}
+
 TEST(Statistics, TwoGamesOpenAtOnceBothCount)
 {
     Game one(11);
@@ -195,10 +203,7 @@ TEST(Statistics, ASaveThatFailsIsToldInTheBoxAndTheVerdictsWaitForTheNext)
     test::writeBytes(state, {'x'});  // a file where the directory should be
     game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
     finishExample(game);
-    game.surface.clearMessages();
-    game.surface.give(Command::Statistics);
-    ASSERT_EQ(game.surface.messages().size(), 1u);
-    EXPECT_EQ(game.surface.messages()[0].text, "3 числа: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1\n\n"
+    EXPECT_EQ(statisticsBox(game), "3 числа: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1\n\n"
                                                 "Статистика не сохраняется: на пути файл, а не каталог (" +
                                                     state + ").")
         << "this run's figures stay, and the player learns they are not kept";
@@ -206,9 +211,7 @@ TEST(Statistics, ASaveThatFailsIsToldInTheBoxAndTheVerdictsWaitForTheNext)
     std::filesystem::remove(state);
     finishExample(game);
     EXPECT_EQ(loadStatistics(state).byCount[3].finished, 2u) << "the verdict that could not be kept, kept now";
-    game.surface.clearMessages();
-    game.surface.give(Command::Statistics);
-    EXPECT_EQ(game.surface.messages().back().text, "3 числа: решено 2 из 2, ошибок 0, серия 2, лучшая серия 2");
+    EXPECT_EQ(statisticsBox(game), "3 числа: решено 2 из 2, ошибок 0, серия 2, лучшая серия 2");
 }
 
 TEST(Statistics, AVerdictWhileAnotherProgramHoldsTheLockIsShownAtOnceAndKeptOnceItIsFree)
@@ -227,17 +230,14 @@ TEST(Statistics, AVerdictWhileAnotherProgramHoldsTheLockIsShownAtOnceAndKeptOnce
     ::alarm(0);
     ASSERT_FALSE(game.surface.messages().empty());
     EXPECT_EQ(game.surface.messages()[0].title, texts::kVictoryTitle) << "the verdict, at once";
-    game.surface.clearMessages();
-    game.surface.give(Command::Statistics);
-    EXPECT_EQ(game.surface.messages().back().text,
+    EXPECT_EQ(statisticsBox(game),
               "3 числа: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1\n\n"
               "Статистика не сохраняется: каталог занят другой программой (" + state + ").");
     EXPECT_EQ(loadStatistics(state).byCount[3].finished, 0u);
 
     ::close(holder);
-    game.surface.give(Command::Statistics);
+    EXPECT_EQ(statisticsBox(game), "3 числа: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1");
     EXPECT_EQ(loadStatistics(state).byCount[3].finished, 1u) << "kept at the next event";
-    EXPECT_EQ(game.surface.messages().back().text, "3 числа: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1");
 }
 
 TEST(Statistics, ADamagedFileIsKeptAsideAndTheBoxSaysWhere)
@@ -253,9 +253,7 @@ TEST(Statistics, ADamagedFileIsKeptAsideAndTheBoxSaysWhere)
     game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
     finishExample(game);
     EXPECT_EQ(loadStatistics(state).byCount[3].finished, 8u) << "the seven examples the file held, and this one";
-    game.surface.clearMessages();
-    game.surface.give(Command::Statistics);
-    EXPECT_EQ(game.surface.messages().back().text,
+    EXPECT_EQ(statisticsBox(game),
               "3 числа: решено 8 из 8, ошибок 0, серия 8, лучшая серия 8\n\n"
               "Файл статистики был повреждён: в счёт взято всё, что в нём читалось, а сам он сохранён как " +
                   state + "/statistics.damaged.");
@@ -277,9 +275,7 @@ TEST(Statistics, WithNoDirectoryToKeepThemInTheBoxSaysSo)
     game.program.settings.numberCount = 3;
     game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
     finishExample(game);
-    game.surface.clearMessages();
-    game.surface.give(Command::Statistics);
-    EXPECT_EQ(game.surface.messages().back().text,
+    EXPECT_EQ(statisticsBox(game),
               "3 числа: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1\n\n"
               "Статистика не сохраняется: не задан ни XDG_STATE_HOME, ни HOME ($XDG_STATE_HOME/zivoka).");
     keepStatisticsInStateDirectory(game.program, "/x/state", nullptr);
