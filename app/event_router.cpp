@@ -36,7 +36,10 @@ void keepStatistics(Program& program)
     }
     if (program.sharedFiles)
         program.sharedFiles->takeUp(kStatisticsFileName);
-    const StatisticsSave save = addVerdicts(program.stateDir, program.unsavedVerdicts);
+    // Once a save has failed, the next ones try without waiting: where someone
+    // holds the lock for good, no event waits on it again.
+    const auto patience = program.statisticsProblem.empty() ? kLockPatience : std::chrono::milliseconds(0);
+    const StatisticsSave save = addVerdicts(program.stateDir, program.unsavedVerdicts, patience);
     const bool shared = program.sharedFiles == nullptr || program.sharedFiles->handBack(kStatisticsFileName);
     if (save.record)
         program.statistics = *save.record;

@@ -165,14 +165,14 @@ bool writeAll(int fd, const std::string& text)
 // goes with the descriptor, also when the game is killed.
 class DirectoryLock {
 public:
-    explicit DirectoryLock(const std::string& directory)
+    DirectoryLock(const std::string& directory, std::chrono::milliseconds patience)
         : fd_(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
         if (!fd_.valid()) {
             error_ = errno;
             return;
         }
-        error_ = lockWithinPatience(fd_.get(), LOCK_EX);
+        error_ = lockWithinPatience(fd_.get(), LOCK_EX, patience);
     }
     int error() const { return error_; }
     // The rename reaches the disk too, so that it survives a crash.
@@ -362,13 +362,14 @@ void clearStaleTemporaries(const std::string& directory)
         removeStaleTemporaries(directory);
 }
 
-StatisticsSave addVerdicts(const std::string& directory, const std::vector<Verdict>& verdicts)
+StatisticsSave addVerdicts(const std::string& directory, const std::vector<Verdict>& verdicts,
+                           std::chrono::milliseconds lockPatience)
 {
     if (directory.empty())
         return failedAt(directory, ENOENT);
     if (const int error = makePrivateDirectories(directory); error != 0)
         return failedAt(directory, error);
-    const DirectoryLock lock(directory);
+    const DirectoryLock lock(directory, lockPatience);
     if (lock.error() != 0)
         return failedAt(directory, lock.error());
     const std::string path = pathIn(directory, kStatisticsFileName);

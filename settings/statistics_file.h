@@ -4,8 +4,10 @@
 // its verdict to the file as it stands, so games played at once all count.
 #pragma once
 
+#include "file_lock.h"
 #include "core/statistics.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,10 +42,11 @@ struct StatisticsSave {
 // directory that every game takes, it reads the file, adds the verdicts,
 // writes a new file under a name no one else uses, and renames it over the
 // old, so a crash at any moment leaves the old record or the new one whole.
-// A lock held elsewhere is waited on for a moment only, then told as
+// A lock held elsewhere is waited on for the patience only, then told as
 // EWOULDBLOCK. Clears what earlier crashed saves left behind; creates the
 // directory, for the player alone, where missing.
-StatisticsSave addVerdicts(const std::string& directory, const std::vector<Verdict>& verdicts);
+StatisticsSave addVerdicts(const std::string& directory, const std::vector<Verdict>& verdicts,
+                           std::chrono::milliseconds lockPatience = kLockPatience);
 
 // The file's text, and the statistics a text holds: every whole line that
 // reads as a count's record, zeros for the others and for a text that is not
