@@ -9,7 +9,10 @@
 
 #include <filesystem>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <optional>
 
 namespace zivoka {
@@ -235,6 +238,27 @@ TEST(SettingsFileObstacles, APipeAtThePathNeitherBlocksNorTakesTheSettings)
     struct stat status {};
     ASSERT_EQ(::lstat(path.c_str(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+// Anyone who can read the file can hold its lock, another user among them:
+// the game reads the settings as they stand and refuses to save, never waits.
+TEST(SettingsFileObstacles, ALockHeldElsewhereIsNeverWaitedOn)
+{
+    test::TempDir dir;
+    const std::string path = dir.file("values.dat");
+    test::writeBytes(path, recordBytes(385, {{0, 7}, {128, 0}, {256, 1}, {384, 2}}));
+    const int holder = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    ::alarm(30);  // a game that waits on the lock waits for ever
+    Settings settings = kOther;
+    loadSettings(path, settings);
+    const bool saved = saveSettings(path, {3, 1, 1, 0});
+    ::alarm(0);
+    EXPECT_EQ(settings, (Settings{7, 0, 1, 2}));
+    EXPECT_FALSE(saved);
+    ::close(holder);
+    EXPECT_TRUE(saveSettings(path, {3, 1, 1, 0})) << "and saves once it is free";
 }
 
 TEST(SettingsFileObstacles, ASaveKeepsTheFileItselfInAReadOnlyDirectory)
