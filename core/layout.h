@@ -123,82 +123,82 @@ struct Place {
 
 // The window's controls, parents before their children.
 inline constexpr std::array<Place, 68> kPlaces{{
-    {"Toolbar", "", Kind::Toolbar, {0, 0, 5865, 750}, Font::Small, "", "", Align::TopLeft, Ink::Plain, false, false},  // Toolbar1
+    {"Toolbar", "", Kind::Toolbar, {0, 0, 5865, 750}, Font::Small, "", "", Align::TopLeft, Ink::Plain, false, false},
 
     // The intro screen.
-    {"IntroTopRule", "", Kind::Line, {120, 830, 5640, 0}, Font::Small, "", "", Align::TopLeft, Ink::Plain, false, true},  // Line4
-    {"Logo", "", Kind::Picture, {720, 840, 4230, 885}, Font::Small, "", "logo.svg", Align::Center, Ink::Plain, false, true},  // Image2
-    {"IntroMiddleRule", "", Kind::Line, {120, 1790, 5640, 0}, Font::Small, "", "", Align::TopLeft, Ink::Plain, false, true},  // Line5
-    {"Presents", "", Kind::Label, {1680, 1800, 2415, 255}, Font::MediumBold, "Представляет:", "", Align::TopCenter, Ink::Plain, false, true},  // Label15
-    {"Series", "", Kind::Label, {720, 2160, 4335, 255}, Font::MediumBold, "Серия «Числовые головоломки»", "", Align::TopCenter, Ink::Plain, false, true},  // Label4
-    {"TitleArt", "", Kind::Picture, {600, 2400, 4440, 1050}, Font::Small, "", "title", Align::Center, Ink::Plain, false, true},  // Image3
-    {"Copyright", "", Kind::Label, {480, 3600, 4815, 255}, Font::MediumBold, "© 2004, разработчики Зивоки", "", Align::TopCenter, Ink::Plain, false, true},  // Label5
-    {"Mail", "", Kind::Label, {1560, 4440, 3375, 255}, Font::MediumBold, "Почта: zivoka@example.org", "", Align::TopLeft, Ink::Link, false, true},  // Label6
-    {"Site", "", Kind::Label, {1560, 4800, 3375, 255}, Font::MediumBold, "Сайт: www.example.org", "", Align::TopLeft, Ink::Link, false, true},  // Label7
+    {"IntroTopRule", "", Kind::Line, {120, 830, 5640, 0}, Font::Small, "", "", Align::TopLeft, Ink::Plain, false, true},
+    {"Logo", "", Kind::Picture, {720, 840, 4230, 885}, Font::Small, "", "logo.svg", Align::Center, Ink::Plain, false, true},
+    {"IntroMiddleRule", "", Kind::Line, {120, 1790, 5640, 0}, Font::Small, "", "", Align::TopLeft, Ink::Plain, false, true},
+    {"Presents", "", Kind::Label, {1680, 1800, 2415, 255}, Font::MediumBold, "Представляет:", "", Align::TopCenter, Ink::Plain, false, true},
+    {"Series", "", Kind::Label, {720, 2160, 4335, 255}, Font::MediumBold, "Серия «Числовые головоломки»", "", Align::TopCenter, Ink::Plain, false, true},
+    {"TitleArt", "", Kind::Picture, {600, 2400, 4440, 1050}, Font::Small, "", "title", Align::Center, Ink::Plain, false, true},
+    {"Copyright", "", Kind::Label, {480, 3600, 4815, 255}, Font::MediumBold, "© 2004, разработчики Зивоки", "", Align::TopCenter, Ink::Plain, false, true},
+    {"Mail", "", Kind::Label, {1560, 4440, 3375, 255}, Font::MediumBold, "Почта: zivoka@example.org", "", Align::TopLeft, Ink::Link, false, true},
+    {"Site", "", Kind::Label, {1560, 4800, 3375, 255}, Font::MediumBold, "Сайт: www.example.org", "", Align::TopLeft, Ink::Link, false, true},
 
     // The game panel.
-    {"GamePanel", "", Kind::Panel, {120, 840, 5655, 5535}, Font::MediumBold, "Игра", "", Align::TopLeft, Ink::Plain, false, false},  // Frame1
-    {"NumbersTitle", "GamePanel", Kind::Label, {120, 360, 2055, 255}, Font::Medium, "Исходные числа:", "", Align::TopLeft, Ink::Plain, false, false},  // Label12
-    {"SlotButton_0", "GamePanel", Kind::Button, {120, 720, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},  // Command2_0
-    {"NumberLabel_0", "GamePanel", Kind::Display, {480, 720, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},  // Label10_0
-    {"SlotButton_1", "GamePanel", Kind::Button, {120, 1200, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},  // Command2_1
-    {"NumberLabel_1", "GamePanel", Kind::Display, {480, 1200, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},  // Label10_1
-    {"SlotButton_2", "GamePanel", Kind::Button, {120, 1680, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},  // Command2_2
-    {"NumberLabel_2", "GamePanel", Kind::Display, {480, 1680, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},  // Label10_2
-    {"SlotButton_3", "GamePanel", Kind::Button, {120, 2160, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},  // Command2_3
-    {"NumberLabel_3", "GamePanel", Kind::Display, {480, 2160, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},  // Label10_3
-    {"SlotButton_4", "GamePanel", Kind::Button, {120, 2640, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},  // Command2_4
-    {"NumberLabel_4", "GamePanel", Kind::Display, {480, 2640, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},  // Label10_4
-    {"SlotButton_5", "GamePanel", Kind::Button, {120, 3120, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},  // Command2_5
-    {"NumberLabel_5", "GamePanel", Kind::Display, {480, 3120, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},  // Label10_5
-    {"SlotButton_6", "GamePanel", Kind::Button, {120, 3600, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},  // Command2_6
-    {"NumberLabel_6", "GamePanel", Kind::Display, {480, 3600, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},  // Label10_6
-    {"SlotButton_7", "GamePanel", Kind::Button, {120, 4080, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},  // Command2_7
-    {"NumberLabel_7", "GamePanel", Kind::Display, {480, 4080, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},  // Label10_7
-    {"SlotButton_8", "GamePanel", Kind::Button, {120, 4560, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},  // Command2_8
-    {"NumberLabel_8", "GamePanel", Kind::Display, {480, 4560, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},  // Label10_8
-    {"SlotButton_9", "GamePanel", Kind::Button, {120, 5040, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},  // Command2_9
-    {"NumberLabel_9", "GamePanel", Kind::Display, {480, 5040, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},  // Label10_9
-    {"OperationButton_0", "GamePanel", Kind::Button, {1800, 720, 855, 495}, Font::Medium, "", kOperations[0].picture, Align::Center, Ink::Plain, false, false},  // Command3_0
-    {"Preview_0", "GamePanel", Kind::Label, {2760, 840, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},  // Label14_0
-    {"OperationButton_1", "GamePanel", Kind::Button, {1800, 1320, 855, 495}, Font::Medium, "", kOperations[1].picture, Align::Center, Ink::Plain, false, false},  // Command3_1
-    {"Preview_1", "GamePanel", Kind::Label, {2760, 1440, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},  // Label14_1
-    {"OperationButton_2", "GamePanel", Kind::Button, {1800, 1920, 855, 495}, Font::Medium, "", kOperations[2].picture, Align::Center, Ink::Plain, false, false},  // Command3_2
-    {"Preview_2", "GamePanel", Kind::Label, {2760, 2040, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},  // Label14_2
-    {"OperationButton_3", "GamePanel", Kind::Button, {1800, 2520, 855, 495}, Font::Medium, "", kOperations[3].picture, Align::Center, Ink::Plain, false, false},  // Command3_3
-    {"Preview_3", "GamePanel", Kind::Label, {2760, 2640, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},  // Label14_3
-    {"OperationButton_4", "GamePanel", Kind::Button, {1800, 3120, 855, 735}, Font::Medium, "", kOperations[4].picture, Align::Center, Ink::Plain, false, false},  // Command3_4
-    {"Preview_4", "GamePanel", Kind::Label, {2760, 3360, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},  // Label14_4
-    {"OperationButton_5", "GamePanel", Kind::Button, {1800, 3960, 855, 735}, Font::Medium, "", kOperations[5].picture, Align::Center, Ink::Plain, false, false},  // Command3_5
-    {"Preview_5", "GamePanel", Kind::Label, {2760, 4200, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},  // Label14_5
-    {"AnswerTitle", "GamePanel", Kind::Label, {4080, 360, 855, 255}, Font::Medium, "Ответ:", "", Align::TopLeft, Ink::Plain, false, false},  // Label13
-    {"Answer", "GamePanel", Kind::Display, {4080, 720, 1455, 375}, Font::LargeBold, "999", "", Align::Center, Ink::Answer, false, false},  // Label11
-    {"AnotherExample", "GamePanel", Kind::Button, {1800, 5040, 1935, 375}, Font::MediumBold, "Другой пример!", "", Align::Center, Ink::Plain, false, false},  // Command4
-    {"Puzzled", "GamePanel", Kind::Picture, {4680, 3360, 855, 2055}, Font::MediumBold, "", "puzzled.svg", Align::Center, Ink::Plain, false, false},  // Picture2
+    {"GamePanel", "", Kind::Panel, {120, 840, 5655, 5535}, Font::MediumBold, "Игра", "", Align::TopLeft, Ink::Plain, false, false},
+    {"NumbersTitle", "GamePanel", Kind::Label, {120, 360, 2055, 255}, Font::Medium, "Исходные числа:", "", Align::TopLeft, Ink::Plain, false, false},
+    {"SlotButton_0", "GamePanel", Kind::Button, {120, 720, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
+    {"NumberLabel_0", "GamePanel", Kind::Display, {480, 720, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
+    {"SlotButton_1", "GamePanel", Kind::Button, {120, 1200, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
+    {"NumberLabel_1", "GamePanel", Kind::Display, {480, 1200, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
+    {"SlotButton_2", "GamePanel", Kind::Button, {120, 1680, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
+    {"NumberLabel_2", "GamePanel", Kind::Display, {480, 1680, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
+    {"SlotButton_3", "GamePanel", Kind::Button, {120, 2160, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
+    {"NumberLabel_3", "GamePanel", Kind::Display, {480, 2160, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
+    {"SlotButton_4", "GamePanel", Kind::Button, {120, 2640, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
+    {"NumberLabel_4", "GamePanel", Kind::Display, {480, 2640, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
+    {"SlotButton_5", "GamePanel", Kind::Button, {120, 3120, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
+    {"NumberLabel_5", "GamePanel", Kind::Display, {480, 3120, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
+    {"SlotButton_6", "GamePanel", Kind::Button, {120, 3600, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
+    {"NumberLabel_6", "GamePanel", Kind::Display, {480, 3600, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
+    {"SlotButton_7", "GamePanel", Kind::Button, {120, 4080, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
+    {"NumberLabel_7", "GamePanel", Kind::Display, {480, 4080, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
+    {"SlotButton_8", "GamePanel", Kind::Button, {120, 4560, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
+    {"NumberLabel_8", "GamePanel", Kind::Display, {480, 4560, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
+    {"SlotButton_9", "GamePanel", Kind::Button, {120, 5040, 375, 375}, Font::SmallBold, "-", "", Align::Center, Ink::Plain, false, false},
+    {"NumberLabel_9", "GamePanel", Kind::Display, {480, 5040, 1095, 375}, Font::MediumBold, "100000", "", Align::Center, Ink::Number, false, false},
+    {"OperationButton_0", "GamePanel", Kind::Button, {1800, 720, 855, 495}, Font::Medium, "", kOperations[0].picture, Align::Center, Ink::Plain, false, false},
+    {"Preview_0", "GamePanel", Kind::Label, {2760, 840, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
+    {"OperationButton_1", "GamePanel", Kind::Button, {1800, 1320, 855, 495}, Font::Medium, "", kOperations[1].picture, Align::Center, Ink::Plain, false, false},
+    {"Preview_1", "GamePanel", Kind::Label, {2760, 1440, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
+    {"OperationButton_2", "GamePanel", Kind::Button, {1800, 1920, 855, 495}, Font::Medium, "", kOperations[2].picture, Align::Center, Ink::Plain, false, false},
+    {"Preview_2", "GamePanel", Kind::Label, {2760, 2040, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
+    {"OperationButton_3", "GamePanel", Kind::Button, {1800, 2520, 855, 495}, Font::Medium, "", kOperations[3].picture, Align::Center, Ink::Plain, false, false},
+    {"Preview_3", "GamePanel", Kind::Label, {2760, 2640, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
+    {"OperationButton_4", "GamePanel", Kind::Button, {1800, 3120, 855, 735}, Font::Medium, "", kOperations[4].picture, Align::Center, Ink::Plain, false, false},
+    {"Preview_4", "GamePanel", Kind::Label, {2760, 3360, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
+    {"OperationButton_5", "GamePanel", Kind::Button, {1800, 3960, 855, 735}, Font::Medium, "", kOperations[5].picture, Align::Center, Ink::Plain, false, false},
+    {"Preview_5", "GamePanel", Kind::Label, {2760, 4200, 1095, 375}, Font::LargeBoldUnderlined, "0", "", Align::CenterLeft, Ink::Plain, false, false},
+    {"AnswerTitle", "GamePanel", Kind::Label, {4080, 360, 855, 255}, Font::Medium, "Ответ:", "", Align::TopLeft, Ink::Plain, false, false},
+    {"Answer", "GamePanel", Kind::Display, {4080, 720, 1455, 375}, Font::LargeBold, "999", "", Align::Center, Ink::Answer, false, false},
+    {"AnotherExample", "GamePanel", Kind::Button, {1800, 5040, 1935, 375}, Font::MediumBold, "Другой пример!", "", Align::Center, Ink::Plain, false, false},
+    {"Puzzled", "GamePanel", Kind::Picture, {4680, 3360, 855, 2055}, Font::MediumBold, "", "puzzled.svg", Align::Center, Ink::Plain, false, false},
     {"Solvable", "GamePanel", Kind::Label, {4080, 1140, 1455, 255}, Font::Small, "", "", Align::TopCenter, Ink::Plain, false, false},
 
     // The settings panel.
-    {"SettingsPanel", "", Kind::Panel, {360, 1800, 5055, 3735}, Font::SmallBold, "Настройки", "", Align::TopLeft, Ink::Plain, false, false},  // Frame2
-    {"CountLabel", "SettingsPanel", Kind::Label, {120, 360, 2055, 255}, Font::Small, "Количество чисел (0):", "", Align::TopLeft, Ink::Plain, false, false},  // Label1
-    {"CountScroll", "SettingsPanel", Kind::ScrollBar, {2280, 360, 1815, 255}, Font::Small, "", "", Align::TopLeft, Ink::Plain, false, false},  // HScroll1
-    {"CountRule", "SettingsPanel", Kind::Line, {120, 720, 3960, 0}, Font::SmallBold, "", "", Align::TopLeft, Ink::Plain, false, false},  // Line1
-    {"OperationsTitle", "SettingsPanel", Kind::Label, {120, 840, 1455, 255}, Font::Small, "Действия:", "", Align::TopLeft, Ink::Plain, false, false},  // Label2
-    {"AddSubtractBox", "SettingsPanel", Kind::CheckBox, {120, 1080, 2655, 255}, Font::Small, "Сложение и вычитание", "", Align::TopLeft, Ink::Plain, false, false},  // Check1
-    {"GroupBox_0", "SettingsPanel", Kind::CheckBox, {120, 1440, 2655, 255}, Font::Small, "Умножение и деление", "", Align::TopLeft, Ink::Plain, false, false},  // Check2_0
-    {"GroupBox_1", "SettingsPanel", Kind::CheckBox, {120, 1800, 2655, 255}, Font::Small, "Корень и степень", "", Align::TopLeft, Ink::Plain, false, false},  // Check2_1
-    {"OperationsRule", "SettingsPanel", Kind::Line, {120, 2160, 3960, 0}, Font::SmallBold, "", "", Align::TopLeft, Ink::Plain, false, false},  // Line2
-    {"RangeTitle", "SettingsPanel", Kind::Label, {120, 2280, 2055, 255}, Font::Small, "Исходные числа:", "", Align::TopLeft, Ink::Plain, false, false},  // Label3
-    {"RangeOption_0", "SettingsPanel", Kind::OptionButton, {120, 2640, 1095, 255}, Font::Small, "-10...10", "", Align::TopLeft, Ink::Plain, false, false},  // Option1_0
-    {"RangeOption_1", "SettingsPanel", Kind::OptionButton, {1200, 2640, 1095, 255}, Font::Small, "-50...50", "", Align::TopLeft, Ink::Plain, false, false},  // Option1_1
-    {"RangeOption_2", "SettingsPanel", Kind::OptionButton, {2400, 2640, 1095, 255}, Font::Small, "-100...100", "", Align::TopLeft, Ink::Plain, false, false},  // Option1_2
-    {"RangeRule", "SettingsPanel", Kind::Line, {120, 3000, 3960, 0}, Font::SmallBold, "", "", Align::TopLeft, Ink::Plain, false, false},  // Line3
-    {"Save", "SettingsPanel", Kind::Button, {1440, 3240, 1215, 375}, Font::Small, "Записать", "", Align::Center, Ink::Plain, false, false},  // Command1
+    {"SettingsPanel", "", Kind::Panel, {360, 1800, 5055, 3735}, Font::SmallBold, "Настройки", "", Align::TopLeft, Ink::Plain, false, false},
+    {"CountLabel", "SettingsPanel", Kind::Label, {120, 360, 2055, 255}, Font::Small, "Количество чисел (0):", "", Align::TopLeft, Ink::Plain, false, false},
+    {"CountScroll", "SettingsPanel", Kind::ScrollBar, {2280, 360, 1815, 255}, Font::Small, "", "", Align::TopLeft, Ink::Plain, false, false},
+    {"CountRule", "SettingsPanel", Kind::Line, {120, 720, 3960, 0}, Font::SmallBold, "", "", Align::TopLeft, Ink::Plain, false, false},
+    {"OperationsTitle", "SettingsPanel", Kind::Label, {120, 840, 1455, 255}, Font::Small, "Действия:", "", Align::TopLeft, Ink::Plain, false, false},
+    {"AddSubtractBox", "SettingsPanel", Kind::CheckBox, {120, 1080, 2655, 255}, Font::Small, "Сложение и вычитание", "", Align::TopLeft, Ink::Plain, false, false},
+    {"GroupBox_0", "SettingsPanel", Kind::CheckBox, {120, 1440, 2655, 255}, Font::Small, "Умножение и деление", "", Align::TopLeft, Ink::Plain, false, false},
+    {"GroupBox_1", "SettingsPanel", Kind::CheckBox, {120, 1800, 2655, 255}, Font::Small, "Корень и степень", "", Align::TopLeft, Ink::Plain, false, false},
+    {"OperationsRule", "SettingsPanel", Kind::Line, {120, 2160, 3960, 0}, Font::SmallBold, "", "", Align::TopLeft, Ink::Plain, false, false},
+    {"RangeTitle", "SettingsPanel", Kind::Label, {120, 2280, 2055, 255}, Font::Small, "Исходные числа:", "", Align::TopLeft, Ink::Plain, false, false},
+    {"RangeOption_0", "SettingsPanel", Kind::OptionButton, {120, 2640, 1095, 255}, Font::Small, "-10...10", "", Align::TopLeft, Ink::Plain, false, false},
+    {"RangeOption_1", "SettingsPanel", Kind::OptionButton, {1200, 2640, 1095, 255}, Font::Small, "-50...50", "", Align::TopLeft, Ink::Plain, false, false},
+    {"RangeOption_2", "SettingsPanel", Kind::OptionButton, {2400, 2640, 1095, 255}, Font::Small, "-100...100", "", Align::TopLeft, Ink::Plain, false, false},
+    {"RangeRule", "SettingsPanel", Kind::Line, {120, 3000, 3960, 0}, Font::SmallBold, "", "", Align::TopLeft, Ink::Plain, false, false},
+    {"Save", "SettingsPanel", Kind::Button, {1440, 3240, 1215, 375}, Font::Small, "Записать", "", Align::Center, Ink::Plain, false, false},
 
     // The help panel.
-    {"HelpPanel", "", Kind::Panel, {360, 1800, 5055, 2535}, Font::SmallBold, "Справка", "", Align::TopLeft, Ink::Plain, false, false},  // Frame3
-    {"HelpFirstLine", "HelpPanel", Kind::Label, {240, 360, 4455, 255}, Font::Small, "У Вас есть ответ и числа, из которых он получился.", "", Align::TopCenter, Ink::Plain, false, false},  // Label8
-    {"HelpSecondLine", "HelpPanel", Kind::Label, {240, 720, 4455, 375}, Font::Small, "Используя математические действия составьте пример.", "", Align::TopLeft, Ink::Plain, true, false},  // Label9
-    {"HelpPicture", "HelpPanel", Kind::Picture, {2160, 1200, 360, 360}, Font::SmallBold, "", "help.svg", Align::Center, Ink::Plain, false, false},  // Image1
+    {"HelpPanel", "", Kind::Panel, {360, 1800, 5055, 2535}, Font::SmallBold, "Справка", "", Align::TopLeft, Ink::Plain, false, false},
+    {"HelpFirstLine", "HelpPanel", Kind::Label, {240, 360, 4455, 255}, Font::Small, "У Вас есть ответ и числа, из которых он получился.", "", Align::TopCenter, Ink::Plain, false, false},
+    {"HelpSecondLine", "HelpPanel", Kind::Label, {240, 720, 4455, 375}, Font::Small, "Используя математические действия составьте пример.", "", Align::TopLeft, Ink::Plain, true, false},
+    {"HelpPicture", "HelpPanel", Kind::Picture, {2160, 1200, 360, 360}, Font::SmallBold, "", "help.svg", Align::Center, Ink::Plain, false, false},
 }};
 
 // Controls that do not start unchecked and enabled. Addition and subtraction
@@ -209,8 +209,8 @@ struct StartingState {
     bool enabled;
 };
 inline constexpr std::array<StartingState, 2> kStartingStates{{
-    {"AddSubtractBox", true, false},  // Check1
-    {"RangeOption_0", true, true},  // Option1_0
+    {"AddSubtractBox", true, false},
+    {"RangeOption_0", true, true},
 }};
 
 // The toolbar's buttons, in order: their pictures, captions, tooltips, the

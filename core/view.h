@@ -52,13 +52,17 @@ struct ClipboardWrite {
     bool operator==(const ClipboardWrite&) const = default;
 };
 
+// A search this short ends before the player could read a busy cursor: every
+// surface shows its busy cursor only once a search has run this long.
+inline constexpr int kBusyCursorDelayMs = 100;
+
 struct View {
     std::array<ElementView, kElementCount> elements{};
     std::optional<Prompt> prompt;
     FocusView focus;
     Announcement announcement;
     ClipboardWrite clipboard;
-    // A search runs: a surface shows it is busy once it takes long.
+    // A search runs: a surface shows it is busy once it takes kBusyCursorDelayMs.
     bool busy = false;
     bool windowShown = false;
     bool ended = false;

@@ -33,9 +33,6 @@ namespace zivoka::ui {
 
 namespace {
 
-// A search this short ends before the player could read a busy cursor.
-constexpr int kBusyCursorDelayMs = 100;
-
 bool isPanel(Control control)
 {
     return control == Control::GamePanel || control == Control::SettingsPanel || control == Control::HelpPanel;

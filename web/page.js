@@ -115,8 +115,8 @@
     boxes.ask(isText, text, title, icon, yesNo, focus, (button, typed) => send("zivoka_answer", id, button, typed));
   }
 
-  // A search shows the busy cursor once it has run for a while.
-  const busyDelay = 100;  // milliseconds: a search this short ends before a cursor could be read
+  // A search shows the busy cursor once it has run as long as the game says.
+  const busyDelay = window.zivokaData.busyDelayMs;
   let busyTimer = 0;
   function showBusy(on) {
     clearTimeout(busyTimer);

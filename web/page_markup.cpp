@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "core/texts.h"
 #include "core/tooltips.h"
+#include "core/view.h"
 #include "storage_folder.h"
 #include "touch_layout.h"
 
@@ -407,7 +408,8 @@ std::string pageData()
     const std::string buttons = "{\"yes\":" + jsonString(texts::kYes) + ",\"no\":" + jsonString(texts::kNo) +
                                 ",\"ok\":" + jsonString(texts::kOk) + ",\"cancel\":" + jsonString(texts::kCancel) +
                                 "}";
-    return "{\"title\":" + jsonString(texts::kWindowTitle) + ",\"keys\":" + keys + ",\"buttons\":" + buttons + "}";
+    return "{\"title\":" + jsonString(texts::kWindowTitle) + ",\"keys\":" + keys + ",\"buttons\":" + buttons +
+           ",\"busyDelayMs\":" + std::to_string(kBusyCursorDelayMs) + "}";
 }
 
 std::string layoutJson()

@@ -137,6 +137,46 @@ constexpr bool everythingOnTheBoard(const Arrangement& arrangement)
            intro.top + (introToolbar * intro.height + introHeight - 1) / introHeight <= arrangement.introToolbarHiddenAbove;
 }
 
+constexpr bool overlap(const PixelRect& a, const PixelRect& b)
+{
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
+}
+
+// A slot's button and its number pick the same slot: they share their border.
+constexpr bool pickTheSameSlot(std::string_view one, std::string_view other)
+{
+    constexpr std::string_view kButton = "SlotButton_";
+    constexpr std::string_view kNumber = "NumberLabel_";
+    return one.starts_with(kButton) && other.starts_with(kNumber) &&
+           one.substr(kButton.size()) == other.substr(kNumber.size());
+}
+
+// No two controls of one panel stand on each other: a finger on one would
+// touch the other. The panels themselves share their place, one shown at a time.
+constexpr bool noControlsOverlap(const Arrangement& arrangement)
+{
+    constexpr std::size_t kMostRows = 64;
+    if (arrangement.places.size() > kMostRows)
+        return false;
+    std::array<std::string_view, kMostRows> parents{};
+    for (std::size_t i = 0; i < arrangement.places.size(); ++i) {
+        const layout::Place* place = windowPlace(arrangement.places[i].name);
+        parents[i] = place ? place->parent : std::string_view();
+    }
+    for (std::size_t i = 0; i < arrangement.places.size(); ++i) {
+        for (std::size_t j = i + 1; j < arrangement.places.size(); ++j) {
+            const TouchPlace& one = arrangement.places[i];
+            const TouchPlace& other = arrangement.places[j];
+            if (parents[i].empty() || parents[i] != parents[j] || pickTheSameSlot(one.name, other.name) ||
+                pickTheSameSlot(other.name, one.name))
+                continue;
+            if (overlap(one.box, other.box))
+                return false;
+        }
+    }
+    return true;
+}
+
 // The toolbar has a button for each of the window's.
 constexpr bool everyToolbarButtonPlaced(const Arrangement& arrangement)
 {
@@ -155,6 +195,7 @@ static_assert(every(everyRowNamesAControl), "a touch row names no control of the
 static_assert(every(everyTargetFingerSized), "a control the player touches has no touch row a finger's width");
 static_assert(every(panelsKeepTheirControls), "a control of a rearranged panel has no touch row, or stands outside it");
 static_assert(every(everythingOnTheBoard), "a touch row, or the intro screen, stands outside the board");
+static_assert(every(noControlsOverlap), "two touch rows of one panel overlap");
 static_assert(every(everyToolbarButtonPlaced), "a touch arrangement places too few or too many toolbar buttons");
 
 std::string px(int value)

@@ -27,7 +27,7 @@ float rForNumber(int x, int rangeMax)
 
 float rForOp(Operation operation)
 {
-    return rFor(infoOf(operation).drawCode - 1, kOperationCount);
+    return rFor(infoOf(operation).drawCode - 1, kDrawnOperationCodes);
 }
 
 }  // namespace zivoka::test

@@ -3,6 +3,7 @@
 // accessibility interfaces: every value on the board is in a name, the
 // names follow every change and say so, and the keyboard focus survives
 // every message box.
+#include "core/operation.h"
 #include "core/texts.h"
 #include "players.h"
 
@@ -37,13 +38,13 @@ protected:
     }
     void expectBoardHeard()
     {
-        const char* operations[] = {"Сложение", "Вычитание", "Умножение", "Деление", "Степень", "Корень"};
         EXPECT_EQ(name(Control::Answer), "Ответ: " + shown(Control::Answer));
         for (int slot = 0; slot < player.program.settings.numberCount; ++slot)
             EXPECT_EQ(name(Control::NumberLabel, slot), QString("Число %1: %2").arg(slot + 1).arg(shown(Control::NumberLabel, slot)));
-        for (int k = 0; k < kOperationCount; ++k) {
+        for (const OperationInfo& info : kOperations) {
+            const int k = indexOf(info.operation);
             const QString preview = shown(Control::Preview, k);
-            const QString operation = QString::fromUtf8(operations[k]);
+            const QString operation = QString::fromUtf8(info.name.data(), static_cast<qsizetype>(info.name.size()));
             if (preview.isEmpty()) {
                 EXPECT_EQ(name(Control::Preview, k), operation);
                 EXPECT_EQ(name(Control::OperationButton, k), operation);
