@@ -5,6 +5,7 @@
 // the screen-reader names all read it.
 #pragma once
 
+#include "command.h"
 #include "operation.h"
 #include "settings.h"
 
@@ -127,37 +128,5 @@ std::string elementId(Control control, int index);
 std::optional<std::pair<Control, int>> elementOfId(std::string_view id);
 // The control the program names so: "SlotButton".
 std::optional<Control> controlNamed(std::string_view name);
-
-// What the player can ask for beyond the controls: by keys and by the game
-// panel's context menu.
-enum class Command {
-    Undo,
-    Redo,
-    Hint,
-    CopyExample,
-    OpenExample,    // asks for a code
-    PasteExample,   // the code on the clipboard, else asks for one
-    ExampleOfTheDay,
-    Statistics,
-    ShowSolvable,   // turns the indicator by the answer on or off
-};
-
-// Undo, redo, the hint and the copy work on the example in play: like the
-// game panel's buttons, they reach the game only while it is shown.
-constexpr bool commandNeedsTheGamePanel(Command command)
-{
-    switch (command) {
-    case Command::Undo:
-    case Command::Redo:
-    case Command::Hint:
-    case Command::CopyExample: return true;
-    case Command::OpenExample:
-    case Command::PasteExample:
-    case Command::ExampleOfTheDay:
-    case Command::Statistics:
-    case Command::ShowSolvable: return false;
-    }
-    return false;
-}
 
 }  // namespace zivoka

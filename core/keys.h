@@ -3,7 +3,7 @@
 // the desktop window binds them and the browser page is written with them.
 #pragma once
 
-#include "controls.h"
+#include "command.h"
 
 #include <array>
 #include <string_view>

@@ -4,6 +4,7 @@
 // page's test can check that a code opens the same example there.
 //   example_list_tool > examples.json
 #include "core/example_code.h"
+#include "core/json_text.h"
 #include "app/render_view.h"
 #include "core/program.h"
 #include "core/random_source.h"
@@ -18,11 +19,6 @@ namespace {
 
 using namespace zivoka;
 
-std::string quoted(const std::string& text)
-{
-    return "\"" + text + "\"";
-}
-
 std::string exampleJson(const ExampleCode& code)
 {
     Program program(std::make_unique<SeededRandomSource>(1));
@@ -30,9 +26,9 @@ std::string exampleJson(const ExampleCode& code)
     const View view = renderView(program);
     std::string numbers;
     for (int slot = 0; slot < code.settings.numberCount; ++slot)
-        numbers += (slot == 0 ? "" : ",") + quoted(view.at(Control::NumberLabel, slot).caption);
-    return "{\"code\":" + quoted(codeText(code)) + ",\"numbers\":[" + numbers +
-           "],\"answer\":" + quoted(view.at(Control::Answer).caption) + "}";
+        numbers += (slot == 0 ? "" : ",") + jsonString(view.at(Control::NumberLabel, slot).caption);
+    return "{\"code\":" + jsonString(codeText(code)) + ",\"numbers\":[" + numbers +
+           "],\"answer\":" + jsonString(view.at(Control::Answer).caption) + "}";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The page's markup and its layout data, written from the layout table.
 #include "page_markup.h"
 
+#include "core/json_text.h"
 #include "core/keys.h"
 #include "core/layout.h"
 #include "core/operation.h"
@@ -348,24 +349,6 @@ std::string escapeMarkup(std::string_view text)
         }
     }
     return out;
-}
-
-std::string jsonString(std::string_view text)
-{
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
 }
 
 std::string controlsMarkup()

@@ -13,8 +13,6 @@ namespace zivoka::web {
 
 // Text made safe to stand in markup or in a quoted attribute.
 std::string escapeMarkup(std::string_view text);
-// Text as a JSON string, quotes included.
-std::string jsonString(std::string_view text);
 
 // Every control of the layout, each where the layout puts it.
 std::string controlsMarkup();
