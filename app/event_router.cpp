@@ -15,6 +15,7 @@
 #include "settings/statistics_file.h"
 #include "core/texts.h"
 
+#include <array>
 #include <utility>
 
 namespace zivoka {
@@ -54,6 +55,68 @@ void keepStatistics(Program& program)
         program.statisticsProblem =
             texts::fill(texts::kStatisticsNotKept, {texts::systemErrorWords(save.error), save.path});
     }
+}
+
+// What the player's use of each control that sends something does: a press
+// (value 1) or a new value, with the element's index.
+using Route = void (*)(Program&, int index, int value);
+struct RouteRow {
+    Control control;
+    Route route;
+};
+
+constexpr std::array<RouteRow, 7> kPressRoutes{{
+    {Control::Toolbar, [](Program& p, int index, int) { pressToolbarButton(p, index); }},
+    {Control::AnotherExample, [](Program& p, int, int) { newExample(p); }},
+    {Control::SlotButton, [](Program& p, int index, int) { pickNumber(p, index); }},
+    {Control::NumberLabel, [](Program& p, int index, int) { pickNumber(p, index); }},
+    {Control::OperationButton, [](Program& p, int index, int) { applyOperation(p, index); }},
+    {Control::Save, [](Program& p, int, int) { saveClicked(p); }},
+    {Control::Answer, [](Program& p, int, int) { showSolution(p); }},
+}};
+
+constexpr std::array<RouteRow, 3> kValueRoutes{{
+    {Control::CountScroll, [](Program& p, int, int value) { numberCountChanged(p, value); }},
+    {Control::GroupBox, [](Program& p, int index, int value) { operationGroupChanged(p, index, value != 0); }},
+    {Control::RangeOption, [](Program& p, int index, int value) {
+         if (value != 0)
+             rangeChosen(p, index);
+     }},
+}};
+
+template <std::size_t N>
+constexpr const RouteRow* rowOf(const std::array<RouteRow, N>& routes, Control control)
+{
+    for (const RouteRow& row : routes)
+        if (row.control == control)
+            return &row;
+    return nullptr;
+}
+
+// A control has a route exactly when the control table says it sends what
+// the routes take: the intents that acceptsIntent lets through all arrive.
+template <std::size_t N>
+constexpr bool routedAsTheTableSays(const std::array<RouteRow, N>& routes, Sends sends)
+{
+    for (const ControlInfo& info : kControls)
+        if ((rowOf(routes, info.control) != nullptr) != (info.sends == sends))
+            return false;
+    for (std::size_t i = 0; i < N; ++i)
+        if (rowOf(routes, routes[i].control) != &routes[i])
+            return false;
+    return true;
+}
+static_assert(routedAsTheTableSays(kPressRoutes, Sends::Press),
+              "a control that sends a press has no route, or one that sends none has one");
+static_assert(routedAsTheTableSays(kValueRoutes, Sends::Value),
+              "a control that sends a value has no route, or one that sends none has one");
+
+// Only a control the table lets send this reaches here (acceptsIntent).
+template <std::size_t N>
+Route routeOf(const std::array<RouteRow, N>& routes, Control control)
+{
+    const RouteRow* row = rowOf(routes, control);
+    return row ? row->route : [](Program&, int, int) {};
 }
 
 }  // namespace
@@ -154,49 +217,12 @@ void EventRouter::route(const CancelSearch&)
 
 void EventRouter::route(const Press& press)
 {
-    switch (press.control) {
-    case Control::Toolbar: pressToolbarButton(program_, press.index); break;
-    case Control::AnotherExample: newExample(program_); break;
-    case Control::SlotButton:
-    case Control::NumberLabel: pickNumber(program_, press.index); break;
-    case Control::OperationButton: applyOperation(program_, press.index); break;
-    case Control::Save: saveClicked(program_); break;
-    case Control::Answer: showSolution(program_); break;
-    case Control::GamePanel:
-    case Control::SettingsPanel:
-    case Control::HelpPanel:
-    case Control::Preview:
-    case Control::CountScroll:
-    case Control::GroupBox:
-    case Control::RangeOption:
-    case Control::CountLabel:
-    case Control::Solvable: break;
-    }
+    routeOf(kPressRoutes, press.control)(program_, press.index, 1);
 }
 
 void EventRouter::route(const ChangeValue& change)
 {
-    switch (change.control) {
-    case Control::CountScroll: numberCountChanged(program_, change.value); break;
-    case Control::GroupBox: operationGroupChanged(program_, change.index, change.value != 0); break;
-    case Control::RangeOption:
-        if (change.value != 0)
-            rangeChosen(program_, change.index);
-        break;
-    case Control::GamePanel:
-    case Control::SettingsPanel:
-    case Control::HelpPanel:
-    case Control::SlotButton:
-    case Control::NumberLabel:
-    case Control::OperationButton:
-    case Control::Preview:
-    case Control::Answer:
-    case Control::AnotherExample:
-    case Control::Save:
-    case Control::CountLabel:
-    case Control::Toolbar:
-    case Control::Solvable: break;
-    }
+    routeOf(kValueRoutes, change.control)(program_, change.index, change.value);
 }
 
 void EventRouter::route(const GiveCommand& command)

@@ -35,11 +35,4 @@ std::string newExampleAnnouncement(std::string_view plainName, std::string_view 
 // "Исходные числа от -10...10".
 std::string rangeName(std::string_view option);
 
-namespace texts {
-inline constexpr const char* kAnswerDescription = "Число, которое нужно получить";
-inline constexpr const char* kAnotherExampleName = "Другой пример";
-inline constexpr const char* kCountScrollName = "Количество чисел в примере";
-inline constexpr const char* kSaveName = "Записать настройки";
-}  // namespace texts
-
 }  // namespace zivoka

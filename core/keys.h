@@ -4,6 +4,7 @@
 #pragma once
 
 #include "command.h"
+#include "texts.h"
 
 #include <array>
 #include <string_view>
@@ -30,15 +31,15 @@ struct CommandKeys {
 };
 
 inline constexpr std::array<CommandKeys, 9> kCommands{{
-    {Command::Undo, "Undo", "Отменить ход", {"Ctrl+Z", ""}, false},
-    {Command::Redo, "Redo", "Вернуть ход", {"Ctrl+Shift+Z", "Ctrl+Y"}, false},
-    {Command::Hint, "Hint", "Подсказка", {"F4", ""}, true},
-    {Command::CopyExample, "CopyExample", "Скопировать пример", {"Ctrl+C", ""}, true},
-    {Command::OpenExample, "OpenExample", "Открыть пример…", {"Ctrl+O", ""}, false},
-    {Command::PasteExample, "PasteExample", "Вставить пример", {"Ctrl+V", ""}, false},
-    {Command::ExampleOfTheDay, "ExampleOfTheDay", "Пример дня", {"Ctrl+D", ""}, false},
-    {Command::Statistics, "Statistics", "Статистика", {"F6", ""}, true},
-    {Command::ShowSolvable, "ShowSolvable", "Показывать, решается ли пример", {"F7", ""}, false},
+    {Command::Undo, "Undo", texts::kUndoItem, {"Ctrl+Z", ""}, false},
+    {Command::Redo, "Redo", texts::kRedoItem, {"Ctrl+Shift+Z", "Ctrl+Y"}, false},
+    {Command::Hint, "Hint", texts::kHintItem, {"F4", ""}, true},
+    {Command::CopyExample, "CopyExample", texts::kCopyExampleItem, {"Ctrl+C", ""}, true},
+    {Command::OpenExample, "OpenExample", texts::kOpenExampleItem, {"Ctrl+O", ""}, false},
+    {Command::PasteExample, "PasteExample", texts::kPasteExampleItem, {"Ctrl+V", ""}, false},
+    {Command::ExampleOfTheDay, "ExampleOfTheDay", texts::kExampleOfTheDayItem, {"Ctrl+D", ""}, false},
+    {Command::Statistics, "Statistics", texts::kStatisticsItem, {"F6", ""}, true},
+    {Command::ShowSolvable, "ShowSolvable", texts::kShowSolvableItem, {"F7", ""}, false},
 }};
 
 // Every command has its row, in the order of the enumeration.

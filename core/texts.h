@@ -110,6 +110,46 @@ inline std::string systemErrorWords(int error)
     return "системная ошибка " + std::to_string(error);
 }
 
+// Tooltips: %1 what the control is, %2 its key ("Старт (клавиша F2)").
+inline constexpr const char* kWithKey = "%1 (клавиша %2)";
+inline constexpr const char* kSlotTip = "Число в ячейке %1";
+inline constexpr const char* kGamePanelTip =
+    "Правый щелчок или Shift+F10: отменить ход, подсказка, код примера, пример дня, статистика";
+inline constexpr const char* kAnswerTip = "Ответ. Решение: правый щелчок или клавиша %1";
+inline constexpr const char* kAnotherExampleTip = "Другой пример, без ответа на этот";
+
+// The game panel's menu, item by item.
+inline constexpr const char* kUndoItem = "Отменить ход";
+inline constexpr const char* kRedoItem = "Вернуть ход";
+inline constexpr const char* kHintItem = "Подсказка";
+inline constexpr const char* kCopyExampleItem = "Скопировать пример";
+inline constexpr const char* kOpenExampleItem = "Открыть пример…";
+inline constexpr const char* kPasteExampleItem = "Вставить пример";
+inline constexpr const char* kExampleOfTheDayItem = "Пример дня";
+inline constexpr const char* kStatisticsItem = "Статистика";
+inline constexpr const char* kShowSolvableItem = "Показывать, решается ли пример";
+
+// What a screen reader hears of the board, beside what the controls show.
+inline constexpr const char* kAnswerDescription = "Число, которое нужно получить";
+inline constexpr const char* kAnotherExampleName = "Другой пример";
+inline constexpr const char* kCountScrollName = "Количество чисел в примере";
+inline constexpr const char* kSaveName = "Записать настройки";
+inline constexpr const char* kSlotName = "Ячейка %1: %2, %3";
+inline constexpr const char* kMarkAWords = "выбрано первым, A";
+inline constexpr const char* kMarkBWords = "выбрано вторым, B";
+inline constexpr const char* kMarkFree = "свободно";
+inline constexpr const char* kMarkNone = "пусто";
+inline constexpr const char* kNumberValueName = "Число %1: %2";
+inline constexpr const char* kAnswerValueName = "Ответ: %1";
+inline constexpr const char* kPreviewValueName = "%1: %2";
+inline constexpr const char* kOperationGivesName = "%1, получится %2";
+inline constexpr const char* kOperationRefusedName = "%1, нельзя";
+inline constexpr const char* kNotAllowed = "нельзя";
+inline constexpr const char* kNewExampleAnnouncement = "%1. Новый пример, ответ %2";
+inline constexpr const char* kOperationDescription = "Применить действие «%1» к числам A и B";
+inline constexpr const char* kPicksDescription = ": A = %1, выбрано первым, B = %2, выбрано вторым";
+inline constexpr const char* kRangeName = "Исходные числа от %1";
+
 // "числа" after 3 and 4, "чисел" after 5 to 10.
 inline const char* numbersWord(int count)
 {

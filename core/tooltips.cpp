@@ -4,6 +4,7 @@
 #include "keys.h"
 #include "layout.h"
 #include "operation.h"
+#include "texts.h"
 
 #include <cctype>
 #include <string_view>
@@ -14,12 +15,12 @@ namespace {
 
 std::string withKey(std::string_view what, std::string_view key)
 {
-    return std::string(what) + " (клавиша " + std::string(key) + ")";
+    return texts::fill(texts::kWithKey, {std::string(what), std::string(key)});
 }
 
 std::string slotTip(int slot)
 {
-    return withKey("Число в ячейке " + std::to_string(slot + 1), std::string(1, keys::slotKey(slot)));
+    return withKey(texts::fill(texts::kSlotTip, {std::to_string(slot + 1)}), std::string(1, keys::slotKey(slot)));
 }
 
 // An operation's letter key is named as the player types it: "r", not "R".
@@ -46,11 +47,11 @@ std::string tooltipOf(Control control, int index)
         return {};
     switch (control) {
     case Control::GamePanel:
-        return "Правый щелчок или Shift+F10: отменить ход, подсказка, код примера, пример дня, статистика";
+        return texts::kGamePanelTip;
     case Control::SlotButton: return slotTip(index);
     case Control::OperationButton: return operationTip(index);
-    case Control::Answer: return "Ответ. Решение: правый щелчок или клавиша " + std::string(keys::kSolution);
-    case Control::AnotherExample: return "Другой пример, без ответа на этот";
+    case Control::Answer: return texts::fill(texts::kAnswerTip, {std::string(keys::kSolution)});
+    case Control::AnotherExample: return texts::kAnotherExampleTip;
     case Control::Toolbar: return index >= 1 ? toolbarTip(index) : std::string();
     case Control::SettingsPanel:
     case Control::HelpPanel:
