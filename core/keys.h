@@ -7,6 +7,7 @@
 #include "texts.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace zivoka::keys {
@@ -42,6 +43,15 @@ inline constexpr std::array<CommandKeys, 9> kCommands{{
     {Command::ShowSolvable, "ShowSolvable", texts::kShowSolvableItem, {"F7", ""}, false},
 }};
 
+// The command the key table names so: "Undo"; none for any other name.
+constexpr std::optional<Command> commandNamed(std::string_view name)
+{
+    for (const CommandKeys& entry : kCommands)
+        if (entry.name == name)
+            return entry.command;
+    return std::nullopt;
+}
+
 // Every command has its row, in the order of the enumeration.
 constexpr bool everyCommandHasItsKeys()
 {
@@ -51,5 +61,15 @@ constexpr bool everyCommandHasItsKeys()
     return kCommands.size() == static_cast<std::size_t>(Command::ShowSolvable) + 1;
 }
 static_assert(everyCommandHasItsKeys(), "the key table has one row per command, in order");
+
+// The page sends a command by its name: each name is one command's.
+constexpr bool everyNameFindsItsCommand()
+{
+    for (const CommandKeys& entry : kCommands)
+        if (commandNamed(entry.name) != entry.command)
+            return false;
+    return !commandNamed("").has_value();
+}
+static_assert(everyNameFindsItsCommand(), "two commands share a name, or one has none");
 
 }  // namespace zivoka::keys

@@ -21,7 +21,7 @@
   const doors = {
     zivoka_press: ["string"],
     zivoka_change: ["string", "number"],
-    zivoka_command: ["number", "string"],
+    zivoka_command: ["string", "string"],
     zivoka_answer: ["number", "number", "string"],
     zivoka_cancel: [],
     zivoka_hint_found: ["number", "string"],
@@ -57,7 +57,7 @@
 
   const press = (id) => send("zivoka_press", id);
   const change = (id, value) => send("zivoka_change", id, value);
-  const command = (number) => send("zivoka_command", number, clipboard);
+  const command = (name) => send("zivoka_command", name, clipboard);
   const blocked = () => boxes.isOpen() || ended || !game;
 
   // A click on a control of the page: a button is pressed, a box or an
@@ -100,7 +100,7 @@
       clipboard = event.clipboardData ? event.clipboardData.getData("text") : clipboard;
       event.preventDefault();
       const paste = window.zivokaData.keys.commands.find((entry) => entry.keys.includes("Ctrl+V"));
-      if (paste) command(paste.command);
+      if (paste) command(paste.name);
     });
   }
 

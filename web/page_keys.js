@@ -34,12 +34,10 @@ window.zivokaKeys = (function () {
   function playKey(key, event, act) {
     const name = keyName(key, event);
     const plain = !event.ctrlKey && !event.metaKey && !event.altKey;
-    const operation = data.keys.operations.findIndex((k) => k.toUpperCase() === name);
-    if (plain && /^[0-9]$/.test(key)) act.press("SlotButton_" + (Number(key) + 9) % 10);
-    else if (plain && operation >= 0) act.press("OperationButton_" + operation);
-    else if (name === data.keys.start) act.press("Toolbar_1");
-    else if (name === data.keys.help) act.press("Toolbar_3");
-    else if (name === data.keys.solution) act.press("Answer");
+    const operation = data.keys.operations.find((entry) => entry.key.toUpperCase() === name);
+    const pressed = data.keys.presses.find((entry) => entry.key === name);
+    if (plain && operation) act.press(operation.element);
+    else if (pressed && (plain || name.length > 1)) act.press(pressed.element);
     else if (name === "Shift+F10" || key === "ContextMenu") act.menu();
     else if (name === "Escape") act.cancel();
     else {
@@ -47,7 +45,7 @@ window.zivokaKeys = (function () {
       if (!command) return "";
       // The paste event that follows brings the text with it.
       if (name === "Ctrl+V") return "browser";
-      act.command(command.command);
+      act.command(command.name);
     }
     return "played";
   }

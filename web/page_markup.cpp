@@ -370,15 +370,27 @@ std::string controlsMarkup()
 
 std::string pageData()
 {
-    std::string keys = "{\"start\":" + jsonString(keys::kStart) + ",\"help\":" + jsonString(keys::kHelp) +
-                       ",\"solution\":" + jsonString(keys::kSolution) + ",\"operations\":[";
+    // Each key that presses a control, with the element it presses, so that
+    // the page's keys follow the tables as the window's do.
+    std::string presses;
+    const auto pressed = [&presses](std::string_view key, Control control, int index) {
+        presses += std::string(presses.empty() ? "" : ",") + "{\"key\":" + jsonString(key) +
+                   ",\"element\":" + jsonString(elementId(control, index)) + "}";
+    };
+    for (int slot = 0; slot < kMaxNumberCount; ++slot)
+        pressed(std::string(1, keys::slotKey(slot)), Control::SlotButton, slot);
+    for (int button = 1; button <= layout::kToolbarButtonCount; ++button)
+        if (const std::string_view key = layout::kToolbarButtons[static_cast<std::size_t>(button - 1)].key; !key.empty())
+            pressed(key, Control::Toolbar, button);
+    pressed(keys::kSolution, Control::Answer, 0);
+    std::string operations;
     for (const OperationInfo& info : kOperations)
-        keys += (info.operation == Operation::Add ? "" : ",") + jsonString(info.key);
-    keys += "],\"commands\":[";
+        operations += std::string(operations.empty() ? "" : ",") + "{\"key\":" + jsonString(info.key) +
+                      ",\"element\":" + jsonString(elementId(Control::OperationButton, indexOf(info.operation))) + "}";
+    std::string keys = "{\"presses\":[" + presses + "],\"operations\":[" + operations + "],\"commands\":[";
     for (const keys::CommandKeys& entry : keys::kCommands) {
         keys += entry.command == keys::kCommands.front().command ? "{" : ",{";
-        keys += "\"command\":" + std::to_string(static_cast<int>(entry.command)) + ",\"name\":" +
-                jsonString(entry.name) + ",\"text\":" +
+        keys += "\"name\":" + jsonString(entry.name) + ",\"text\":" +
                 jsonString(entry.menuText) + ",\"separator\":" + (entry.separatorBefore ? "true" : "false") +
                 ",\"keys\":[";
         std::string list;

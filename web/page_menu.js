@@ -34,13 +34,13 @@ window.zivokaMenu = (function () {
     const button = document.createElement("button");
     button.type = "button";
     button.setAttribute("role", "menuitem");
-    button.dataset.command = String(entry.command);
+    button.dataset.command = entry.name;
     button.innerHTML = "<span></span><kbd></kbd>";
     button.firstChild.textContent = entry.text;
     button.lastChild.textContent = entry.keys.join(", ");
     // The keys once more for a screen reader, in the names the web gives them.
     button.setAttribute("aria-keyshortcuts", entry.keys.map((keys) => keys.replace(/\bCtrl\+/g, "Control+")).join(" "));
-    button.addEventListener("click", () => { close(); command(entry.command); });
+    button.addEventListener("click", () => { close(); command(entry.name); });
     // The item under the pointer is the menu's current item, as in the
     // window's menus: one item lit, and the arrows go on from it.
     button.addEventListener("pointermove", () => {
@@ -62,7 +62,7 @@ window.zivokaMenu = (function () {
     });
   }
 
-  // Opens at the page's point x, y; command(number) runs the chosen item.
+  // Opens at the page's point x, y; command(name) runs the chosen item.
   function open(x, y, command) {
     close();
     before = document.activeElement;

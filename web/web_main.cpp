@@ -5,6 +5,7 @@
 #include "app/hint_text.h"
 #include "app/view_json.h"
 #include "engine/hint.h"
+#include "core/keys.h"
 #include "core/memory_surface.h"
 #include "core/program.h"
 #include "core/random_source.h"
@@ -76,10 +77,12 @@ EMSCRIPTEN_KEEPALIVE void zivoka_change(WebGame* game, const char* id, int value
     game->surface.change(id, value);
 }
 
-// The clipboard's text comes with the command.
-EMSCRIPTEN_KEEPALIVE void zivoka_command(WebGame* game, int command, const char* clipboard)
+// The command by its name in the key table, the clipboard's text with it; a
+// name the table does not hold is no command.
+EMSCRIPTEN_KEEPALIVE void zivoka_command(WebGame* game, const char* name, const char* clipboard)
 {
-    game->surface.give(static_cast<zivoka::Command>(command), clipboard != nullptr ? clipboard : "");
+    if (const auto command = zivoka::keys::commandNamed(name != nullptr ? name : ""))
+        game->surface.give(*command, clipboard != nullptr ? clipboard : "");
 }
 
 // The answer to question prompt: the button, and the text typed, or none where the player cancelled.

@@ -126,7 +126,7 @@ TEST_F(ScriptedExample, PutsTheShuffledExampleOnTheGamePanel)
             EXPECT_EQ(surface.caption(Control::SlotButton, slot), ">");
         }
     }
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < kOperationCount; ++k) {
         SCOPED_TRACE(k);
         EXPECT_FALSE(surface.enabled(Control::OperationButton, k));
         EXPECT_EQ(surface.caption(Control::Preview, k), "");
@@ -144,7 +144,7 @@ TEST_F(ScriptedExample, OperationRowsFollowAnyNonZeroFlag)
     } cases[] = {{{3, 0, 0, 1}, false, false}, {{3, 1, 1, 1}, true, true}, {{3, 0, 1, 1}, false, true}};
     for (const auto& c : cases) {
         run(c.settings, concat({{0.5f, 0.5f, rForOp(Operation::Add), 0.5f, rForOp(Operation::Add)}, unmovedShuffle()}));
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < kOperationCount; ++k) {
             const bool expected = k < 2 || (k < 4 ? c.mulDivShown : c.rootPowShown);
             EXPECT_EQ(surface.visible(Control::OperationButton, k), expected) << k;
             EXPECT_EQ(surface.visible(Control::Preview, k), expected) << k;

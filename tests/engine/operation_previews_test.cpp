@@ -32,7 +32,7 @@ TEST_P(PreviewTable, ShowEachResultOrXAndEnableExactlyTheOfferedOperations)
     ASSERT_TRUE(pick(1));
 
     EXPECT_EQ(previews(), c.previews);
-    for (int k = 0; k < 6; ++k)
+    for (int k = 0; k < kOperationCount; ++k)
         EXPECT_EQ(surface.enabled(Control::OperationButton, k), surface.caption(Control::Preview, k) != "X") << k;
 }
 

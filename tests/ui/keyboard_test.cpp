@@ -186,7 +186,7 @@ TEST_F(WindowKeys, TabRunsThroughNumbersOperationsAndAnotherExample)
     std::vector<QWidget*> order;
     for (int slot = 0; slot < 10; ++slot)
         order.push_back(surface.widget(Control::SlotButton, slot));
-    for (int k = 0; k < 6; ++k)
+    for (int k = 0; k < kOperationCount; ++k)
         order.push_back(surface.widget(Control::OperationButton, k));
     order.push_back(surface.widget(Control::AnotherExample));
     order.front()->setFocus();
@@ -258,7 +258,7 @@ TEST_F(WindowKeys, ScreenReadersHearWhatEachControlIs)
     program.state.answer = 35;
     surface.apply(renderView(program));
     const char* operations[] = {"Сложение", "Вычитание", "Умножение", "Деление", "Степень", "Корень"};
-    for (int k = 0; k < 6; ++k)  // no picks: nothing to preview
+    for (int k = 0; k < kOperationCount; ++k)  // no picks: nothing to preview
         EXPECT_EQ(accessibleName(surface.widget(Control::OperationButton, k)), operations[k]);
     EXPECT_EQ(accessibleName(surface.widget(Control::Answer)), "Ответ: 35");
     EXPECT_EQ(accessibleName(surface.widget(Control::GamePanel)), "Игра");

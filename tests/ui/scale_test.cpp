@@ -51,7 +51,7 @@ TEST_F(DoubleScale, EveryPictureHasTwoDevicePixelsToALogicalOne)
         EXPECT_EQ(pixmap.size(), label->size() * kScale) << name;
     }
     std::vector<std::pair<QAbstractButton*, QSize>> buttons;
-    for (int k = 0; k < 6; ++k)
+    for (int k = 0; k < kOperationCount; ++k)
         buttons.emplace_back(qobject_cast<QAbstractButton*>(surface.widget(Control::OperationButton, k)), QSize(48, 48));
     for (int i = 1; i <= 4; ++i)
         buttons.emplace_back(qobject_cast<QAbstractButton*>(surface.widget(Control::Toolbar, i)), QSize(24, 24));

@@ -70,9 +70,9 @@ protected:
         auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
         const int roll = below(100);
         if (roll < 45)
-            return clickInReach(Control::SlotButton, below(10));
+            return clickInReach(Control::SlotButton, below(kMaxNumberCount));
         if (roll < 70)
-            return clickInReach(Control::OperationButton, below(6));
+            return clickInReach(Control::OperationButton, below(kOperationCount));
         if (roll < 78) {
             // Exit is rarely pressed, and rarely answered yes.
             const int button = roll == 77 && below(4) == 0 ? indexOf(ToolbarButton::Exit) : 1 + below(3);
