@@ -2,6 +2,9 @@
 // The page's markup and its layout data, written from the layout table.
 #include "page_markup.h"
 
+#include "intro_paper.h"
+#include "page_data.h"
+
 #include "core/json_text.h"
 #include "core/keys.h"
 #include "core/layout.h"
@@ -34,14 +37,6 @@ std::string px(int value)
 std::string boxStyle(const layout::PixelRect& box)
 {
     return "left:" + px(box.left) + ";top:" + px(box.top) + ";width:" + px(box.width) + ";height:" + px(box.height);
-}
-
-std::string boxJson(std::string_view name, std::string_view parent, const layout::PixelRect& box, bool intro)
-{
-    return "{\"name\":" + jsonString(name) + ",\"parent\":" + jsonString(parent) +
-           ",\"left\":" + std::to_string(box.left) + ",\"top\":" + std::to_string(box.top) +
-           ",\"width\":" + std::to_string(box.width) + ",\"height\":" + std::to_string(box.height) +
-           ",\"intro\":" + (intro ? "true" : "false") + "}";
 }
 
 // The faces the window's font stands for, not the font itself: that is a
@@ -261,62 +256,6 @@ std::string fitToScreen(int width, int height)
            "))) + 0.0001, 0.001)";
 }
 
-// A length to a thousandth of a pixel, the fewest digits that say it.
-std::string decimal(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.10g", std::round(value * 1000) / 1000 + 0.0);
-    return text;
-}
-
-std::string svgColour(layout::Colour colour)
-{
-    return "rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," +
-           std::to_string(colour.blue) + ")";
-}
-
-// The paper's grid lines one way across a board of that extent, at the
-// picture's scale and from its edge, on either side of it as far as the board goes.
-std::string gridLines(int pictureEdge, double scale, int extent, int length, bool vertical)
-{
-    const layout::Paper& paper = layout::kPaper;
-    const double first = pictureEdge + (paper.firstLine + 0.5) * scale;
-    const double step = paper.cell * scale;
-    std::string path;
-    for (double at = first - std::floor(first / step) * step; at < extent; at += step)
-        path += vertical ? "M" + decimal(at) + " 0V" + std::to_string(length)
-                         : "M0 " + decimal(at) + "H" + std::to_string(length);
-    return path;
-}
-
-std::string svgStroke(layout::Colour colour, double width, const std::string& path)
-{
-    return "<path fill='none' stroke='" + svgColour(colour) + "' stroke-width='" + decimal(width) + "' d='" + path +
-           "'/>";
-}
-
-// The paper the intro screen is printed on, under the whole board at the
-// scale and place the arrangement draws the picture, as a data URL: where
-// the board is larger than the picture, its squares and its margin go on
-// past the picture's edges, as a vector, as sharp as the screen is fine.
-std::string paperUnder(const touch::Arrangement& arrangement)
-{
-    const layout::Paper& paper = layout::kPaper;
-    const layout::PixelRect& intro = arrangement.intro;
-    const double across = static_cast<double>(intro.width) / pixels(layout::kClientWidth);
-    const double down = static_cast<double>(intro.height) / pixels(layout::kClientHeight);
-    const std::string width = std::to_string(arrangement.width), height = std::to_string(arrangement.height);
-    // The margin's pen covers the pixels the window's picture at twice the scale gives it.
-    const double margin = intro.left + (paper.marginLine + paper.marginWidth / 2) * across;
-    const std::string svg =
-        "<svg xmlns='http://www.w3.org/2000/svg' width='" + width + "' height='" + height + "'><rect width='" + width +
-        "' height='" + height + "' fill='" + svgColour(paper.sheet) + "'/>" +
-        svgStroke(paper.grid, across, gridLines(intro.left, across, arrangement.width, arrangement.height, true)) +
-        svgStroke(paper.grid, down, gridLines(intro.top, down, arrangement.height, arrangement.width, false)) +
-        svgStroke(paper.margin, paper.marginWidth * across, "M" + decimal(margin) + " 0V" + height) + "</svg>";
-    return "url(\"data:image/svg+xml," + svg + "\")";
-}
-
 // Each touch arrangement within its media query: the board's size and zoom,
 // the intro screen's picture where the arrangement draws it on its paper, the controls.
 std::string touchArrangements()
@@ -366,58 +305,6 @@ std::string controlsMarkup()
     }
     closePanel(html, openPanel);
     return html;
-}
-
-std::string pageData()
-{
-    // Each key that presses a control, with the element it presses, so that
-    // the page's keys follow the tables as the window's do.
-    std::string presses;
-    const auto pressed = [&presses](std::string_view key, Control control, int index) {
-        presses += std::string(presses.empty() ? "" : ",") + "{\"key\":" + jsonString(key) +
-                   ",\"element\":" + jsonString(elementId(control, index)) + "}";
-    };
-    for (int slot = 0; slot < kMaxNumberCount; ++slot)
-        pressed(std::string(1, keys::slotKey(slot)), Control::SlotButton, slot);
-    for (int button = 1; button <= layout::kToolbarButtonCount; ++button)
-        if (const std::string_view key = layout::kToolbarButtons[static_cast<std::size_t>(button - 1)].key; !key.empty())
-            pressed(key, Control::Toolbar, button);
-    pressed(keys::kSolution, Control::Answer, 0);
-    std::string operations;
-    for (const OperationInfo& info : kOperations)
-        operations += std::string(operations.empty() ? "" : ",") + "{\"key\":" + jsonString(info.key) +
-                      ",\"element\":" + jsonString(elementId(Control::OperationButton, indexOf(info.operation))) + "}";
-    std::string keys = "{\"presses\":[" + presses + "],\"operations\":[" + operations + "],\"commands\":[";
-    for (const keys::CommandKeys& entry : keys::kCommands) {
-        keys += entry.command == keys::kCommands.front().command ? "{" : ",{";
-        keys += "\"name\":" + jsonString(entry.name) + ",\"text\":" +
-                jsonString(entry.menuText) + ",\"separator\":" + (entry.separatorBefore ? "true" : "false") +
-                ",\"keys\":[";
-        std::string list;
-        for (std::string_view key : entry.keys)
-            if (!key.empty())
-                list += (list.empty() ? "" : ",") + jsonString(key);
-        keys += list + "]}";
-    }
-    keys += "]}";
-    const std::string buttons = "{\"yes\":" + jsonString(texts::kYes) + ",\"no\":" + jsonString(texts::kNo) +
-                                ",\"ok\":" + jsonString(texts::kOk) + ",\"cancel\":" + jsonString(texts::kCancel) +
-                                "}";
-    return "{\"title\":" + jsonString(texts::kWindowTitle) + ",\"keys\":" + keys + ",\"buttons\":" + buttons +
-           ",\"busyDelayMs\":" + std::to_string(kBusyCursorDelayMs) + "}";
-}
-
-std::string layoutJson()
-{
-    std::string json = "[";
-    for (const Place& place : layout::kPlaces) {
-        json += json.size() > 1 ? ",\n" : "\n";
-        json += boxJson(place.name, place.parent, layout::pixelRectOf(place), place.intro);
-    }
-    for (int i = 0; i < layout::kToolbarButtonCount; ++i)
-        json += ",\n" + boxJson(layout::controlName("Toolbar", i + 1), "Toolbar",
-                                layout::kToolbarButtons[static_cast<std::size_t>(i)].pixels, false);
-    return json + "\n]\n";
 }
 
 std::string showDrawnAhead(std::string page, const std::vector<std::string>& pictures)

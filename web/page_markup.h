@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The browser page written from the layout table: its controls' markup, the
-// data its script reads (keys, button texts, control names), and the
-// controls' rectangles in pixels.
+// The browser page written from the layout table: its controls' markup and
+// its template filled in.
 #pragma once
 
 #include <optional>
@@ -16,10 +15,6 @@ std::string escapeMarkup(std::string_view text);
 
 // Every control of the layout, each where the layout puts it.
 std::string controlsMarkup();
-// What the page's script needs to know of the game: a JSON object.
-std::string pageData();
-// Every control's name, kind, parent and rectangle in pixels: a JSON array.
-std::string layoutJson();
 
 // The page template with its marks filled in and without its comments; empty
 // where a mark is missing.

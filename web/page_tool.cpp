@@ -3,6 +3,7 @@
 // the page's controls stand where the desktop window's do, and lists each
 // control's rectangle in pixels for the test that compares the two.
 //   page_tool TEMPLATE PAGE LAYOUT_JSON [PICTURE_DRAWN_AHEAD | TOOLBAR_PICTURE.svg]...
+#include "page_data.h"
 #include "page_markup.h"
 
 #include <cstdio>
