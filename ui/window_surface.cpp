@@ -13,6 +13,8 @@
 #include "window_texts.h"
 #include "window_placement.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -121,34 +123,49 @@ void WindowSurface::sendFromPlayer(const Intent& intent)
         send(intent);
 }
 
+// Every element of a control that sends something tells the game through
+// its widget's own signal, as the control table says what it sends: a
+// button's click, a scroll bar's new value, a box checked, an option chosen.
+// A label sends nothing on the window: a number is picked by its slot's
+// button and the solution asked for by a right click on the answer.
 void WindowSurface::connectEvents()
 {
-    const WindowWidgets& w = window_.widgets();
-    for (int i = 0; i < kMaxNumberCount; ++i)
-        connect(w.numberButtons[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { sendFromPlayer(Press{Control::SlotButton, i}); });
-    for (int k = 0; k < kOperationCount; ++k)
-        connect(w.operationButtons[static_cast<std::size_t>(k)], &QPushButton::clicked, this,
-                [this, k] { sendFromPlayer(Press{Control::OperationButton, k}); });
-    connect(w.anotherExampleButton, &QPushButton::clicked, this,
-            [this] { sendFromPlayer(Press{Control::AnotherExample, 0}); });
-    connect(w.saveButton, &QPushButton::clicked, this, [this] { sendFromPlayer(Press{Control::Save, 0}); });
-    connect(w.countScrollBar, &QScrollBar::valueChanged, this,
-            [this](int value) { sendFromPlayer(ChangeValue{Control::CountScroll, 0, value}); });
-    for (int i = 0; i < static_cast<int>(w.groupBoxes.size()); ++i)
-        connect(w.groupBoxes[static_cast<std::size_t>(i)], &QCheckBox::toggled, this,
-                [this, i](bool checked) { sendFromPlayer(ChangeValue{Control::GroupBox, i, checked ? 1 : 0}); });
-    for (int j = 0; j < kRangeCount; ++j)
-        connect(w.rangeOptions[static_cast<std::size_t>(j)], &QRadioButton::toggled, this, [this, j](bool chosen) {
-            if (chosen)
-                sendFromPlayer(ChangeValue{Control::RangeOption, j, 1});
-        });
+    for (const ControlInfo& info : kControls)
+        for (int i = 0; i < info.elements; ++i)
+            connectElement(info, i, widgets_[static_cast<std::size_t>(info.control)][static_cast<std::size_t>(i)]);
     // An announcement lasts while the player stays on the control.
     connect(qApp, &QApplication::focusChanged, this, [](QWidget* old, QWidget*) { endAnnouncement(old); });
-    connect(w.toolbar, &Toolbar::buttonClicked, this,
-            [this](int index) { sendFromPlayer(Press{Control::Toolbar, index}); });
-    w.answerLabel->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(w.answerLabel, &QLabel::customContextMenuRequested, this, &WindowSurface::askForSolution);
+    QLabel* answer = window_.widgets().answerLabel;
+    answer->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(answer, &QLabel::customContextMenuRequested, this, &WindowSurface::askForSolution);
+}
+
+void WindowSurface::connectElement(const ControlInfo& info, int index, QWidget* widget)
+{
+    const Control control = info.control;
+    switch (info.sends) {
+    case Sends::Nothing: return;
+    case Sends::Press:
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, control, index] { sendFromPlayer(Press{control, index}); });
+        return;
+    case Sends::Value:
+        if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
+            connect(slider, &QAbstractSlider::valueChanged, this,
+                    [this, control, index](int value) { sendFromPlayer(ChangeValue{control, index, value}); });
+        } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+            // Of a group of options only the one chosen says so; the one left is no change of the player's.
+            connect(option, &QAbstractButton::toggled, this, [this, control, index](bool chosen) {
+                if (chosen)
+                    sendFromPlayer(ChangeValue{control, index, 1});
+            });
+        } else if (auto* box = qobject_cast<QAbstractButton*>(widget)) {
+            connect(box, &QAbstractButton::toggled, this,
+                    [this, control, index](bool checked) { sendFromPlayer(ChangeValue{control, index, checked ? 1 : 0}); });
+        }
+        return;
+    }
 }
 
 void WindowSurface::giveCommand(Command command)

@@ -43,6 +43,7 @@ public:
 private:
     void mapWidgets();
     void connectEvents();
+    void connectElement(const ControlInfo& info, int index, QWidget* widget);
     void sendFromPlayer(const Intent& intent);
     void applyElement(Control control, int index, const ElementView& element);
     void showWindow();
