@@ -29,7 +29,6 @@ Toolbar::Toolbar(qreal dpr, QWidget* parent) : QWidget(parent)
         tool->setIcon(svgIcon(QStringLiteral(":/") + toQString(face.picture), kToolbarIconSize, dpr));
         tool->setText(toQString(face.caption));
         buttons_[n] = tool;
-        connect(tool, &QToolButton::clicked, this, [this, i] { emit buttonClicked(i + 1); });
     }
 }
 

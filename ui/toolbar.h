@@ -25,9 +25,6 @@ public:
     // Buttons are numbered from 1, as the logic numbers them.
     QToolButton* button(int index) const;
 
-signals:
-    void buttonClicked(int index);
-
 private:
     std::array<QToolButton*, kButtonCount> buttons_{};
 };
