@@ -182,6 +182,17 @@ View startingView()
     return view;
 }
 
+// Said on the control the keyboard goes to once a new example is dealt: its
+// own words, then the answer, in one announcement for every surface.
+Announcement newExampleWords(const Program& program, const View& view)
+{
+    if (program.examplesDealt == 0 || !view.focus.target)
+        return {program.examplesDealt, {}};
+    const ElementView& target = view.at(view.focus.target->control, view.focus.target->index);
+    return {program.examplesDealt, newExampleAnnouncement(target.name.empty() ? target.caption : target.name,
+                                                          numberText(program.state.answer))};
+}
+
 View renderView(const Program& program)
 {
     static const View starting = startingView();
@@ -192,8 +203,7 @@ View renderView(const Program& program)
     if (program.prompt)
         view.prompt = program.prompt->prompt;
     view.focus = {program.focus.id, focusTarget(view, program.focus.target)};
-    if (program.examplesDealt > 0)
-        view.announcement = {program.examplesDealt, numberText(program.state.answer)};
+    view.announcement = newExampleWords(program, view);
     view.clipboard = {program.clipboard.id, program.clipboard.text};
     view.busy = program.hintSearch.has_value();
     view.windowShown = program.windowShown;

@@ -253,7 +253,8 @@ KeptAside keepAside(const std::string& directory)
 {
     const std::string record = pathIn(directory, kStatisticsFileName);
     for (int n = 1; n <= 100; ++n) {
-        const std::string aside = pathIn(directory, std::string(kDamagedName) + (n == 1 ? "" : "-" + std::to_string(n)));
+        const std::string suffix = n == 1 ? "" : "-" + std::to_string(n);
+        const std::string aside = pathIn(directory, std::string(kDamagedName) + suffix);
         if (::link(record.c_str(), aside.c_str()) == 0)
             return {aside, 0};
         if (errno == EEXIST)

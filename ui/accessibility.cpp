@@ -43,16 +43,10 @@ void nameForScreenReaders(QWidget* widget, const ElementView& element)
         widget->setAccessibleDescription(description);
 }
 
-QString announcement(const QWidget& control, std::string_view answer)
+void announce(QWidget& control, std::string_view words)
 {
-    return toQString(newExampleAnnouncement(plainName(control).toStdString(), answer));
-}
-
-void announce(QWidget& control, std::string_view answer)
-{
-    const QString words = announcement(control, answer);
     control.setProperty(kPlainName, plainName(control));
-    rename(&control, words);
+    rename(&control, toQString(words));
 }
 
 void endAnnouncement(QWidget* widget)

@@ -15,10 +15,8 @@ namespace zivoka::ui {
 // The element's name and description; where the view gives no name, its caption names it.
 void nameForScreenReaders(QWidget* widget, const ElementView& element);
 // A new example, said on the control the keyboard goes to, as Qt 6.4 has no
-// announcements of its own: its name with the new answer, until the keyboard leaves it.
-void announce(QWidget& control, std::string_view answer);
-// The words of that announcement, to be said while the keyboard stays on the control.
-QString announcement(const QWidget& control, std::string_view answer);
+// announcements of its own: the view's words for it, until the keyboard leaves it.
+void announce(QWidget& control, std::string_view words);
 // The focus moved: a name that carried an announcement is plain again.
 void endAnnouncement(QWidget* widget);
 // The name the view gave, without an announcement said on it.

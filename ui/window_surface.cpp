@@ -161,8 +161,9 @@ void WindowSurface::connectElement(const ControlInfo& info, int index, QWidget* 
                     sendFromPlayer(ChangeValue{control, index, 1});
             });
         } else if (auto* box = qobject_cast<QAbstractButton*>(widget)) {
-            connect(box, &QAbstractButton::toggled, this,
-                    [this, control, index](bool checked) { sendFromPlayer(ChangeValue{control, index, checked ? 1 : 0}); });
+            connect(box, &QAbstractButton::toggled, this, [this, control, index](bool checked) {
+                sendFromPlayer(ChangeValue{control, index, checked ? 1 : 0});
+            });
         }
         return;
     }
@@ -293,7 +294,7 @@ void WindowSurface::moveKeyboardFocus(const View& view, const View* before, bool
     if (newExample && move)
         announce(*target, view.announcement.text);
     else if (newExample && focus != nullptr && focus == target)
-        announcer_->say(announcement(*focus, view.announcement.text));
+        announcer_->say(toQString(view.announcement.text));
     else if (focus != nullptr && focus == target && repeatsTargetsWords(view, before))
         announcer_->say(toQString(view.at(view.focus.target->control, view.focus.target->index).name));
     else if (!move && before != nullptr)

@@ -93,11 +93,7 @@ void WebSurface::moveFocus(const View& view, const View* before)
     if (!view.focus.target)
         return;
     const ElementRef target = *view.focus.target;
-    const ElementView& element = view.at(target.control, target.index);
-    std::string announcement;
-    if (announcesNewExample(view, before))
-        announcement = newExampleAnnouncement(element.name.empty() ? element.caption : element.name,
-                                              view.announcement.text);
+    const std::string announcement = announcesNewExample(view, before) ? view.announcement.text : std::string();
     pageMoveFocus(elementId(target.control, target.index).c_str(), focusMoved(view, before) ? 1 : 0,
                   announcement.c_str(), repeatsTargetsWords(view, before) ? 1 : 0);
 }

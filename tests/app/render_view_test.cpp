@@ -93,7 +93,10 @@ TEST_F(RenderView, TheGamePanelShowsTheBoardItsMarksAndTheRowsItsSettingsAllow)
     EXPECT_EQ(view.at(Control::Answer).name, "Ответ: 35");
     EXPECT_EQ(view.at(Control::SlotButton, 1).name, "Ячейка 2: -2, свободно");
     EXPECT_EQ(view.at(Control::NumberLabel, 2).name, "Число 3: 8");
-    EXPECT_EQ(view.announcement, (Announcement{1, "35"}));
+    EXPECT_EQ(view.announcement.id, 1u);
+    EXPECT_EQ(view.announcement.text, "Старт. Новый пример, ответ 35")
+        << "the words of the control the keyboard goes to (the board laid here leaves it on Старт), "
+           "then the answer";
     EXPECT_EQ(view.focus.target, (ElementRef{Control::Toolbar, 1})) << "the game sent the keyboard nowhere else";
 }
 
