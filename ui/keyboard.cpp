@@ -75,6 +75,18 @@ void bindSolutionKey(QWidget& window, const WindowWidgets& widgets, const std::f
     widgets.answerLabel->setToolTip(toQString(tooltipOf(Control::Answer, 0)));
 }
 
+// Return and Enter press the button the keyboard is on, as Space does, as
+// they do on the page and in the game's boxes.
+void bindReturnToTheFocusedButton(QWidget& window)
+{
+    for (const QKeyCombination key : {QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::Key_Enter),
+                                      QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), &window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, &window, [&window] { clickWhenReachable(window.focusWidget()); });
+    }
+}
+
 void setTabOrder(const WindowWidgets& widgets)
 {
     QWidget* previous = widgets.numberButtons[0];
@@ -98,6 +110,7 @@ void installKeyboardPlay(QWidget& window, const WindowWidgets& widgets, const st
     bindOperationKeys(window, widgets);
     bindToolbarKeys(window, widgets);
     bindSolutionKey(window, widgets, askForSolution);
+    bindReturnToTheFocusedButton(window);
     setTabOrder(widgets);
 }
 

@@ -129,7 +129,8 @@ sleep 2
 # Settings and exit have no key: Tab reaches them on the toolbar.
 press Tab
 hear "the next toolbar button" "^Настройки push button" >/dev/null
-press space
+# Return presses the button the keyboard is on, as Space does.
+press Return
 hear "the settings panel's first control" "Количество чисел в примере" >/dev/null
 # Settings changed by keys, each heard with its new value, the keyboard
 # staying on it; each is put back, so that the example below has five numbers.

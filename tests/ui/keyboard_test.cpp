@@ -88,6 +88,24 @@ TEST_F(WindowKeys, EachKeyClicksItsButton)
         EXPECT_EQ(press(k.key, k.modifiers), (Events{{k.control, k.index}})) << QTest::toString(QKeySequence(k.key));
 }
 
+// Return and Enter press the button the keyboard is on, as Space does.
+TEST_F(WindowKeys, ReturnPressesTheFocusedButton)
+{
+    const struct {
+        Control control;
+        int index;
+    } buttons[] = {{Control::Toolbar, 2}, {Control::SlotButton, 3}, {Control::OperationButton, 1},
+                   {Control::AnotherExample, 0}};
+    for (const auto& b : buttons) {
+        surface.widget(b.control, b.index)->setFocus();
+        for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::KeyboardModifiers{}},
+                                             std::pair{Qt::Key_Enter, Qt::KeyboardModifiers{Qt::KeypadModifier}}})
+            EXPECT_EQ(press(key, modifiers), (Events{{b.control, b.index}})) << elementId(b.control, b.index);
+    }
+    surface.widget(Control::NumberLabel, 0)->setFocus();
+    EXPECT_EQ(press(Qt::Key_Return), Events{}) << "a label is no button to press";
+}
+
 TEST_F(WindowKeys, TheCommandsKeysAndTheGamePanelsMenuAreTheSameActions)
 {
     const struct {
