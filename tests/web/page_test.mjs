@@ -9,7 +9,7 @@
 // ZIVOKA_CHROMIUM (the browser; else chromium on PATH).
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { accessSync, constants, cpSync, mkdirSync, mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
+import { accessSync, constants, cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { delimiter, join } from "node:path";
@@ -1174,6 +1174,14 @@ describe("the page", () => {
       await without.close();
       rmSync(folder, { recursive: true, force: true });
     }
+  });
+
+  test("keeps every file of the built page in its service worker's list, so that nothing is fetched offline", () => {
+    const worker = readFileSync(join(process.env.ZIVOKA_PAGE, "service_worker.js"), "utf8");
+    const listed = JSON.parse(/const pageFiles = (\[.*\]);/.exec(worker)[1]);
+    // The worker itself is the browser's to keep; the font's licence is read, not played.
+    const played = readdirSync(process.env.ZIVOKA_PAGE).filter((name) => !["service_worker.js", "sans-licence.txt"].includes(name));
+    assert.deepEqual([...listed].sort(), ["./", ...played].sort());
   });
 
   test("starts and plays offline after the first visit", async () => {
