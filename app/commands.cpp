@@ -4,10 +4,14 @@
 
 #include "core/example_code.h"
 #include "core/number_text.h"
+#include "core/operation.h"
 #include "core/texts.h"
+#include "engine/board.h"
 #include "engine/example_generator.h"
 #include "engine/hint.h"
 #include "engine/move_history.h"
+#include "engine/number_picking.h"
+#include "engine/solution.h"
 
 #include <ctime>
 #include <utility>
@@ -64,10 +68,34 @@ void showStatistics(Program& program)
     showMessage(program, std::move(text), texts::kStatisticsTitle, kStyleInformation);
 }
 
+// The merge a move made, in the solution's words: "7 + 5".
+std::string mergeWords(const Move& move)
+{
+    const auto operation = operationAt(move.operation);
+    return operation ? operationText(*operation, operandOf(move.before, move.slotA), operandOf(move.before, move.slotB))
+                     : std::string();
+}
+
+// Ctrl+Z: the picks dropped, else the last merge taken back; what it took
+// back is said, since the board shows only the numbers it gave back.
+void takeBackOneMove(Program& program)
+{
+    const bool picks = program.state.pickState != PickState::NothingPicked;
+    const std::optional<Move> last =
+        program.progress.undo.empty() ? std::nullopt : std::optional<Move>(program.progress.undo.back());
+    if (!undoMove(program))
+        say(program, texts::kNothingToUndo);
+    else if (picks)
+        say(program, texts::kPicksDropped);
+    else if (last)
+        say(program, texts::fill(texts::kMoveTakenBack, {mergeWords(*last)}));
+}
+
 // The indicator by the answer, on or off; off, nothing of it stays.
 void toggleSolvable(Program& program)
 {
     program.showSolvable = !program.showSolvable;
+    program.solvableSaid.reset();
     program.solvable.reset();
     program.solvableSearch.reset();
 }
@@ -139,8 +167,11 @@ std::string statisticsReport(const Statistics& statistics)
 void giveCommand(Program& program, Command command, const std::string& clipboard)
 {
     switch (command) {
-    case Command::Undo: undoMove(program); break;
-    case Command::Redo: redoMove(program); break;
+    case Command::Undo: takeBackOneMove(program); break;
+    case Command::Redo:
+        if (!redoMove(program))
+            say(program, texts::kNothingToRedo);
+        break;
     case Command::Hint: askForHint(program); break;
     case Command::CopyExample: copyExample(program); break;
     case Command::OpenExample: askForCode(program); break;

@@ -210,9 +210,15 @@ void EventRouter::found(std::uint32_t search, const HintAnswer& answer)
     redraw();
 }
 
+// Escape: the hint searched for is no longer wanted, and the picks on the
+// board in front are dropped.
 void EventRouter::route(const CancelSearch&)
 {
     forgetHint(program_);
+    if (program_.panel == Panel::Game && program_.state.pickState != PickState::NothingPicked) {
+        cancelPicks(program_);
+        say(program_, texts::kPicksDropped);
+    }
 }
 
 void EventRouter::route(const Press& press)

@@ -205,6 +205,7 @@ View renderView(const Program& program)
     view.focus = {program.focus.id, focusTarget(view, program.focus.target)};
     view.announcement = newExampleWords(program, view);
     view.clipboard = {program.clipboard.id, program.clipboard.text};
+    view.spoken = {program.spoken.id, program.spoken.text};
     view.busy = program.hintSearch.has_value();
     view.windowShown = program.windowShown;
     view.ended = program.ended;

@@ -51,6 +51,8 @@ public:
     // The player's key or menu command; false where it cannot be given now,
     // as for a command of the game panel while the panel is hidden.
     bool give(Command command);
+    // The player's Escape.
+    void escape() { send(CancelSearch{}); }
 
     // Every control element's caption, visibility, enabled state, value and
     // screen-reader words, a line each: two surfaces that show the same have the same lines.

@@ -31,6 +31,14 @@ struct ClipboardText {
     std::string text;
 };
 
+// Words said once, when their id is new.
+struct SpokenWords {
+    std::uint32_t id = 0;
+    std::string text;
+
+    bool operator==(const SpokenWords&) const = default;
+};
+
 // Where the keyboard goes next: the control whose new state the player
 // should hear. Moved there once, when its id is new; Tab takes it on from there.
 struct FocusRequest {
@@ -72,6 +80,11 @@ struct Program {
     // Counts the examples dealt: a new one is announced to a screen reader.
     std::uint32_t examplesDealt = 0;
     ClipboardText clipboard;
+    // Words a screen reader says once, wherever the keyboard is: what a key
+    // did where nothing on the board shows it, or why it did nothing.
+    SpokenWords spoken;
+    // The indicator's last value said, so that it is said only as it changes.
+    std::optional<bool> solvableSaid;
     FocusRequest focus;
     // The hint being searched for; none once it is answered or no longer wanted.
     std::optional<HintSearch> hintSearch;
@@ -122,6 +135,11 @@ inline void boardChanged(Program& program)
 inline void moveFocus(Program& program, Control control, int index = 0)
 {
     program.focus = {program.focus.id + 1, {control, index}};
+}
+
+inline void say(Program& program, std::string text)
+{
+    program.spoken = {program.spoken.id + 1, std::move(text)};
 }
 
 inline void putOnClipboard(Program& program, std::string text)

@@ -129,6 +129,13 @@ inline constexpr const char* kExampleOfTheDayItem = "Пример дня";
 inline constexpr const char* kStatisticsItem = "Статистика";
 inline constexpr const char* kShowSolvableItem = "Показывать, решается ли пример";
 
+// Said where a key did something the board does not show, or nothing.
+inline constexpr const char* kNothingToUndo = "Нечего отменить";
+inline constexpr const char* kNothingToRedo = "Нечего вернуть";
+inline constexpr const char* kPicksDropped = "Выбор снят";
+// %1 the merge taken back, in the solution's words: "7 + 5".
+inline constexpr const char* kMoveTakenBack = "Ход отменён: %1";
+
 // What a screen reader hears of the board, beside what the controls show.
 inline constexpr const char* kAnswerDescription = "Число, которое нужно получить";
 inline constexpr const char* kAnotherExampleName = "Другой пример";

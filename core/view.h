@@ -62,6 +62,8 @@ struct View {
     FocusView focus;
     Announcement announcement;
     ClipboardWrite clipboard;
+    // Said once, when its id is new, wherever the keyboard is.
+    Announcement spoken;
     // A search runs: a surface shows it is busy once it takes kBusyCursorDelayMs.
     bool busy = false;
     bool windowShown = false;

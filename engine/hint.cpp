@@ -179,6 +179,11 @@ void showWhetherSolvable(Program& program, std::uint32_t search, const HintAnswe
         return;
     program.solvableSearch.reset();
     program.solvable = answer.reachable;
+    // Said as it changes, and once as it is first known: a sighted player sees the mark change.
+    if (program.solvableSaid != program.solvable) {
+        program.solvableSaid = program.solvable;
+        say(program, answer.reachable ? texts::kSolvableYesName : texts::kSolvableNoName);
+    }
 }
 
 void showHint(Program& program)

@@ -236,6 +236,12 @@ void WindowSurface::apply(const View& view)
     if (view.clipboard.id != (before ? before->clipboard.id : 0))
         QGuiApplication::clipboard()->setText(toQString(view.clipboard.text));
     moveKeyboardFocus(view, before ? &*before : nullptr, hadFocus != nullptr && hadFocus != window_.focusWidget());
+    if (view.spoken.id != (before ? before->spoken.id : 0))
+        saying_.append(toQString(view.spoken.text));
+    // A screen reader says only the last notification of a step: what this
+    // view has to say is said as one, in order.
+    if (!saying_.isEmpty())
+        announcer_->say(std::exchange(saying_, {}).join(QStringLiteral(". ")));
     if (view.ended) {
         window_.close();
         return;
@@ -294,9 +300,9 @@ void WindowSurface::moveKeyboardFocus(const View& view, const View* before, bool
     if (newExample && move)
         announce(*target, view.announcement.text);
     else if (newExample && focus != nullptr && focus == target)
-        announcer_->say(toQString(view.announcement.text));
+        saying_.append(toQString(view.announcement.text));
     else if (focus != nullptr && focus == target && repeatsTargetsWords(view, before))
-        announcer_->say(toQString(view.at(view.focus.target->control, view.focus.target->index).name));
+        saying_.append(toQString(view.at(view.focus.target->control, view.focus.target->index).name));
     else if (!move && before != nullptr)
         sayChangedName(*before, view, focus);
     if (move)
@@ -313,7 +319,7 @@ void WindowSurface::sayChangedName(const View& before, const View& view, const Q
             if (widget(info.control, i) == focus) {
                 const ElementView& now = view.at(info.control, i);
                 if (!now.name.empty() && now.name != before.at(info.control, i).name)
-                    announcer_->say(toQString(now.name));
+                    saying_.append(toQString(now.name));
                 return;
             }
 }

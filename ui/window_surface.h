@@ -6,6 +6,7 @@
 #include "core/surface.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -62,6 +63,7 @@ private:
     // A search shows the busy cursor once it has run for a while.
     QTimer* busyDelay_ = nullptr;
     Announcer* announcer_ = nullptr;
+    QStringList saying_;  // what the view being applied has to say
     bool busyCursor_ = false;
 };
 

@@ -46,14 +46,20 @@ window.zivokaDraw = (function () {
 
   // The page's live line: a screen reader says what is put on it. The browser
   // tells it nothing of words put on the line that it already shows, so those
-  // are put back once the line has been seen empty.
+  // are put back once the line has been seen empty. Words said in one step of
+  // the game are put on it as one, in order, as a screen reader may say only
+  // the last words of a step.
   let saying = 0;
+  let step = null;
   function say(name) {
     const line = byId("said");
     const said = ++saying;
+    // The step ends with the next key or touch, or once the page is idle again.
+    if (step === null) setTimeout(() => { step = null; }, 0);
+    step = step === null ? name : step + ". " + name;
     const words = document.createElement("span");
-    words.textContent = name;
-    if (line.textContent !== name) {
+    words.textContent = step;
+    if (line.textContent !== step) {
       line.replaceChildren(words);
       return;
     }
@@ -109,8 +115,8 @@ window.zivokaDraw = (function () {
   // one who plays with the mouse or by touch sees no ring move, as on the window.
   let playedByKeys = false;
   // Either also starts a new step: nothing has just arrived.
-  document.addEventListener("keydown", () => { playedByKeys = true; arrived = null; }, true);
-  document.addEventListener("pointerdown", () => { playedByKeys = false; arrived = null; }, true);
+  document.addEventListener("keydown", () => { playedByKeys = true; arrived = null; step = null; }, true);
+  document.addEventListener("pointerdown", () => { playedByKeys = false; arrived = null; step = null; }, true);
 
   // The game's control the keyboard is on: a check box's or an option's box
   // stands for the box with its words, which carries the control's name.
@@ -262,5 +268,5 @@ window.zivokaDraw = (function () {
   }
 
   return { setCaption, setName, setDescription, setVisible, setEnabled, setValue, listenToScrollBar, valueOf,
-           visible, reachable, moveFocus };
+           visible, reachable, moveFocus, say };
 })();

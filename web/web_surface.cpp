@@ -33,6 +33,11 @@ EM_JS(void, pageMoveFocus, (const char* id, int moved, const char* announcement,
 });
 EM_JS(void, pageBusy, (int busy), { zivokaPage.busy(busy !== 0); });
 EM_JS(void, pageSetClipboard, (const char* text), { zivokaPage.setClipboard(UTF8ToString(text)); });
+// Said after what the controls say of themselves in the same step, as the window does.
+EM_JS(void, pageSay, (const char* words), {
+    const text = UTF8ToString(words);
+    queueMicrotask(() => zivokaPage.say(text));
+});
 // Shows the question and returns at once: its answer comes back through zivoka_answer.
 EM_JS(void, pageAsk, (unsigned id, int text, const char* words, const char* title, int icon, int yesNo,
                       const char* focus), {
@@ -78,6 +83,8 @@ void WebSurface::apply(const View& view)
         return;
     }
     moveFocus(view, before ? &*before : nullptr);
+    if (view.spoken.id != (before ? before->spoken.id : 0))
+        pageSay(view.spoken.text.c_str());
     if (view.prompt && (!before || before->prompt != view.prompt)) {
         const Prompt& p = *view.prompt;
         const std::string focus = view.focus.target ? elementId(view.focus.target->control, view.focus.target->index) : "";

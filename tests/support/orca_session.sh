@@ -163,6 +163,12 @@ hear "the code's example" "^(notification )?Ячейка 1: 39, свободно
 heard_once "the code's example" "Новый пример, ответ -57"
 
 # Five numbers, as a new player has them: each merge takes slot 1 and the next.
+# Escape drops a pick, and says so.
+press 1
+hear "a pick to drop" "Ячейка 1: 39, выбрано первым, A" >/dev/null
+press Escape
+hear "the pick dropped" "Выбор снят" >/dev/null
+
 for second in 2 3 4 5; do
   press 1
   hear "the first pick" "Ячейка 1: -?[0-9]+, выбрано первым, A" >/dev/null
@@ -177,8 +183,11 @@ for second in 2 3 4 5; do
     "$PROBE" group 1
     press Control+z
     hear "the merge taken back, on the Russian layout" "Ячейка 1: 39, свободно" >/dev/null
+    hear "which merge was taken back" "Ход отменён: 39 \+ 0" >/dev/null
     press Control+y
     hear "the merge done again, on the Russian layout" "Ячейка 1: $result, свободно" >/dev/null
+    press Control+y
+    hear "nothing more to make again" "Нечего вернуть" >/dev/null
     "$PROBE" group 0
   elif [ "$second" = 5 ]; then
     press space

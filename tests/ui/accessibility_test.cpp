@@ -162,7 +162,8 @@ TEST_F(ScreenReader, AMergeTakenBackToTheNumberItMadeIsSaidAgain)
     EXPECT_EQ(shown(Control::NumberLabel, 1), "0") << "the merge is taken back";
     EXPECT_EQ(QApplication::focusWidget(), first);
     EXPECT_TRUE(notice->isVisible());
-    EXPECT_EQ(nameOf(notice), "Ячейка 1: 13, свободно");
+    EXPECT_EQ(nameOf(notice), "Ячейка 1: 13, свободно. Ход отменён: 13 + 0")
+        << "the slot's words again, then what was taken back, as one";
 }
 
 // "Записать" is disabled once it has saved: Qt would hand the keyboard to the

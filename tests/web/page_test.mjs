@@ -1476,7 +1476,7 @@ describe("the page", () => {
     await page.keyboard.press("Control+z");
     assert.equal(await text(page, "NumberLabel_1"), "0", "the merge is taken back");
     assert.equal(await page.evaluate(() => document.activeElement.id), "SlotButton_0");
-    assert.equal(await text(page, "said"), slot);
+    assert.equal(await text(page, "said"), slot + ". Ход отменён: 13 + 0", "the slot's words again, then what was taken back");
     assert.deepEqual(page.problems, []);
   });
 
