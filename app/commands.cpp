@@ -176,7 +176,11 @@ void giveCommand(Program& program, Command command, const std::string& clipboard
     case Command::CopyExample: copyExample(program); break;
     case Command::OpenExample: askForCode(program); break;
     case Command::PasteExample: pasteExample(program, clipboard); break;
-    case Command::ExampleOfTheDay: openExampleOfTheDay(program, localDate()); break;
+    case Command::ExampleOfTheDay:
+        openExampleOfTheDay(program, localDate());
+        // The board looks as any new example's: the words say whose it is.
+        say(program, texts::kExampleOfTheDayItem);
+        break;
     case Command::Statistics: showStatistics(program); break;
     case Command::ShowSolvable: toggleSolvable(program); break;
     }

@@ -166,6 +166,7 @@ void EventRouter::handle(const Intent& intent)
 {
     if (!acceptsIntent(view_, intent))
         return;
+    program_.spokenBefore = program_.spoken.id;
     // Verdicts a save could not keep are tried again first, so that a box
     // this event opens tells how they stand now.
     keepStatistics(program_);
@@ -201,6 +202,8 @@ void EventRouter::found(std::uint32_t search, const HintAnswer& answer)
 {
     if (program_.ended)
         return;
+    // The view of the step that asked is drawn already: the answer's words are a step of their own.
+    program_.spokenBefore = program_.spoken.id;
     if (program_.hintSearch && program_.hintSearch->id == search)
         showHintAnswer(program_, search, answer);
     else if (program_.solvableSearch && program_.solvableSearch->id == search)

@@ -83,6 +83,7 @@ struct Program {
     // Words a screen reader says once, wherever the keyboard is: what a key
     // did where nothing on the board shows it, or why it did nothing.
     SpokenWords spoken;
+    std::uint32_t spokenBefore = 0;  // the spoken words' id as the step under way began
     // The indicator's last value said, so that it is said only as it changes.
     std::optional<bool> solvableSaid;
     FocusRequest focus;
@@ -137,9 +138,13 @@ inline void moveFocus(Program& program, Control control, int index = 0)
     program.focus = {program.focus.id + 1, {control, index}};
 }
 
+// Words said in one step are said as one, in order.
 inline void say(Program& program, std::string text)
 {
-    program.spoken = {program.spoken.id + 1, std::move(text)};
+    if (program.spoken.id != program.spokenBefore)
+        program.spoken.text += ". " + text;
+    else
+        program.spoken = {program.spoken.id + 1, std::move(text)};
 }
 
 inline void putOnClipboard(Program& program, std::string text)
