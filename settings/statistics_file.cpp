@@ -126,16 +126,16 @@ FileRead readRecordFile(const std::string& path)
     if (!S_ISREG(status.st_mode))
         return {{}, S_ISDIR(status.st_mode) ? EISDIR : EINVAL};
     FileRead read;
-    std::string buffer(64 * 1024, '\0');
+    char buffer[4096];
     while (read.text.size() < kLargestRead) {
-        const ssize_t n = ::read(fd.get(), buffer.data(), std::min(buffer.size(), kLargestRead - read.text.size()));
+        const ssize_t n = ::read(fd.get(), buffer, std::min(sizeof buffer, kLargestRead - read.text.size()));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return {{}, errno};
         if (n == 0)
             return read;
-        read.text.append(buffer.data(), static_cast<std::size_t>(n));
+        read.text.append(buffer, static_cast<std::size_t>(n));
     }
     char more;
     ssize_t n;
