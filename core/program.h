@@ -35,8 +35,6 @@ struct ClipboardText {
 struct SpokenWords {
     std::uint32_t id = 0;
     std::string text;
-
-    bool operator==(const SpokenWords&) const = default;
 };
 
 // Where the keyboard goes next: the control whose new state the player

@@ -357,9 +357,9 @@ void clearStaleTemporaries(const std::string& directory)
 {
     if (directory.empty())
         return;
-    const FileDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // A game saving now holds the lock, and its temporary file is no stale one.
-    if (fd.valid() && lockWithinPatience(fd.get(), LOCK_EX, std::chrono::milliseconds(0)) == 0)
+    const DirectoryLock lock(directory, std::chrono::milliseconds(0));
+    if (lock.error() == 0)
         removeStaleTemporaries(directory);
 }
 
