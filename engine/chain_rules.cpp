@@ -2,53 +2,11 @@
 // The rules an example is built by.
 #include "chain_rules.h"
 
-#include "game_limits.h"
+#include "operations/operation_table.h"
 
 #include <cmath>
 
 namespace zivoka {
-
-namespace {
-
-constexpr float kLimit = static_cast<float>(kResultLimit);  // compared in single precision
-
-std::optional<float> tryPower(float t, float& v, NumberRange range, RandomSource& random)
-{
-    if (v <= 0.0f)
-        return std::nullopt;
-    // Exponents are kept small enough that a power of anything above 1 can
-    // still pass the size test; a base of 1 or -1 takes any exponent.
-    if (std::fabs(t) == 1.0f)
-        v = static_cast<float>(drawBelow(random, range.rangeMax) + 1);
-    else if (std::fabs(t) > 1.0f)
-        v = static_cast<float>(drawBelow(random, kPowerExponentCap) + 1);
-    const double p = std::pow(static_cast<double>(t), static_cast<double>(v));
-    if (std::fabs(p) > static_cast<double>(kLimit))
-        return std::nullopt;
-    return static_cast<float>(p);
-}
-
-std::optional<float> tryRoot(float t, float v)
-{
-    if (t < 0.0f || v <= 0.0f)
-        return std::nullopt;
-    const double q = std::pow(static_cast<double>(t), 1.0 / static_cast<double>(v));
-    if (q != std::floor(q))
-        return std::nullopt;
-    return static_cast<float>(q);
-}
-
-std::optional<float> tryDivide(float t, float v)
-{
-    if (v == 0.0f)
-        return std::nullopt;
-    const float q = t / v;
-    if (q != std::floor(q))
-        return std::nullopt;
-    return q;
-}
-
-}  // namespace
 
 NumberRange rangeFor(std::uint8_t rangeIndex)
 {
@@ -81,24 +39,7 @@ std::optional<float> tryOperation(Operation operation, float t, float& v, const 
 {
     if (!operationAllowed(settings, operation))
         return std::nullopt;
-    switch (operation) {
-    case Operation::Add: {
-        const float sum = t + v;
-        return sum > kLimit ? std::nullopt : std::optional<float>(sum);
-    }
-    case Operation::Subtract: {
-        const float difference = t - v;
-        return difference < -kLimit ? std::nullopt : std::optional<float>(difference);
-    }
-    case Operation::Multiply: {
-        const float product = t * v;
-        return std::fabs(product) > kLimit ? std::nullopt : std::optional<float>(product);
-    }
-    case Operation::Divide: return tryDivide(t, v);
-    case Operation::Power: return tryPower(t, v, range, random);
-    case Operation::Root: return tryRoot(t, v);
-    }
-    return std::nullopt;
+    return rulesOf(operation).buildStep(t, v, range, random);
 }
 
 }  // namespace zivoka

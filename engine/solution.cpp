@@ -4,31 +4,13 @@
 
 #include "core/number_text.h"
 #include "core/texts.h"
+#include "operations/operation_table.h"
 
 namespace zivoka {
 
-namespace {
-
-// A negative number after an operator reads better in parentheses: "5 − (-3)".
-std::string operand(float value)
-{
-    const std::string text = numberText(value);
-    return value < 0 ? "(" + text + ")" : text;
-}
-
-}  // namespace
-
 std::string operationText(Operation operation, float a, float b)
 {
-    switch (operation) {
-    case Operation::Power: return numberText(a) + texts::kPowerWords + operand(b);
-    case Operation::Root: return texts::kRootWords + numberText(b) + texts::kRootOfWords + numberText(a);
-    case Operation::Add:
-    case Operation::Subtract:
-    case Operation::Multiply:
-    case Operation::Divide: break;
-    }
-    return numberText(a) + " " + std::string(infoOf(operation).symbol) + " " + operand(b);
+    return rulesOf(operation).words(a, b);
 }
 
 std::string solutionText(const ExampleChain& chain)

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+// The values each part of a board can end on: one bit set over the 16-bit
+// range per part (a mask of the numbers' places), with its negation beside
+// it, and the few facts about each set that the operations' rules ask for.
+// The reach table fills them; each operation's rule adds to them.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace zivoka {
+
+class ValueSets {
+public:
+    static constexpr int kMin = -32768;
+    static constexpr int kMax = 32767;
+    // How often a rule that fills a set a little at a time looks whether the range it fills is full.
+    static constexpr int kStepsBetweenChecks = 16;
+
+    // The first and last words of a bit set that hold a value.
+    struct Words {
+        int low = 0;
+        int high = -1;
+    };
+    // What a finished part holds, beside its bits.
+    struct Facts {
+        Words words;
+        Words negatedWords;
+        int count = 0;
+        bool hasEven = false;
+        bool hasOdd = false;
+        bool hasPositive = false;
+    };
+
+    explicit ValueSets(unsigned parts);
+
+    const Facts& facts(unsigned part) const { return facts_[part]; }
+    std::uint64_t* bits(unsigned part) { return &bits_[static_cast<std::size_t>(part) * kWords]; }
+    const std::uint64_t* bits(unsigned part) const { return &bits_[static_cast<std::size_t>(part) * kWords]; }
+    const std::uint64_t* negated(unsigned part) const { return &negated_[static_cast<std::size_t>(part) * kWords]; }
+
+    bool has(unsigned part, int value) const;
+    bool holdsAll(unsigned part, int low, int high) const;
+    void set(unsigned part, int value);
+    // Sets value + shift for every value of the source whose result lies within [low, high].
+    void orShifted(unsigned into, const std::uint64_t* source, Words from, int shift, int low, int high);
+    // Works out the part's facts and its negated set, once its bits are all set.
+    void finish(unsigned part);
+
+    // The lowest value of the part within [low, high] that holds() accepts.
+    template <class Holds>
+    std::optional<int> firstIn(unsigned part, int low, int high, Holds holds) const;
+    template <class Visit>
+    void forEachIn(unsigned part, int low, int high, Visit visit) const
+    {
+        firstIn(part, low, high, [&](int value) {
+            visit(value);
+            return false;
+        });
+    }
+
+private:
+    static constexpr int kOffset = 32768;
+    static constexpr int kWords = 65536 / 64;
+
+    std::uint64_t* negatedToWrite(unsigned part) { return &negated_[static_cast<std::size_t>(part) * kWords]; }
+
+    std::vector<std::uint64_t> bits_;
+    std::vector<std::uint64_t> negated_;
+    std::vector<Facts> facts_;
+};
+
+template <class Holds>
+std::optional<int> ValueSets::firstIn(unsigned part, int low, int high, Holds holds) const
+{
+    low = std::max(low, kMin);
+    high = std::min(high, kMax);
+    if (low > high)
+        return std::nullopt;
+    const Facts& p = facts_[part];
+    const int first = std::max((low + kOffset) >> 6, p.words.low);
+    const int last = std::min((high + kOffset) >> 6, p.words.high);
+    const std::uint64_t* words = bits(part);
+    for (int w = first; w <= last; ++w) {
+        std::uint64_t word = words[w];
+        while (word != 0) {
+            const int value = w * 64 + std::countr_zero(word) - kOffset;
+            word &= word - 1;
+            if (value >= low && value <= high && holds(value))
+                return value;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace zivoka
