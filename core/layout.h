@@ -122,7 +122,7 @@ struct Place {
 };
 
 // The window's controls, parents before their children.
-inline constexpr std::array<Place, 68> kPlaces{{
+inline constexpr auto kPlaces = std::to_array<Place>({
     {"Toolbar", "", Kind::Toolbar, {0, 0, 5865, 750}, Font::Small, "", "", Align::TopLeft, Ink::Plain, false, false},
 
     // The intro screen.
@@ -199,7 +199,7 @@ inline constexpr std::array<Place, 68> kPlaces{{
     {"HelpFirstLine", "HelpPanel", Kind::Label, {240, 360, 4455, 255}, Font::Small, "У Вас есть ответ и числа, из которых он получился.", "", Align::TopCenter, Ink::Plain, false, false},
     {"HelpSecondLine", "HelpPanel", Kind::Label, {240, 720, 4455, 375}, Font::Small, "Используя математические действия составьте пример.", "", Align::TopLeft, Ink::Plain, true, false},
     {"HelpPicture", "HelpPanel", Kind::Picture, {2160, 1200, 360, 360}, Font::SmallBold, "", "help.svg", Align::Center, Ink::Plain, false, false},
-}};
+});
 
 // Controls that do not start unchecked and enabled. Addition and subtraction
 // are always allowed: their box is shown checked and cannot be changed.

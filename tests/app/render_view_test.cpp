@@ -3,6 +3,7 @@
 #include "app/render_view.h"
 
 #include "core/texts.h"
+#include "support/board_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -79,16 +80,16 @@ TEST_F(RenderView, TheGamePanelShowsTheBoardItsMarksAndTheRowsItsSettingsAllow)
     } cases[] = {{{0, 0, 0, 1}, "110000"}, {{0, 1, 0, 1}, "111100"}, {{0, 0, 1, 1}, "110011"}, {{0, 1, 1, 1}, "111111"}};
     for (const auto& c : cases) {
         lay({7, -2, 8}, 35, c.settings);
-        EXPECT_EQ(shown(Control::OperationButton, 6), c.rows);
-        EXPECT_EQ(shown(Control::Preview, 6), c.rows);
+        EXPECT_EQ(shown(Control::OperationButton, kOperationCount), c.rows);
+        EXPECT_EQ(shown(Control::Preview, kOperationCount), c.rows);
     }
     const View view = renderView(program);
     EXPECT_TRUE(view.at(Control::GamePanel).visible);
     EXPECT_EQ(row(Control::NumberLabel, 3), "7|-2|8");
     EXPECT_EQ(row(Control::SlotButton, 3), ">|>|>");
     EXPECT_EQ(shown(Control::SlotButton, 10), "1110000000");
-    EXPECT_EQ(enabled(Control::OperationButton, 6), "000000") << "nothing picked, nothing to apply";
-    EXPECT_EQ(row(Control::Preview, 6), "|||||");
+    EXPECT_EQ(enabled(Control::OperationButton, kOperationCount), test::noOperationEnabled()) << "nothing picked, nothing to apply";
+    EXPECT_EQ(row(Control::Preview, kOperationCount), test::noPreviews());
     EXPECT_EQ(view.at(Control::Answer).caption, "35");
     EXPECT_EQ(view.at(Control::Answer).name, "Ответ: 35");
     EXPECT_EQ(view.at(Control::SlotButton, 1).name, "Ячейка 2: -2, свободно");
@@ -107,13 +108,13 @@ TEST_F(RenderView, BothPicksShowTheirMarksAndWhatEachOperationWouldGive)
     program.state.pickState = PickState::APicked;
     program.state.slotA = 0;
     EXPECT_EQ(row(Control::SlotButton, 3), "A|>|>");
-    EXPECT_EQ(row(Control::Preview, 6), "|||||");
+    EXPECT_EQ(row(Control::Preview, kOperationCount), test::noPreviews());
     program.state.pickState = PickState::BothPicked;
     program.state.slotB = 2;
     program.state.previews = {{{true, 9}, {true, 5}, {true, 14}, {}, {true, 49}, {}}};
     EXPECT_EQ(row(Control::SlotButton, 3), "A|>|B");
-    EXPECT_EQ(row(Control::Preview, 6), "9|5|14|X|49|X");
-    EXPECT_EQ(enabled(Control::OperationButton, 6), "111010");
+    EXPECT_EQ(row(Control::Preview, kOperationCount), "9|5|14|X|49|X");
+    EXPECT_EQ(enabled(Control::OperationButton, kOperationCount), "111010");
     const View view = renderView(program);
     EXPECT_EQ(view.at(Control::OperationButton, 3).name, "Деление, нельзя");
     EXPECT_EQ(view.at(Control::OperationButton, 4).name, "Степень, получится 49");

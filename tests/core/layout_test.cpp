@@ -41,16 +41,15 @@ TEST(LayoutTable, EveryControlFitsInsideWhatHoldsIt)
     }
 }
 
-TEST(LayoutTable, ControlArraysHaveEveryElementTheLogicAddresses)
+// The build proves every element of the control table placed; this is the
+// other way round: the layout has no element past a control's last.
+TEST(LayoutTable, ControlArraysHaveNoElementPastTheirLast)
 {
-    const struct {
-        const char* base;
-        int count;
-    } arrays[] = {{"SlotButton", 10}, {"NumberLabel", 10}, {"OperationButton", 6}, {"Preview", 6}, {"GroupBox", 2}, {"RangeOption", 3}};
-    for (const auto& array : arrays) {
-        for (int i = 0; i < array.count; ++i)
-            EXPECT_TRUE(layout::placeOf(layout::controlName(array.base, i))) << array.base << "_" << i;
-        EXPECT_FALSE(layout::placeOf(layout::controlName(array.base, array.count))) << array.base;
+    for (const ControlInfo& info : kControls) {
+        if (!info.array || info.control == Control::Toolbar)  // the toolbar's buttons are named by their pictures
+            continue;
+        EXPECT_TRUE(layout::placeOf(layout::controlName(info.name, info.elements - 1))) << info.name;
+        EXPECT_FALSE(layout::placeOf(layout::controlName(info.name, info.elements))) << info.name;
     }
     EXPECT_EQ(layout::controlName("Answer", -1), "Answer");
 }

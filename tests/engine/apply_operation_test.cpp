@@ -42,8 +42,8 @@ TEST_F(Applying, TheResultLandsInTheLowerSlotAndTheOtherDisappears)
         EXPECT_FALSE(surface.visible(Control::NumberLabel, upper));
         EXPECT_TRUE(surface.visible(Control::SlotButton, lower));
         EXPECT_EQ(marks(), ">>>>") << "hidden slots are marked free too";
-        EXPECT_EQ(enabledOperations(), "000000");
-        EXPECT_EQ(previews(), "|||||");
+        EXPECT_EQ(enabledOperations(), test::noOperationEnabled());
+        EXPECT_EQ(previews(), test::noPreviews());
         EXPECT_EQ(program.state.pickState, PickState::NothingPicked);
         EXPECT_EQ(program.state.remaining, 3);
         EXPECT_TRUE(surface.messages().empty());

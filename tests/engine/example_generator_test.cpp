@@ -130,8 +130,9 @@ TEST_F(ScriptedExample, PutsTheShuffledExampleOnTheGamePanel)
         SCOPED_TRACE(k);
         EXPECT_FALSE(surface.enabled(Control::OperationButton, k));
         EXPECT_EQ(surface.caption(Control::Preview, k), "");
-        EXPECT_EQ(surface.visible(Control::OperationButton, k), k < 4);
-        EXPECT_EQ(surface.visible(Control::Preview, k), k < 4);
+        const bool rootOrPower = kOperations[static_cast<std::size_t>(k)].group == OperationGroup::RootPow;
+        EXPECT_EQ(surface.visible(Control::OperationButton, k), !rootOrPower);
+        EXPECT_EQ(surface.visible(Control::Preview, k), !rootOrPower);
     }
 }
 
@@ -145,7 +146,9 @@ TEST_F(ScriptedExample, OperationRowsFollowAnyNonZeroFlag)
     for (const auto& c : cases) {
         run(c.settings, concat({{0.5f, 0.5f, rForOp(Operation::Add), 0.5f, rForOp(Operation::Add)}, unmovedShuffle()}));
         for (int k = 0; k < kOperationCount; ++k) {
-            const bool expected = k < 2 || (k < 4 ? c.mulDivShown : c.rootPowShown);
+            const OperationGroup group = kOperations[static_cast<std::size_t>(k)].group;
+            const bool expected = group == OperationGroup::Always ||
+                                  (group == OperationGroup::MulDiv ? c.mulDivShown : c.rootPowShown);
             EXPECT_EQ(surface.visible(Control::OperationButton, k), expected) << k;
             EXPECT_EQ(surface.visible(Control::Preview, k), expected) << k;
         }

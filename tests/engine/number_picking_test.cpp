@@ -15,8 +15,8 @@ struct PickCase {
     std::vector<int> clicks;
     const char* marks;
     PickState pickState;
-    const char* enabled;   // the six operation buttons
-    const char* previews;
+    std::string enabled;   // the operation buttons, a digit each
+    std::string previews;
 };
 
 void PrintTo(const PickCase& c, std::ostream* out)
@@ -42,15 +42,15 @@ TEST_P(Picking, MarksPicksMovesAndCancels)
 INSTANTIATE_TEST_SUITE_P(
     Sequences, Picking,
     ::testing::Values(
-        PickCase{"first_pick_previews_nothing", {2}, ">>A>", PickState::APicked, "000000", "|||||"},
-        PickCase{"clicking_A_again_changes_nothing", {2, 2}, ">>A>", PickState::APicked, "000000", "|||||"},
+        PickCase{"first_pick_previews_nothing", {2}, ">>A>", PickState::APicked, test::noOperationEnabled(), test::noPreviews()},
+        PickCase{"clicking_A_again_changes_nothing", {2, 2}, ">>A>", PickState::APicked, test::noOperationEnabled(), test::noPreviews()},
         PickCase{"second_pick_previews_all_six", {0, 1}, "AB>>", PickState::BothPicked, "111010", "9|5|14|X|49|X"},
         PickCase{"B_moves_to_a_third_number", {0, 1, 2}, "A>B>", PickState::BothPicked, "111000", "15|-1|56|X|X|X"},
         PickCase{"B_below_A_keeps_the_order_of_picking", {1, 0}, "BA>>", PickState::BothPicked, "111000", "9|-5|14|X|X|X"},
-        PickCase{"clicking_A_cancels_both", {0, 1, 0}, ">>>>", PickState::NothingPicked, "000000", "|||||"},
-        PickCase{"clicking_B_cancels_both", {0, 1, 1}, ">>>>", PickState::NothingPicked, "000000", "|||||"},
-        PickCase{"after_a_cancel_the_next_click_is_A", {0, 3, 3, 3}, ">>>A", PickState::APicked, "000000", "|||||"},
-        PickCase{"moved_B_can_cancel", {0, 1, 3, 3}, ">>>>", PickState::NothingPicked, "000000", "|||||"}),
+        PickCase{"clicking_A_cancels_both", {0, 1, 0}, ">>>>", PickState::NothingPicked, test::noOperationEnabled(), test::noPreviews()},
+        PickCase{"clicking_B_cancels_both", {0, 1, 1}, ">>>>", PickState::NothingPicked, test::noOperationEnabled(), test::noPreviews()},
+        PickCase{"after_a_cancel_the_next_click_is_A", {0, 3, 3, 3}, ">>>A", PickState::APicked, test::noOperationEnabled(), test::noPreviews()},
+        PickCase{"moved_B_can_cancel", {0, 1, 3, 3}, ">>>>", PickState::NothingPicked, test::noOperationEnabled(), test::noPreviews()}),
     [](const auto& param) { return std::string(param.param.name); });
 
 using PickingOperands = test::BoardFixture;

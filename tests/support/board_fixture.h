@@ -21,6 +21,16 @@
 
 namespace zivoka::test {
 
+// What the operation rows show with nothing to preview: every button off, every preview empty.
+inline std::string noOperationEnabled()
+{
+    return std::string(kOperationCount, '0');
+}
+inline std::string noPreviews()
+{
+    return std::string(kOperationCount - 1, '|');
+}
+
 class BoardFixture : public ::testing::Test {
 protected:
     // A fresh example, then its numbers and answer replaced by the test's.

@@ -275,9 +275,9 @@ TEST_F(WindowKeys, ScreenReadersHearWhatEachControlIs)
     program.state.values[2] = 17;
     program.state.answer = 35;
     surface.apply(renderView(program));
-    const char* operations[] = {"Сложение", "Вычитание", "Умножение", "Деление", "Степень", "Корень"};
-    for (int k = 0; k < kOperationCount; ++k)  // no picks: nothing to preview
-        EXPECT_EQ(accessibleName(surface.widget(Control::OperationButton, k)), operations[k]);
+    for (const OperationInfo& info : kOperations)  // no picks: nothing to preview
+        EXPECT_EQ(accessibleName(surface.widget(Control::OperationButton, indexOf(info.operation))),
+                  QString::fromUtf8(info.name.data(), static_cast<qsizetype>(info.name.size())));
     EXPECT_EQ(accessibleName(surface.widget(Control::Answer)), "Ответ: 35");
     EXPECT_EQ(accessibleName(surface.widget(Control::GamePanel)), "Игра");
 

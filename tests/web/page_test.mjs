@@ -870,7 +870,9 @@ describe("the page", () => {
       await page.keyboard.press(keyOf("SlotButton_" + slot));
     }
     const merged = [];
-    for (let operation = 0; operation < 6; ++operation) {
+    const operations = await page.locator('[id^="OperationButton_"]').count();
+    assert.ok(operations > 2, "the page has its operation buttons");
+    for (let operation = 0; operation < operations; ++operation) {
       const key = keyOf("OperationButton_" + operation);
       await page.keyboard.press("1");
       await page.keyboard.press("2");
