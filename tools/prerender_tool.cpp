@@ -71,6 +71,11 @@ bool drawPictures(const QDir& out, qreal dpr, bool forTheWindow)
     bool written = true;
     for (const ui::ShippedPicture& picture : ui::shippedPictures()) {
         const QString resource = QString::fromStdString(picture.resource);
+        // A picture the tables name but the assets lack fails the build, not the window.
+        if (!QFile::exists(resource)) {
+            std::fprintf(stderr, "prerender_tool: no picture %s in the assets\n", picture.resource.c_str());
+            return false;
+        }
         const QImage drawn = ui::drawSvg(resource, picture.size, dpr).toImage();
         if (forTheWindow)
             written &= ui::writeShipped(drawn, out.filePath(ui::shippedName(resource, picture.size, dpr)));

@@ -47,7 +47,7 @@ inline constexpr std::array<PixelRect, layout::kToolbarButtonCount> kToolbarColu
     {2, 176, 80, 56},
 }};
 
-inline constexpr std::array<TouchPlace, 55> kUprightPlaces{{
+inline constexpr auto kUprightPlaces = std::to_array<TouchPlace>({
     {"Toolbar", {0, 0, kUprightWidth, kToolbarHeight}},
 
     {"GamePanel", {4, 58, 383, 546}},
@@ -91,11 +91,11 @@ inline constexpr std::array<TouchPlace, 55> kUprightPlaces{{
     {"RangeOption_2", {224, 296, 104, 48}},
     {"RangeRule", {8, 352, 321, 1}},
     {"Save", {108, 364, 120, 50}},
-}};
+});
 
 inline constexpr int kSidewaysWidth = 696;
 inline constexpr int kSidewaysHeight = 304;
-inline constexpr std::array<TouchPlace, 59> kSidewaysPlaces{{
+inline constexpr auto kSidewaysPlaces = std::to_array<TouchPlace>({
     {"Toolbar", {0, 0, kToolbarColumnWidth, kSidewaysHeight}},
 
     {"GamePanel", {86, 2, 608, 300}},
@@ -145,7 +145,7 @@ inline constexpr std::array<TouchPlace, 59> kSidewaysPlaces{{
     {"HelpFirstLine", {16, 24, 297, 17}},
     {"HelpSecondLine", {16, 48, 297, 25}},
     {"HelpPicture", {144, 80, 24, 24}},
-}};
+});
 
 // One arrangement of the board for a finger: where the page uses it, the
 // board's size, the smallest screen it keeps every target a finger's width
