@@ -43,7 +43,7 @@ npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 web=build/web-test
 emcmake cmake -S . -B "$web" -DCMAKE_BUILD_TYPE=Release -DZIVOKA_STRICT=ON -DZIVOKA_ALL_TESTS=ON \
   -DZIVOKA_PICTURES="$PWD/$build/ui/shipped" -DZIVOKA_DESKTOP_EXAMPLES="$PWD/$build/desktop-examples.json" \
-  -DZIVOKA_CONTRACT_VIEWS="$PWD/$build/contract-views.json" -DZIVOKA_X11_PROBE="$PWD/$build/tools/x11_probe"
+  -DZIVOKA_CONTRACT_VIEWS="$PWD/$build/contract-views.json" -DZIVOKA_X11_PROBE="$PWD/$build/tests/support/x11_probe"
 cmake --build "$web" -j "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen

@@ -7,7 +7,7 @@
 set -euo pipefail
 build=$(cd "${1:-build/bench}" && pwd)
 runs=${2:-9}
-probe=$build/tools/x11_probe
+probe=$build/tests/support/x11_probe
 game=$build/ui/zivoka
 baseline=$build/bench/baseline_window
 

@@ -14,4 +14,4 @@ if [ -z "${ZIVOKA_IN_XVFB:-}" ]; then
 fi
 unset QT_QPA_PLATFORM
 cd "$here"
-exec node bench/web_bench.mjs "$web/web/page" "$(command -v chromium)" "$desktop/ui/zivoka" "$desktop/tools/x11_probe" "$rounds"
+exec node bench/web_bench.mjs "$web/web/page" "$(command -v chromium)" "$desktop/ui/zivoka" "$desktop/tests/support/x11_probe" "$rounds"
