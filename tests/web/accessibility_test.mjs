@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+// The page for a screen reader and by the rules of axe-core and Lighthouse.
+//   ZIVOKA_PAGE=build/web/web/page ZIVOKA_LAYOUT=…/layout.json node accessibility_test.mjs
+import { describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { join } from "node:path";
+import {
+  browser,
+  address,
+  accessibilityViolations,
+  findChromium,
+  openGame,
+  text,
+  messageBox,
+  search,
+  board,
+  startExample,
+  servePage,
+} from "./page_harness.mjs";
+
+servePage();
+
+describe("the page", () => {
+  test("scores full marks with Lighthouse for accessibility, best practices and search, on a phone", async () => {
+    const { default: lighthouse } = await import("lighthouse");
+    const { launch } = await import("chrome-launcher");
+    const chrome = await launch({
+      chromePath: findChromium(),
+      chromeFlags: ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
+                    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                    ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
+    });
+    try {
+      const result = await lighthouse(address, {
+        port: chrome.port, logLevel: "error", formFactor: "mobile",
+        onlyCategories: ["accessibility", "best-practices", "seo"],
+      });
+      const scores = Object.fromEntries(Object.entries(result.lhr.categories).map(([name, c]) => [name, c.score]));
+      const failing = Object.values(result.lhr.audits)
+        .filter((audit) => audit.score !== null && audit.score < 1 && audit.scoreDisplayMode === "binary")
+        .map((audit) => audit.id);
+      assert.deepEqual(scores, { accessibility: 1, "best-practices": 1, seo: 1 }, failing.join(", "));
+    } finally {
+      chrome.kill();
+    }
+  });
+
+  test("has nothing axe-core finds wrong on a phone, by the rules of touch targets too", async () => {
+    const rules = { runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"] } };
+    for (const viewport of [{ width: 360, height: 640 }, { width: 640, height: 360 }]) {
+      const context = await browser.newContext({ viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+      try {
+        const page = await openGame(context);
+        const views = { start: await accessibilityViolations(page, rules) };
+        await page.tap("#Toolbar_1");
+        await page.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1);
+        views.game = await accessibilityViolations(page, rules);
+        await page.tap("#SlotButton_0");
+        await page.tap("#SlotButton_1");
+        views["two picks"] = await accessibilityViolations(page, rules);
+        await page.tap("#Toolbar_2");
+        views.settings = await accessibilityViolations(page, rules);
+        await page.tap("#Toolbar_3");
+        views.help = await accessibilityViolations(page, rules);
+        for (const [view, violations] of Object.entries(views)) assert.deepEqual(violations, [], `${viewport.width}: ${view}`);
+      } finally {
+        await context.close();
+      }
+    }
+  });
+
+  test("has nothing axe-core finds wrong on any view", async () => {
+    const page = await openGame();
+    const views = {};
+    views.start = await accessibilityViolations(page);
+    await startExample(page);
+    views.game = await accessibilityViolations(page);
+    await page.keyboard.press("1");
+    await page.keyboard.press("2");
+    views["game with two picks"] = await accessibilityViolations(page);
+    await page.keyboard.press("Shift+F10");
+    // A menu from the frame after it opens, once its first item has the keyboard.
+    await page.waitForSelector("#menu[role=menu]");
+    views["the game's menu"] = await accessibilityViolations(page);
+    await page.keyboard.press("Escape");
+    await page.click("#Toolbar_2");
+    views.settings = await accessibilityViolations(page);
+    await page.click("#Toolbar_3");
+    views.help = await accessibilityViolations(page);
+    await page.click("#Toolbar_4");
+    const box = await messageBox(page);
+    views["a box"] = await accessibilityViolations(page);
+    await box.press("Нет");
+    for (const [view, violations] of Object.entries(views)) assert.deepEqual(violations, [], view);
+  });
+
+  test("lets a screen reader hear every value on the board", async () => {
+    const page = await openGame();
+    await startExample(page);
+    const label = (id) => page.getAttribute("#" + id, "aria-label");
+    assert.equal(await label("Answer"), "Ответ: " + (await text(page, "Answer")));
+    assert.equal(await label("NumberLabel_0"), "Число 1: " + (await text(page, "NumberLabel_0")));
+    assert.equal(await label("SlotButton_0"),
+                 `Ячейка 1: ${await text(page, "NumberLabel_0")}, свободно. Новый пример, ответ ${await text(page, "Answer")}`,
+                 "the keyboard goes to the first slot, which says the new answer");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "SlotButton_0");
+    await page.click("#SlotButton_0");
+    assert.match(await label("SlotButton_0"), /^Ячейка 1: -?\d+, выбрано первым, A$/);
+    // A screen reader on a page says nothing of a new name on the control it is on: the live line says it.
+    assert.equal(await text(page, "said"), await label("SlotButton_0"), "the pick is said");
+    assert.equal(await page.getAttribute("#said", "aria-live"), "polite");
+    await page.click("#SlotButton_1");
+    const names = ["Сложение", "Вычитание", "Умножение", "Деление"];
+    for (let row = 0; row < 4; ++row) {
+      const preview = await text(page, "Preview_" + row);
+      const heard = preview === "X" ? [`${names[row]}: нельзя`, `${names[row]}, нельзя`]
+                                    : [`${names[row]}: ${preview}`, `${names[row]}, получится ${preview}`];
+      assert.deepEqual([await label("Preview_" + row), await label("OperationButton_" + row)], heard, names[row]);
+    }
+    const button = page.getByRole("button", { name: /^Сложение, получится/ });
+    assert.equal(await button.count(), 1, "the button is found by what it would give");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "OperationButton_0",
+                 "after the second pick the keyboard is on the first operation offered");
+    assert.match(await page.getAttribute("#OperationButton_0", "aria-description"), /B = -?\d+, выбрано вторым$/);
+  });
+
+  test("says the slot again where a merge taken back leaves its words as they were", async () => {
+    const page = await openGame();
+    await page.keyboard.press("Control+o");
+    await page.fill("#modal .entry", "Z311-0000001C-9");  // 13, 0 and -7: 13 + 0 is 13
+    await page.keyboard.press("Enter");
+    await page.waitForSelector("#modal", { state: "detached" });
+    for (const key of ["1", "2", "Space"]) await page.keyboard.press(key);
+    const slot = "Ячейка 1: 13, свободно";
+    assert.deepEqual(await page.evaluate(() => [document.activeElement.id, document.activeElement.ariaLabel]),
+                     ["SlotButton_0", slot]);
+    assert.equal(await text(page, "said"), "Ячейка 1: 13, выбрано первым, A", "the pick was the last thing said");
+    await page.keyboard.press("Control+z");
+    assert.equal(await text(page, "NumberLabel_1"), "0", "the merge is taken back");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "SlotButton_0");
+    assert.equal(await text(page, "said"), slot + ". Ход отменён: 13 + 0", "the slot's words again, then what was taken back");
+    assert.deepEqual(page.problems, []);
+  });
+});

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: MIT
+// The built page and its service worker: what it ships, offline starts, new versions and a slow network.
+//   ZIVOKA_PAGE=build/web/web/page ZIVOKA_LAYOUT=…/layout.json node offline_test.mjs
+import { describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { startServer } from "../../web/serve.mjs";
+import {
+  browser,
+  address,
+  openGame,
+  stoppableServer,
+  workerReady,
+  text,
+  messageBox,
+  search,
+  board,
+  play,
+  startExample,
+  servePage,
+} from "./page_harness.mjs";
+
+servePage();
+
+describe("the page", () => {
+  test("ships its page and scripts without the comments of their sources", async () => {
+    for (const file of ["index.html", "page_scripts.js"]) {
+      const shipped = await (await fetch(address + file)).text();
+      assert.doesNotMatch(shipped, /<!--|\/\*/, `${file}: a block comment`);
+      const lines = shipped.split("\n").filter((line) => /^\s*\/\//.test(line) && !line.startsWith("// SPDX-License-Identifier:"));
+      assert.deepEqual(lines, [], `${file}: lines of comment`);
+    }
+  });
+
+  test("keeps every file of the built page in its service worker's list, so that nothing is fetched offline", () => {
+    const worker = readFileSync(join(process.env.ZIVOKA_PAGE, "service_worker.js"), "utf8");
+    const listed = JSON.parse(/const pageFiles = (\[.*\]);/.exec(worker)[1]);
+    // The worker itself is the browser's to keep; the font's licence is read, not played.
+    const played = readdirSync(process.env.ZIVOKA_PAGE).filter((name) => !["service_worker.js", "sans-licence.txt"].includes(name));
+    assert.deepEqual([...listed].sort(), ["./", ...played].sort());
+  });
+
+  test("starts and plays offline after the first visit", async () => {
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    const own = await stoppableServer();
+    try {
+      const page = await openGame(context, own.address);
+      await workerReady(page);
+      own.stop();
+      await context.setOffline(true);
+      await page.reload({ timeout: 15000 });
+      await page.waitForSelector("body[data-ready=true]", { timeout: 15000 });
+      await startExample(page);
+      const { numbers, answer } = await board(page);
+      await play(page, search(numbers, (last) => last === answer));
+      const box = await messageBox(page);
+      assert.equal(box.title, "ПОБЕДА!");
+      await box.press("ОК");
+      assert.deepEqual(page.problems, []);
+    } finally {
+      own.stop();
+      await context.close();
+    }
+  });
+
+  test("plays one version's files at a start, a new version from the start after it was fetched whole", async () => {
+    // A copy of the page in a folder of its own, changed there as the next build would change it.
+    const folder = mkdtempSync(join(tmpdir(), "zivoka-versions-"));
+    cpSync(process.env.ZIVOKA_PAGE, folder, { recursive: true });
+    const versionServer = await startServer(folder, 0);
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    const problems = [];
+    const start = async () => {
+      const page = await context.newPage();
+      page.on("pageerror", (error) => problems.push(error.message));
+      await page.goto(`http://127.0.0.1:${versionServer.address().port}/`);
+      await page.waitForSelector("body[data-ready=true]");
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      return page;
+    };
+    const versionOf = (page) => page.evaluate(() => document.documentElement.dataset.testVersion || "1");
+    // The browser looks for a newer worker as a page starts, when it will; here it is asked
+    // outright. What became of the newer one: "installed" (waiting), "redundant" or none.
+    const lookForNewer = (page) => page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      await registration.update().catch(() => {});
+      const worker = registration.installing || registration.waiting;
+      if (!worker) return "none";
+      while (worker.state === "installing") await new Promise((done) => worker.addEventListener("statechange", done, { once: true }));
+      return worker.state;
+    });
+    const edit = (name, change) => writeFileSync(join(folder, name), change(readFileSync(join(folder, name), "utf8")));
+    try {
+      let page = await start();
+      await page.close();
+      // The next version is out, but its module cannot be fetched yet.
+      edit("index.html", (text) => text.replace('<html lang="ru"', '<html lang="ru" data-test-version="2"'));
+      edit("service_worker.js", (text) => text.replace(/const version = "[^"]*"/, 'const version = "test-2"'));
+      renameSync(join(folder, "zivoka.wasm"), join(folder, "zivoka.wasm.later"));
+      page = await start();
+      assert.equal(await versionOf(page), "1");
+      assert.notEqual(await lookForNewer(page), "installed", "a version fetched in part is not kept");
+      await page.close();
+      page = await start();
+      assert.equal(await versionOf(page), "1", "the start after plays the version kept whole, not its page with the new one's");
+      await startExample(page);
+      assert.ok((await board(page)).numbers.length >= 3, "and plays");
+      // The module arrives: the new version is fetched whole while the old one plays on.
+      renameSync(join(folder, "zivoka.wasm.later"), join(folder, "zivoka.wasm"));
+      assert.equal(await lookForNewer(page), "installed");
+      assert.equal(await versionOf(page), "1");
+      await page.close();
+      page = await start();
+      assert.equal(await versionOf(page), "2", "the start after it plays the new version");
+      assert.deepEqual(await page.evaluate(() => caches.keys()), ["zivoka-test-2"], "the old version's files are gone");
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+      versionServer.close();
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+
+  test("keeps a click made while the game still loads, on a slow phone's network and processor", async () => {
+    // The game's code is held back until the click is made, so that however
+    // fast or loaded the machine, the click always comes before the game.
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 }, serviceWorkers: "block" });
+    try {
+      let clicked;
+      const afterTheClick = new Promise((done) => { clicked = done; });
+      let heldBack = 0;
+      await context.route("**/zivoka.wasm", async (route) => {
+        ++heldBack;
+        await afterTheClick;
+        await route.continue();
+      });
+      const page = await context.newPage();
+      const cdp = await context.newCDPSession(page);
+      await cdp.send("Network.enable");
+      await cdp.send("Network.emulateNetworkConditions",
+                     { offline: false, latency: 150, downloadThroughput: 200000, uploadThroughput: 90000 });
+      await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+      await page.goto(address, { waitUntil: "commit" });
+      await page.waitForSelector("#Toolbar_1", { state: "visible" });
+      await page.click("#Toolbar_1");
+      const readyAtTheClick = await page.evaluate(() => document.body.dataset.ready === "true");
+      clicked();
+      await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
+      assert.ok(heldBack > 0, "the game's code was held back");
+      assert.equal(readyAtTheClick, false, "the click came before the game was ready");
+      await page.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1, null, { timeout: 5000 });
+      assert.match(await text(page, "Answer"), /^-?[0-9]+$/, "and dealt an example");
+    } finally {
+      await context.close();
+    }
+  });
+});

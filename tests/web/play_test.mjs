@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: MIT
+// The page played to its verdicts: the game behind it, its boxes, its codes, its hint and the scripted game.
+//   ZIVOKA_PAGE=build/web/web/page ZIVOKA_LAYOUT=…/layout.json node play_test.mjs
+import { describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import {
+  browser,
+  address,
+  openGame,
+  text,
+  messageBox,
+  search,
+  board,
+  play,
+  startExample,
+  servePage,
+} from "./page_harness.mjs";
+
+servePage();
+
+describe("the page", () => {
+  test("is played to ПОБЕДА! by clicks", async () => {
+    const page = await openGame();
+    await startExample(page);
+    const { numbers, answer } = await board(page);
+    const path = search(numbers, (last) => last === answer);
+    assert.ok(path, `a way from ${numbers} to ${answer}`);
+    await play(page, path);
+    const box = await messageBox(page);
+    assert.equal(box.title, "ПОБЕДА!");
+    assert.equal(box.text, "Вы все сделали правильно!");
+    assert.deepEqual(box.buttons, ["ОК"]);
+    await box.press("ОК");
+    assert.ok(await page.evaluate(() => document.getElementById("window").contains(document.activeElement)),
+              "the keyboard is back on the game");
+    assert.deepEqual(page.problems, []);
+  });
+
+  test("says ОШИБКА when the last number is not the answer", async () => {
+    const page = await openGame();
+    await startExample(page);
+    const { numbers, answer } = await board(page);
+    const path = search(numbers, (last) => last !== answer);
+    assert.ok(path, `a wrong way from ${numbers}`);
+    await play(page, path);
+    const box = await messageBox(page);
+    assert.equal(box.title, "ОШИБКА");
+    assert.equal(box.text, "Вы все сделали не так...");
+    await box.press("ОК");
+  });
+
+  test("deals different examples to players who start at the same moment, whatever the page's clock says", async () => {
+    const boards = [];
+    for (let player = 0; player < 4; ++player) {
+      const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+      // Every page's clock counts from its load: here it stands still, the same for all.
+      await context.addInitScript(() => { performance.now = () => 300; Date.now = () => 1798761600000; });
+      const page = await openGame(context);
+      await startExample(page);
+      const { numbers, answer } = await board(page);
+      boards.push(`${numbers.sort((a, b) => a - b)} → ${answer}`);
+      await context.close();
+    }
+    assert.equal(new Set(boards).size, boards.length, `the same example twice: ${boards.join("; ")}`);
+  });
+
+  test("asks before it ends: Нет plays on, Да ends the game", async () => {
+    const page = await openGame();
+    await page.click("#Toolbar_4");
+    let box = await messageBox(page);
+    assert.equal(box.title, "Выход");
+    assert.equal(box.text, "Вы уверены?");
+    assert.deepEqual(box.buttons, ["Да", "Нет"]);
+    // The box holds the keyboard as the window's does: Tab goes round its buttons, the board out of reach.
+    const stops = [];
+    for (const key of ["Tab", "Tab", "Shift+Tab", "Shift+Tab"]) {
+      await page.keyboard.press(key);
+      stops.push(await page.evaluate(() => document.activeElement.closest("#modal") ? document.activeElement.textContent : "outside"));
+    }
+    assert.deepEqual(stops, ["Нет", "Да", "Нет", "Да"]);
+    assert.equal(await page.$eval("#window", (e) => e.inert), true);
+    await box.press("Нет");
+    assert.equal(await page.$eval("#window", (e) => e.inert), false);
+    await startExample(page);
+    await page.click("#Toolbar_4");
+    box = await messageBox(page);
+    await box.press("Да");
+    assert.equal(await page.isVisible("#ended"), true);
+    assert.equal(await page.isVisible("#Toolbar"), false);
+    await page.keyboard.press("F2");
+    assert.equal(await page.isVisible("#GamePanel"), false, "nothing answers once the game is over");
+  });
+
+  test("says so when its code cannot be fetched, instead of a board that answers nothing", async () => {
+    for (const file of ["zivoka.wasm", "zivoka.js", "page_scripts.js"]) {
+      const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+      try {
+        await context.route("**/" + file, (route) => route.abort());
+        const page = await context.newPage();
+        await page.goto(address);
+        await page.waitForSelector("#unloaded", { state: "visible" });
+        assert.equal(await text(page, "unloaded"), "Игру не удалось загрузить. Проверьте связь с сетью и обновите страницу.", file);
+        assert.equal(await page.isVisible("#Toolbar"), false, `${file}: no control is left to click`);
+      } finally {
+        await context.close();
+      }
+    }
+    const page = await openGame();
+    await startExample(page);
+    assert.equal(await page.isVisible("#unloaded"), false, "a game that loads says nothing of it");
+  });
+
+  test("opens an example by its code as the desktop game does", { skip: !process.env.ZIVOKA_DESKTOP_EXAMPLES }, async () => {
+    const examples = JSON.parse(readFileSync(process.env.ZIVOKA_DESKTOP_EXAMPLES || "/dev/null", "utf8") || "[]");
+    assert.ok(examples.length > 0);
+    const page = await openGame();
+    for (const example of examples) {
+      await page.keyboard.press("Control+o");
+      await page.fill("#modal .entry", example.code);
+      await page.keyboard.press("Enter");
+      await page.waitForSelector("#modal", { state: "detached" });
+      const shownNumbers = await page.evaluate((count) => {
+        const out = [];
+        for (let slot = 0; slot < count; ++slot) out.push(document.getElementById("NumberLabel_" + slot).textContent);
+        return out;
+      }, example.numbers.length);
+      assert.deepEqual(shownNumbers, example.numbers, example.code);
+      assert.equal(await text(page, "Answer"), example.answer, example.code);
+    }
+    assert.deepEqual(page.problems, []);
+  });
+
+  test("finds the hint in a worker of its own, so that no frame waits on it", async () => {
+    const page = await openGame();
+    await startExample(page);
+    await page.keyboard.press("F4");
+    const box = await messageBox(page);
+    assert.equal(box.title, "Подсказка");
+    assert.deepEqual(await page.evaluate(() => [window.zivokaHints.inWorker(), window.zivokaHints.answered()]), [true, 1]);
+    await box.press("ОК");
+    await page.keyboard.press("F4");
+    await page.keyboard.press("Escape");  // no longer wanted: no box follows
+    await page.waitForTimeout(300);
+    assert.equal(await page.$("#modal"), null);
+    assert.equal(await page.evaluate(() => document.body.classList.contains("busy")), false);
+    assert.deepEqual(page.problems, []);
+  });
+
+  test("shows every view of the scripted game as the desktop renders it", { skip: !process.env.ZIVOKA_CONTRACT_VIEWS }, async () => {
+    const expected = JSON.parse(readFileSync(process.env.ZIVOKA_CONTRACT_VIEWS || "/dev/null", "utf8") || "[]");
+    const steps = readFileSync(process.env.ZIVOKA_CONTRACT_SCRIPT, "utf8").split("\n")
+      .filter((line) => line.trim() && !line.startsWith("#"));
+    assert.equal(steps.length + 1, expected.length, "a view for the start and one a step");
+    const page = await openGame();
+    const data = await page.evaluate(() => window.zivokaData);
+    const buttonText = { 1: data.buttons.ok, 6: data.buttons.yes, 7: data.buttons.no };
+    const layoutName = { SlotButton: "SlotButton", OperationButton: "OperationButton", Answer: "Answer", Toolbar: "Toolbar",
+                         CountScroll: "CountScroll", GroupBox: "GroupBox", RangeOption: "RangeOption", AnotherExample: "AnotherExample" };
+    const idOf = (control, index) => (["Answer", "CountScroll", "AnotherExample"].includes(control)
+      ? layoutName[control] : `${layoutName[control]}_${index}`);
+
+    // The player does the step on the page, as a player would.
+    async function act(line) {
+      const [what, answer] = line.split(" | ");
+      const [verb, name, index, value] = what.trim().split(/\s+/);
+      if (verb === "press" && name === "Answer") await page.click("#Answer", { button: "right" });
+      else if (verb === "press") await page.click("#" + idOf(name, index));
+      else if (verb === "value" && name === "CountScroll") {
+        await page.focus("#CountScroll");
+        for (let tries = 0; tries < 10; ++tries) {
+          const now = Number(await page.getAttribute("#CountScroll", "aria-valuenow"));
+          if (now === Number(value)) break;
+          await page.keyboard.press(now < Number(value) ? "ArrowRight" : "ArrowLeft");
+        }
+      } else if (verb === "value") {
+        const box = `#${idOf(name, index)} input`;
+        if ((await page.isChecked(box)) !== (value === "1")) await page.click(box);
+      } else if (verb === "command") {
+        const key = data.keys.commands.find((entry) => entry.name === name).keys[0];
+        await page.keyboard.press(key.replace("Ctrl", "Control"));
+      }
+      if (!answer) return;
+      await page.waitForSelector("#modal .box");
+      const [kind, ...words] = answer.split(" ");
+      if (kind === "text") {
+        await page.fill("#modal .entry", words.join(" "));
+        await page.keyboard.press("Enter");
+      } else {
+        await page.click(`#modal .buttons button:text-is("${buttonText[words[0]]}")`);
+      }
+      await page.waitForSelector("#modal", { state: "detached" });
+    }
+
+    // What the page shows of each element, as the view names it.
+    const shownOnPage = () => page.evaluate((view) => view.map((element) => {
+      const node = document.getElementById(element.id);
+      if (!node) return { id: element.id, missing: true };
+      const box = node.classList.contains("check") ? node.querySelector("input") : null;
+      const seen = { id: element.id, visible: !node.hidden };
+      if (/^(SlotButton|NumberLabel|Preview|Answer|CountLabel)(_|$)/.test(element.id)) seen.caption = node.textContent;
+      if ("disabled" in node || box) seen.enabled = !(box || node).disabled;
+      if (box) seen.value = box.checked ? 1 : 0;
+      if (node.getAttribute("role") === "scrollbar") seen.value = Number(node.getAttribute("aria-valuenow"));
+      // A new example's announcement is said on top of the name; the plain name is the view's.
+      if (element.name) seen.name = (box || node).dataset.plainName ?? (box || node).getAttribute("aria-label");
+      return seen;
+    }), expected[0].view);
+    // A label that shows nothing carries no name on the page.
+    const wanted = (view) => view.map((element) => {
+      const seen = { id: element.id, visible: element.visible };
+      if (/^(SlotButton|NumberLabel|Preview|Answer|CountLabel)(_|$)/.test(element.id)) seen.caption = element.caption;
+      const unnamed = /^(NumberLabel|Preview|Answer|CountLabel)(_|$)/.test(element.id) && element.caption === "" && element.name;
+      return { ...seen, ...element, ...(unnamed ? { name: null } : {}) };
+    });
+
+    for (let step = 0; step < expected.length; ++step) {
+      if (step > 0) await act(steps[step - 1]);
+      const view = JSON.stringify(expected[step].view);
+      await page.waitForFunction((want) => JSON.stringify(window.zivokaPage.view()) === want, view, { timeout: 5000 })
+        .catch(() => {});
+      assert.deepEqual(await page.evaluate(() => window.zivokaPage.view()), expected[step].view,
+                       `the page's game renders the desktop's view after "${expected[step].line}"`);
+      const onPage = await shownOnPage();
+      const rendered = wanted(expected[step].view);
+      for (let i = 0; i < onPage.length; ++i) {
+        if (onPage[i].missing) continue;  // the toolbar itself is no element of the page
+        for (const key of Object.keys(onPage[i]))
+          assert.deepEqual(onPage[i][key], rendered[i][key], `${onPage[i].id}.${key} after "${expected[step].line}"`);
+      }
+    }
+    assert.deepEqual(page.problems, []);
+  });
+});
