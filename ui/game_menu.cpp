@@ -6,7 +6,7 @@
 #include "core/tooltips.h"
 
 #include "widgets.h"
-#include "window_widgets.h"
+#include "game_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,10 +85,9 @@ void bindMenuKeys(QWidget& window, QWidget* panel)
 
 }  // namespace
 
-QList<QAction*> installGameMenu(QWidget& window, const WindowWidgets& widgets,
-                                const std::function<void(Command)>& giveCommand)
+QList<QAction*> installGameMenu(GameWindow& window, const std::function<void(Command)>& giveCommand)
 {
-    QWidget* panel = widgets.gamePanel;
+    QWidget* panel = window.element(Control::GamePanel);
     QList<QAction*> actions;
     for (const keys::CommandKeys& item : keys::kCommands) {
         if (item.separatorBefore) {

@@ -100,7 +100,6 @@ GameWindow::GameWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     buildWindow(dpr);
     for (const layout::Place& place : layout::kPlaces)
         built_.insert(toQString(place.name), buildControl(place, dpr));
-    findRoles();
     makeRangeOneTabStop();
     settleStartingStates(dpr);
 }
@@ -109,7 +108,8 @@ GameWindow::GameWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 // desktop's option groups; the arrows go from option to option.
 void GameWindow::makeRangeOneTabStop()
 {
-    for (QRadioButton* option : widgets_.rangeOptions) {
+    for (int i = 0; i < infoOf(Control::RangeOption).elements; ++i) {
+        auto* option = element<QRadioButton>(Control::RangeOption, i);
         const auto stopHereIfChosen = [option](bool chosen) {
             option->setFocusPolicy(chosen ? Qt::StrongFocus : Qt::ClickFocus);
         };
@@ -198,29 +198,13 @@ QPixmap GameWindow::introPicture(const layout::Place& place, QSize size, qreal d
     return svgPixmap(resourceOf(place.picture), size, dpr);
 }
 
-void GameWindow::findRoles()
+QWidget* GameWindow::element(Control control, int index) const
 {
-    widgets_.toolbar = role<Toolbar>("Toolbar");
-    widgets_.gamePanel = role<Panel>("GamePanel");
-    widgets_.settingsPanel = role<Panel>("SettingsPanel");
-    widgets_.helpPanel = role<Panel>("HelpPanel");
-    for (int i = 0; i < kMaxNumberCount; ++i) {
-        widgets_.numberButtons[static_cast<std::size_t>(i)] = role<QPushButton>("SlotButton", i);
-        widgets_.numberLabels[static_cast<std::size_t>(i)] = role<QLabel>("NumberLabel", i);
+    if (control == Control::Toolbar) {
+        auto* toolbar = role<Toolbar>("Toolbar");
+        return index == 0 ? static_cast<QWidget*>(toolbar) : toolbar->button(index);
     }
-    for (int k = 0; k < kOperationCount; ++k) {
-        widgets_.operationButtons[static_cast<std::size_t>(k)] = role<QPushButton>("OperationButton", k);
-        widgets_.previewLabels[static_cast<std::size_t>(k)] = role<QLabel>("Preview", k);
-    }
-    widgets_.answerLabel = role<QLabel>("Answer");
-    widgets_.anotherExampleButton = role<QPushButton>("AnotherExample");
-    widgets_.saveButton = role<QPushButton>("Save");
-    widgets_.countScrollBar = role<QScrollBar>("CountScroll");
-    widgets_.countLabel = role<QLabel>("CountLabel");
-    for (std::size_t i = 0; i < widgets_.groupBoxes.size(); ++i)
-        widgets_.groupBoxes[i] = role<QCheckBox>("GroupBox", static_cast<int>(i));
-    for (std::size_t j = 0; j < widgets_.rangeOptions.size(); ++j)
-        widgets_.rangeOptions[j] = role<QRadioButton>("RangeOption", static_cast<int>(j));
+    return placed(elementId(control, index));
 }
 
 void GameWindow::settleStartingStates(qreal dpr)
@@ -230,8 +214,8 @@ void GameWindow::settleStartingStates(qreal dpr)
         button->setChecked(state.checked);
         button->setEnabled(state.enabled);
     }
-    decoratePanelWhenShown(widgets_.gamePanel, dpr);
-    decoratePanelWhenShown(widgets_.helpPanel, dpr);
+    decoratePanelWhenShown(element<Panel>(Control::GamePanel), dpr);
+    decoratePanelWhenShown(element<Panel>(Control::HelpPanel), dpr);
 }
 
 // Every picture of a panel, drawn on its first showing.
@@ -268,8 +252,8 @@ void GameWindow::paintEvent(QPaintEvent*)
 // under the pointer.
 void GameWindow::prepareHiddenPanels()
 {
-    if (widgets_.gamePanel->isHidden())
-        widgets_.gamePanel->prepare();
+    if (auto* game = element<Panel>(Control::GamePanel); game->isHidden())
+        game->prepare();
     releaseToolbar();
 }
 
@@ -277,7 +261,7 @@ void GameWindow::releaseToolbar()
 {
     if (printed_ == nullptr)
         return;
-    Toolbar* toolbar = widgets_.toolbar;
+    auto* toolbar = element<Toolbar>(Control::Toolbar);
     printed_->release(toolbar);
     for (int i = 1; i <= Toolbar::kButtonCount; ++i)
         printed_->release(toolbar->button(i));

@@ -3,10 +3,8 @@
 // and the game, settings and help panels, and paints the paper beneath them.
 #pragma once
 
+#include "core/controls.h"
 #include "core/layout.h"
-#include "window_widgets.h"
-#include "core/operation.h"
-#include "core/settings.h"
 
 #include <QHash>
 #include <QImage>
@@ -17,6 +15,7 @@
 
 namespace zivoka::ui {
 
+class Panel;
 class PrintedOnPaper;
 
 class GameWindow : public QWidget {
@@ -25,7 +24,14 @@ class GameWindow : public QWidget {
 public:
     explicit GameWindow(QWidget* parent = nullptr);
 
-    const WindowWidgets& widgets() const { return widgets_; }
+    // The widget of an element of the control table: the one the layout
+    // built under the element's name, or the toolbar's own button.
+    QWidget* element(Control control, int index = 0) const;
+    template <class W>
+    W* element(Control control, int index = 0) const
+    {
+        return dynamic_cast<W*>(element(control, index));
+    }
     // The widget the layout names so: "SlotButton_3"; null where it names none.
     QWidget* placed(std::string_view name) const
     {
@@ -43,7 +49,6 @@ private:
     QWidget* buildControl(const layout::Place& place, qreal dpr);
     QWidget* makeControl(QWidget* parent, const layout::Place& place, qreal dpr);
     static QPixmap introPicture(const layout::Place& place, QSize size, qreal dpr);
-    void findRoles();
     void makeRangeOneTabStop();
     void settleStartingStates(qreal dpr);
     void decoratePanelWhenShown(Panel* panel, qreal dpr);
@@ -62,7 +67,6 @@ private:
     // The intro screen as the build drew it, where it drew one for this scale.
     bool introPrinted_ = false;
     bool painted_ = false;
-    WindowWidgets widgets_;
     bool ended_ = false;
 };
 

@@ -7,7 +7,7 @@
 #include "core/tooltips.h"
 #include "toolbar.h"
 #include "widgets.h"
-#include "window_widgets.h"
+#include "game_window.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -34,22 +34,22 @@ void bind(QWidget& window, const QKeySequence& keys, QWidget* target)
     QObject::connect(shortcut, &QShortcut::activated, target, [target] { clickWhenReachable(target); });
 }
 
-void bindNumberKeys(QWidget& window, const WindowWidgets& widgets)
+void bindNumberKeys(QWidget& window, const GameWindow& widgets)
 {
     for (int slot = 0; slot < kMaxNumberCount; ++slot) {
         const QString key = QString(QChar::fromLatin1(keys::slotKey(slot)));
-        QWidget* button = widgets.numberButtons[static_cast<std::size_t>(slot)];
+        QWidget* button = widgets.element(Control::SlotButton, slot);
         bind(window, QKeySequence(key), button);
         bind(window, QKeySequence(QStringLiteral("Num+") + key), button);
         button->setToolTip(toQString(tooltipOf(Control::SlotButton, slot)));
     }
 }
 
-void bindOperationKeys(QWidget& window, const WindowWidgets& widgets)
+void bindOperationKeys(QWidget& window, const GameWindow& widgets)
 {
     for (const OperationInfo& info : kOperations) {
         const QString key = toQString(info.key);
-        QWidget* button = widgets.operationButtons[static_cast<std::size_t>(indexOf(info.operation))];
+        QWidget* button = widgets.element(Control::OperationButton, indexOf(info.operation));
         bind(window, QKeySequence(key), button);
         if (info.onKeypad)
             bind(window, QKeySequence(QStringLiteral("Num+") + key), button);
@@ -58,21 +58,21 @@ void bindOperationKeys(QWidget& window, const WindowWidgets& widgets)
 }
 
 // Each button's key is the one its tooltip names.
-void bindToolbarKeys(QWidget& window, const WindowWidgets& widgets)
+void bindToolbarKeys(QWidget& window, const GameWindow& widgets)
 {
     for (int i = 1; i <= kToolbarButtonCount; ++i) {
         const std::string_view key = layout::kToolbarButtons[static_cast<std::size_t>(i - 1)].key;
         if (!key.empty())
-            bind(window, QKeySequence(toQString(key)), widgets.toolbar->button(i));
-        widgets.toolbar->button(i)->setToolTip(toQString(tooltipOf(Control::Toolbar, i)));
+            bind(window, QKeySequence(toQString(key)), widgets.element(Control::Toolbar, i));
+        widgets.element(Control::Toolbar, i)->setToolTip(toQString(tooltipOf(Control::Toolbar, i)));
     }
 }
 
-void bindSolutionKey(QWidget& window, const WindowWidgets& widgets, const std::function<void()>& askForSolution)
+void bindSolutionKey(QWidget& window, const GameWindow& widgets, const std::function<void()>& askForSolution)
 {
     auto* shortcut = new QShortcut(QKeySequence(toQString(keys::kSolution)), &window);
     QObject::connect(shortcut, &QShortcut::activated, &window, askForSolution);
-    widgets.answerLabel->setToolTip(toQString(tooltipOf(Control::Answer, 0)));
+    widgets.element(Control::Answer)->setToolTip(toQString(tooltipOf(Control::Answer, 0)));
 }
 
 // Return and Enter press the button the keyboard is on, as Space does, as
@@ -87,25 +87,26 @@ void bindReturnToTheFocusedButton(QWidget& window)
     }
 }
 
-void setTabOrder(const WindowWidgets& widgets)
+void setTabOrder(const GameWindow& widgets)
 {
-    QWidget* previous = widgets.numberButtons[0];
+    QWidget* previous = widgets.element(Control::SlotButton, 0);
     auto chain = [&previous](QWidget* next) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     };
     for (int slot = 1; slot < kMaxNumberCount; ++slot)
-        chain(widgets.numberButtons[static_cast<std::size_t>(slot)]);
-    for (QPushButton* operation : widgets.operationButtons)
-        chain(operation);
-    chain(widgets.anotherExampleButton);
-    widgets.anotherExampleButton->setToolTip(toQString(tooltipOf(Control::AnotherExample, 0)));
+        chain(widgets.element(Control::SlotButton, slot));
+    for (int k = 0; k < kOperationCount; ++k)
+        chain(widgets.element(Control::OperationButton, k));
+    chain(widgets.element(Control::AnotherExample));
+    widgets.element(Control::AnotherExample)->setToolTip(toQString(tooltipOf(Control::AnotherExample, 0)));
 }
 
 }  // namespace
 
-void installKeyboardPlay(QWidget& window, const WindowWidgets& widgets, const std::function<void()>& askForSolution)
+void installKeyboardPlay(GameWindow& window, const std::function<void()>& askForSolution)
 {
+    const GameWindow& widgets = window;
     bindNumberKeys(window, widgets);
     bindOperationKeys(window, widgets);
     bindToolbarKeys(window, widgets);

@@ -5,15 +5,13 @@
 
 #include <functional>
 
-class QWidget;
-
 namespace zivoka::ui {
 
-struct WindowWidgets;
+class GameWindow;
 
-// 1 to 9 and 0: the number buttons of slots 0 to 9; + - * / ^ r: the six
-// operations; F2 "Старт", F1 "Справка", F3 the solution, which asks for it.
+// 1 to 9 and 0: the number buttons of slots 0 to 9; each operation its key;
+// F2 "Старт", F1 "Справка", F3 the solution, which asks for it.
 // Also the tooltips that name each key, and the tab order.
-void installKeyboardPlay(QWidget& window, const WindowWidgets& widgets, const std::function<void()>& askForSolution);
+void installKeyboardPlay(GameWindow& window, const std::function<void()>& askForSolution);
 
 }  // namespace zivoka::ui

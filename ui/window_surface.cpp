@@ -78,8 +78,8 @@ WindowSurface::WindowSurface(GameWindow& window) : QObject(&window), window_(win
     mapWidgets();
     announcer_ = new Announcer(&window_);
     connectEvents();
-    installKeyboardPlay(window_, window_.widgets(), [this] { askForSolution(); });
-    installGameMenu(window_, window_.widgets(), [this](Command command) { giveCommand(command); });
+    installKeyboardPlay(window_, [this] { askForSolution(); });
+    installGameMenu(window_, [this](Command command) { giveCommand(command); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window_);
     connect(escape, &QShortcut::activated, this, [this] { sendFromPlayer(CancelSearch{}); });
     busyDelay_ = new QTimer(this);
@@ -103,18 +103,11 @@ void WindowSurface::showBusy(bool busy)
         QApplication::restoreOverrideCursor();
 }
 
-// Every element of the control table is the widget the layout built under
-// its name; the toolbar's buttons are the toolbar's own.
 void WindowSurface::mapWidgets()
 {
-    Toolbar* toolbar = window_.widgets().toolbar;
     for (const ControlInfo& info : kControls)
-        for (int i = 0; i < info.elements; ++i) {
-            QWidget* w = window_.placed(elementId(info.control, i));
-            if (info.control == Control::Toolbar)
-                w = i == 0 ? static_cast<QWidget*>(toolbar) : toolbar->button(i);
-            widgets_[static_cast<std::size_t>(info.control)].push_back(w);
-        }
+        for (int i = 0; i < info.elements; ++i)
+            widgets_[static_cast<std::size_t>(info.control)].push_back(window_.element(info.control, i));
 }
 
 void WindowSurface::sendFromPlayer(const Intent& intent)
@@ -135,7 +128,7 @@ void WindowSurface::connectEvents()
             connectElement(info, i, widgets_[static_cast<std::size_t>(info.control)][static_cast<std::size_t>(i)]);
     // An announcement lasts while the player stays on the control.
     connect(qApp, &QApplication::focusChanged, this, [](QWidget* old, QWidget*) { endAnnouncement(old); });
-    QLabel* answer = window_.widgets().answerLabel;
+    auto* answer = window_.element<QLabel>(Control::Answer);
     answer->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(answer, &QLabel::customContextMenuRequested, this, &WindowSurface::askForSolution);
 }
