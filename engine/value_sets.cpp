@@ -25,20 +25,6 @@ ValueSets::ValueSets(unsigned parts)
 {
 }
 
-bool ValueSets::has(unsigned part, int value) const
-{
-    if (value < kMin || value > kMax)
-        return false;
-    const int index = value + kOffset;
-    return (bits(part)[index >> 6] >> (index & 63) & 1u) != 0;
-}
-
-void ValueSets::set(unsigned part, int value)
-{
-    const int index = value + kOffset;
-    bits(part)[index >> 6] |= std::uint64_t{1} << (index & 63);
-}
-
 bool ValueSets::holdsAll(unsigned part, int low, int high) const
 {
     const std::uint64_t* words = bits(part);

@@ -42,9 +42,19 @@ public:
     const std::uint64_t* bits(unsigned part) const { return &bits_[static_cast<std::size_t>(part) * kWords]; }
     const std::uint64_t* negated(unsigned part) const { return &negated_[static_cast<std::size_t>(part) * kWords]; }
 
-    bool has(unsigned part, int value) const;
+    bool has(unsigned part, int value) const
+    {
+        if (value < kMin || value > kMax)
+            return false;
+        const int index = value + kOffset;
+        return (bits(part)[index >> 6] >> (index & 63) & 1u) != 0;
+    }
+    void set(unsigned part, int value)
+    {
+        const int index = value + kOffset;
+        bits(part)[index >> 6] |= std::uint64_t{1} << (index & 63);
+    }
     bool holdsAll(unsigned part, int low, int high) const;
-    void set(unsigned part, int value);
     // Sets value + shift for every value of the source whose result lies within [low, high].
     void orShifted(unsigned into, const std::uint64_t* source, Words from, int shift, int low, int high);
     // Works out the part's facts and its negated set, once its bits are all set.
