@@ -52,44 +52,15 @@ protected:
     ui::WindowSurface surface{window};
 };
 
-struct Placement {
-    const char* name;
-    int left, top, width, height;  // twips
-};
-
-// Every control of the window, relative to the window or to its frame.
-const Placement kPlacements[] = {
-    {"Toolbar", 0, 0, 5865, 750},
-    {"Logo", 720, 840, 4230, 885},     {"Presents", 1680, 1800, 2415, 255}, {"Series", 720, 2160, 4335, 255},
-    {"TitleArt", 600, 2400, 4440, 1050},   {"Copyright", 480, 3600, 4815, 255},   {"Mail", 1560, 4440, 3375, 255},
-    {"Site", 1560, 4800, 3375, 255},
-    {"GamePanel", 120, 840, 5655, 5535},    {"NumbersTitle", 120, 360, 2055, 255},
-    {"SlotButton_0", 120, 720, 375, 375},  {"SlotButton_9", 120, 5040, 375, 375},
-    {"NumberLabel_0", 480, 720, 1095, 375},  {"NumberLabel_9", 480, 5040, 1095, 375},
-    {"OperationButton_0", 1800, 720, 855, 495}, {"OperationButton_1", 1800, 1320, 855, 495}, {"OperationButton_2", 1800, 1920, 855, 495},
-    {"OperationButton_3", 1800, 2520, 855, 495}, {"OperationButton_4", 1800, 3120, 855, 735}, {"OperationButton_5", 1800, 3960, 855, 735},
-    {"Preview_0", 2760, 840, 1095, 375}, {"Preview_1", 2760, 1440, 1095, 375}, {"Preview_2", 2760, 2040, 1095, 375},
-    {"Preview_3", 2760, 2640, 1095, 375}, {"Preview_4", 2760, 3360, 1095, 375}, {"Preview_5", 2760, 4200, 1095, 375},
-    {"AnswerTitle", 4080, 360, 855, 255},    {"Answer", 4080, 720, 1455, 375},  {"AnotherExample", 1800, 5040, 1935, 375},
-    {"Puzzled", 4680, 3360, 855, 2055},
-    {"SettingsPanel", 360, 1800, 5055, 3735},   {"CountLabel", 120, 360, 2055, 255},    {"CountScroll", 2280, 360, 1815, 255},
-    {"OperationsTitle", 120, 840, 1455, 255},     {"AddSubtractBox", 120, 1080, 2655, 255},   {"GroupBox_0", 120, 1440, 2655, 255},
-    {"GroupBox_1", 120, 1800, 2655, 255},  {"RangeTitle", 120, 2280, 2055, 255},   {"RangeOption_0", 120, 2640, 1095, 255},
-    {"RangeOption_1", 1200, 2640, 1095, 255}, {"RangeOption_2", 2400, 2640, 1095, 255}, {"Save", 1440, 3240, 1215, 375},
-    {"HelpPanel", 360, 1800, 5055, 2535},   {"HelpFirstLine", 240, 360, 4455, 255},    {"HelpSecondLine", 240, 720, 4455, 375},
-    {"HelpPicture", 2160, 1200, 360, 360},
-};
-
-TEST_F(WindowLayout, EveryControlStandsWhereTheLayoutPutsIt)
+// The slots stand one below the other, a row of 480 twips apart, in one column.
+TEST_F(WindowLayout, TheSlotsStandOneRowApart)
 {
-    for (const Placement& p : kPlacements) {
-        QWidget* w = child(p.name);
-        if (w == nullptr)
-            continue;
-        EXPECT_EQ(w->geometry(), QRect(pixels(p.left), pixels(p.top), pixels(p.width), pixels(p.height))) << p.name;
+    for (int i = 1; i < kMaxNumberCount; ++i) {
+        const QWidget* above = child(QStringLiteral("SlotButton_%1").arg(i - 1));
+        const QWidget* slot = child(QStringLiteral("SlotButton_%1").arg(i));
+        EXPECT_EQ(slot->x(), above->x()) << i;
+        EXPECT_EQ(slot->y(), pixels(layout::placeOf(layout::controlName("SlotButton", 0))->rect.top + 480 * i)) << i;
     }
-    for (int i = 1; i < 9; ++i)
-        EXPECT_EQ(child(QStringLiteral("SlotButton_%1").arg(i))->y(), pixels(720 + 480 * i));
 }
 
 // The browser page is written from the same table: the window must stand
@@ -125,17 +96,21 @@ TEST_F(WindowLayout, EveryPlaceOfTheLayoutTableIsTheWidgetThere)
     }
 }
 
+// A line of the layout is drawn from its left end to its right end, both
+// included, one pixel high, where a rectangle of that width would stop short.
 TEST_F(WindowLayout, LinesRunBetweenTheirEnds)
 {
-    const Placement lines[] = {{"IntroTopRule", 120, 830, 5760, 830}, {"IntroMiddleRule", 120, 1790, 5760, 1790},
-                               {"CountRule", 120, 720, 4080, 720}, {"OperationsRule", 120, 2160, 4080, 2160},
-                               {"RangeRule", 120, 3000, 4080, 3000}};
-    for (const Placement& l : lines) {
-        QWidget* w = child(l.name);
-        EXPECT_EQ(w->geometry().topLeft(), QPoint(pixels(l.left), pixels(l.top))) << l.name;
-        EXPECT_EQ(w->geometry().right(), pixels(l.width)) << l.name;  // x of the far end
-        EXPECT_EQ(w->height(), 1) << l.name;
+    int lines = 0;
+    for (const layout::Place& place : layout::kPlaces) {
+        if (place.kind != layout::Kind::Line)
+            continue;
+        ++lines;
+        const QWidget* w = child(QString::fromUtf8(place.name.data(), static_cast<qsizetype>(place.name.size())));
+        EXPECT_EQ(w->geometry().topLeft(), QPoint(pixels(place.rect.left), pixels(place.rect.top))) << place.name;
+        EXPECT_EQ(w->geometry().right(), pixels(place.rect.left + place.rect.width)) << place.name;
+        EXPECT_EQ(w->height(), 1) << place.name;
     }
+    EXPECT_GT(lines, 0);
 }
 
 TEST_F(WindowLayout, TheWindowIsFixedAndTitled)
@@ -152,34 +127,20 @@ TEST_F(WindowLayout, TheWindowIsFixedAndTitled)
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
 }
 
-struct FontUse {
-    const char* name;
-    double points;
-    bool bold;
-    bool underline;
-};
-
+// Every control's words in one family, at its style's size and weight, and
+// in a face that has the Cyrillic letters.
 TEST_F(WindowLayout, FontsAreTheLayoutsSizesOfOneFamilyWithCyrillic)
 {
-    const FontUse uses[] = {
-        {"Presents", 9.75, true, false}, {"Series", 9.75, true, false},  {"Copyright", 9.75, true, false},
-        {"Mail", 9.75, true, false},  {"Site", 9.75, true, false},  {"GamePanel", 9.75, true, false},
-        {"NumbersTitle", 9.75, false, false}, {"SlotButton_0", 8.25, true, false}, {"NumberLabel_0", 9.75, true, false},
-        {"Preview_0", 12, true, true},  {"AnswerTitle", 9.75, false, false}, {"Answer", 12, true, false},
-        {"AnotherExample", 9.75, true, false}, {"SettingsPanel", 8.25, true, false},  {"CountLabel", 8.25, false, false},
-        {"CountScroll", 8.25, false, false}, {"GroupBox_0", 8.25, false, false}, {"RangeOption_2", 8.25, false, false},
-        {"Save", 8.25, false, false}, {"HelpPanel", 8.25, true, false}, {"HelpFirstLine", 8.25, false, false},
-        {"HelpSecondLine", 8.25, false, false},
-    };
-    for (const FontUse& use : uses) {
-        const QFont font = child(use.name)->font();
-        EXPECT_EQ(font.family(), "MS Sans Serif") << use.name;
-        EXPECT_DOUBLE_EQ(font.pointSizeF(), use.points) << use.name;
-        EXPECT_EQ(font.bold(), use.bold) << use.name;
-        EXPECT_EQ(font.underline(), use.underline) << use.name;
+    for (const layout::Place& place : layout::kPlaces) {
+        const QFont font = child(QString::fromUtf8(place.name.data(), static_cast<qsizetype>(place.name.size())))->font();
+        const layout::FontStyle style = layout::styleOf(place.font);
+        EXPECT_EQ(font.family(), "MS Sans Serif") << place.name;
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), style.points) << place.name;
+        EXPECT_EQ(font.bold(), style.bold) << place.name;
+        EXPECT_EQ(font.underline(), style.underline) << place.name;
         const QString shown = QFontInfo(font).family();
         EXPECT_TRUE(QFontDatabase::writingSystems(shown).contains(QFontDatabase::Cyrillic))
-            << use.name << " is shown in " << shown.toStdString();
+            << place.name << " is shown in " << shown.toStdString();
     }
 }
 
