@@ -3,6 +3,7 @@
 #include "event_router.h"
 
 #include "commands.h"
+#include "key_refusals.h"
 #include "navigation.h"
 #include "render_view.h"
 #include "start_program.h"
@@ -132,7 +133,8 @@ bool acceptsIntent(const View& view, const Intent& intent)
     if (std::holds_alternative<CancelSearch>(intent))
         return true;
     if (const auto* press = std::get_if<Press>(&intent))
-        return infoOf(press->control).sends == Sends::Press && reachable(view, press->control, press->index);
+        return infoOf(press->control).sends == Sends::Press &&
+               (press->byKey || reachable(view, press->control, press->index));
     if (const auto* change = std::get_if<ChangeValue>(&intent))
         return infoOf(change->control).sends == Sends::Value && reachable(view, change->control, change->index);
     const auto& command = std::get<GiveCommand>(intent);
@@ -224,9 +226,13 @@ void EventRouter::route(const CancelSearch&)
     }
 }
 
+// A key whose element is out of reach is answered with why.
 void EventRouter::route(const Press& press)
 {
-    routeOf(kPressRoutes, press.control)(program_, press.index, 1);
+    if (!reachable(view_, press.control, press.index))
+        explainUnreachableKey(program_, press.control, press.index);
+    else
+        routeOf(kPressRoutes, press.control)(program_, press.index, 1);
 }
 
 void EventRouter::route(const ChangeValue& change)

@@ -14,10 +14,12 @@
 namespace zivoka {
 
 // A click on an element: a button, a number, the toolbar's button, or the
-// answer asked for its solution.
+// answer asked for its solution. A key of play presses its element too, and
+// where the element is out of reach the game says why instead.
 struct Press {
     Control control;
     int index = 0;
+    bool byKey = false;
 };
 
 // A control of value changed by the player: the scroll bar to value, a box

@@ -53,6 +53,8 @@ public:
     bool give(Command command);
     // The player's Escape.
     void escape() { send(CancelSearch{}); }
+    // A key of play for the element: the game presses it, or says why not.
+    void pressKey(Control control, int index = 0) { send(Press{control, index, true}); }
 
     // Every control element's caption, visibility, enabled state, value and
     // screen-reader words, a line each: two surfaces that show the same have the same lines.

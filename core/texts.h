@@ -135,6 +135,23 @@ inline constexpr const char* kNothingToRedo = "Нечего вернуть";
 inline constexpr const char* kPicksDropped = "Выбор снят";
 // %1 the merge taken back, in the solution's words: "7 + 5".
 inline constexpr const char* kMoveTakenBack = "Ход отменён: %1";
+// The key of something out of reach: why it does nothing.
+inline constexpr const char* kNoExampleShown = "Сейчас на экране нет примера";
+inline constexpr const char* kPickTwoFirst = "Сначала выберите два числа";
+inline constexpr const char* kPickSecondFirst = "Сначала выберите второе число";
+inline constexpr const char* kEmptySlot = "Ячейка %1 пуста";
+inline constexpr const char* kOperationSwitchedOff = "Действие «%1» выключено в настройках";
+// %1 the operation, %2 why: "Деление нельзя: 7 не делится на 2".
+inline constexpr const char* kOperationRefused = "%1 нельзя: %2";
+inline constexpr const char* kResultAbove = "получится больше %1";
+inline constexpr const char* kResultBelow = "получится меньше %1";
+inline constexpr const char* kNotDivisible = "%1 не делится на %2";
+inline constexpr const char* kDivisionByZero = "на ноль не делят";
+inline constexpr const char* kExponentAbove = "показатель больше %1";
+inline constexpr const char* kExponentBelowOne = "показатель меньше 1";
+inline constexpr const char* kRootOfNegative = "число меньше нуля";
+inline constexpr const char* kRootDegreeBelowOne = "степень корня меньше 1";
+inline constexpr const char* kRootNotWhole = "корень степени %2 из %1 не целый";
 
 // What a screen reader hears of the board, beside what the controls show.
 inline constexpr const char* kAnswerDescription = "Число, которое нужно получить";

@@ -2,6 +2,7 @@
 // The operations on the picked numbers, each by its own rule.
 #include "operation_previews.h"
 
+#include "core/texts.h"
 #include "operations/operation_table.h"
 
 namespace zivoka {
@@ -13,6 +14,17 @@ Previews previewOperations(std::int16_t a, std::int16_t b, const Settings& setti
         if (operationAllowed(settings, info.operation))
             previews[static_cast<std::size_t>(indexOf(info.operation))] = rulesOf(info.operation).preview(a, b);
     return previews;
+}
+
+std::string refusalWords(std::int16_t a, std::int16_t b, Operation operation, const Settings& settings)
+{
+    const std::string name(infoOf(operation).name);
+    if (!operationAllowed(settings, operation))
+        return texts::fill(texts::kOperationSwitchedOff, {name});
+    const OperationRules& rules = rulesOf(operation);
+    if (rules.preview(a, b).offered)
+        return {};
+    return texts::fill(texts::kOperationRefused, {name, rules.refusal(a, b)});
 }
 
 void updatePreviews(Program& program)

@@ -34,26 +34,35 @@ void bind(QWidget& window, const QKeySequence& keys, QWidget* target)
     QObject::connect(shortcut, &QShortcut::activated, target, [target] { clickWhenReachable(target); });
 }
 
-void bindNumberKeys(QWidget& window, const GameWindow& widgets)
+// A key of play presses its element through the game, which says why
+// where the element is out of reach.
+void bindToElement(QWidget& window, const QKeySequence& keys, ElementRef element, const PressByKey& pressByKey)
+{
+    auto* shortcut = new QShortcut(keys, &window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, &window, [pressByKey, element] { pressByKey(element); });
+}
+
+void bindNumberKeys(QWidget& window, const GameWindow& widgets, const PressByKey& pressByKey)
 {
     for (int slot = 0; slot < kMaxNumberCount; ++slot) {
         const QString key = QString(QChar::fromLatin1(keys::slotKey(slot)));
-        QWidget* button = widgets.element(Control::SlotButton, slot);
-        bind(window, QKeySequence(key), button);
-        bind(window, QKeySequence(QStringLiteral("Num+") + key), button);
-        button->setToolTip(toQString(tooltipOf(Control::SlotButton, slot)));
+        const ElementRef element{Control::SlotButton, slot};
+        bindToElement(window, QKeySequence(key), element, pressByKey);
+        bindToElement(window, QKeySequence(QStringLiteral("Num+") + key), element, pressByKey);
+        widgets.element(Control::SlotButton, slot)->setToolTip(toQString(tooltipOf(Control::SlotButton, slot)));
     }
 }
 
-void bindOperationKeys(QWidget& window, const GameWindow& widgets)
+void bindOperationKeys(QWidget& window, const GameWindow& widgets, const PressByKey& pressByKey)
 {
     for (const OperationInfo& info : kOperations) {
         const QString key = toQString(info.key);
-        QWidget* button = widgets.element(Control::OperationButton, indexOf(info.operation));
-        bind(window, QKeySequence(key), button);
+        const ElementRef element{Control::OperationButton, indexOf(info.operation)};
+        bindToElement(window, QKeySequence(key), element, pressByKey);
         if (info.onKeypad)
-            bind(window, QKeySequence(QStringLiteral("Num+") + key), button);
-        button->setToolTip(toQString(tooltipOf(Control::OperationButton, indexOf(info.operation))));
+            bindToElement(window, QKeySequence(QStringLiteral("Num+") + key), element, pressByKey);
+        widgets.element(Control::OperationButton, element.index)->setToolTip(toQString(tooltipOf(Control::OperationButton, element.index)));
     }
 }
 
@@ -104,11 +113,11 @@ void setTabOrder(const GameWindow& widgets)
 
 }  // namespace
 
-void installKeyboardPlay(GameWindow& window, const std::function<void()>& askForSolution)
+void installKeyboardPlay(GameWindow& window, const PressByKey& pressByKey, const std::function<void()>& askForSolution)
 {
     const GameWindow& widgets = window;
-    bindNumberKeys(window, widgets);
-    bindOperationKeys(window, widgets);
+    bindNumberKeys(window, widgets, pressByKey);
+    bindOperationKeys(window, widgets, pressByKey);
     bindToolbarKeys(window, widgets);
     bindSolutionKey(window, widgets, askForSolution);
     bindReturnToTheFocusedButton(window);

@@ -78,7 +78,9 @@ WindowSurface::WindowSurface(GameWindow& window) : QObject(&window), window_(win
     mapWidgets();
     announcer_ = new Announcer(&window_);
     connectEvents();
-    installKeyboardPlay(window_, [this] { askForSolution(); });
+    installKeyboardPlay(
+        window_, [this](ElementRef element) { sendFromPlayer(Press{element.control, element.index, true}); },
+        [this] { askForSolution(); });
     installGameMenu(window_, [this](Command command) { giveCommand(command); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window_);
     connect(escape, &QShortcut::activated, this, [this] { sendFromPlayer(CancelSearch{}); });

@@ -20,6 +20,7 @@
   // Each of the game's doors and the types of what follows the game.
   const doors = {
     zivoka_press: ["string"],
+    zivoka_key: ["string"],
     zivoka_change: ["string", "number"],
     zivoka_command: ["string", "string"],
     zivoka_answer: ["number", "number", "string"],
@@ -71,7 +72,9 @@
     if (!blocked()) menu.open(x, y, command);
   }
 
-  const keyActions = { press, command, cancel: () => send("zivoka_cancel"),
+  // A key of play presses its element through the game, which says why where it is out of reach.
+  const key = (id) => send("zivoka_key", id);
+  const keyActions = { press: key, command, cancel: () => send("zivoka_cancel"),
                        menu: () => { if (!blocked()) menu.openHere(command); } };
 
   function onKey(event) {

@@ -72,6 +72,11 @@ EMSCRIPTEN_KEEPALIVE void zivoka_press(WebGame* game, const char* id)
     game->surface.press(id);
 }
 
+EMSCRIPTEN_KEEPALIVE void zivoka_key(WebGame* game, const char* id)
+{
+    game->surface.pressKey(id);
+}
+
 EMSCRIPTEN_KEEPALIVE void zivoka_change(WebGame* game, const char* id, int value)
 {
     game->surface.change(id, value);

@@ -111,6 +111,12 @@ void WebSurface::press(std::string_view id)
         send(Press{element->first, element->second});
 }
 
+void WebSurface::pressKey(std::string_view id)
+{
+    if (const auto element = elementOfId(id))
+        send(Press{element->first, element->second, true});
+}
+
 void WebSurface::change(std::string_view id, int value)
 {
     if (const auto element = elementOfId(id))

@@ -17,6 +17,8 @@ public:
 
     // The player pressed the element; ignored for an element that is no control.
     void press(std::string_view id);
+    // A key of play for the element: the game presses it, or says why not.
+    void pressKey(std::string_view id);
     // The player set a check box, an option or the scroll bar to value.
     void change(std::string_view id, int value);
     // The player's key or menu command, with the clipboard's text.

@@ -47,4 +47,9 @@ std::string words(float a, float b)
     return symbolWords(Operation::Add, a, b);
 }
 
+std::string refusal(std::int64_t a, std::int64_t b)
+{
+    return a + b > kResultLimit ? resultAbove(kResultLimit) : resultBelow(kSmallestOperand);
+}
+
 }  // namespace zivoka::addition

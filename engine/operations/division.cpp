@@ -2,6 +2,8 @@
 // Division.
 #include "division.h"
 
+#include "core/texts.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -105,6 +107,15 @@ std::optional<int> firstOperand(const ValueSets& sets, unsigned x, int b, int va
 std::string words(float a, float b)
 {
     return symbolWords(Operation::Divide, a, b);
+}
+
+std::string refusal(std::int64_t a, std::int64_t b)
+{
+    if (b == 0)
+        return texts::kDivisionByZero;
+    if (a % b != 0)
+        return texts::fill(texts::kNotDivisible, {std::to_string(a), std::to_string(b)});
+    return resultAbove(kLargestOperand);  // -32768 / -1
 }
 
 }  // namespace zivoka::division

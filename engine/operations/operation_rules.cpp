@@ -3,6 +3,7 @@
 #include "operation_rules.h"
 
 #include "core/number_text.h"
+#include "core/texts.h"
 
 #include <cstdlib>
 #include <limits>
@@ -34,6 +35,16 @@ std::string operandWords(float value)
 std::string symbolWords(Operation operation, float a, float b)
 {
     return numberText(a) + " " + std::string(infoOf(operation).symbol) + " " + operandWords(b);
+}
+
+std::string resultAbove(long long limit)
+{
+    return texts::fill(texts::kResultAbove, {std::to_string(limit)});
+}
+
+std::string resultBelow(long long limit)
+{
+    return texts::fill(texts::kResultBelow, {std::to_string(limit)});
 }
 
 long long smallPower(int x, int y)

@@ -27,11 +27,14 @@ struct OperationRules {
     using SecondOperand = std::optional<int> (*)(const ValueSets& sets, unsigned y, int a, int value);
     using FirstOperand = std::optional<int> (*)(const ValueSets& sets, unsigned x, int b, int value);
     using Words = std::string (*)(float a, float b);
+    using Refusal = std::string (*)(std::int64_t a, std::int64_t b);
 
     constexpr OperationRules(Operation ofOperation, Preview previewRule, BuildStep buildStepRule, Operands operandsKind,
-                             Reach reachRule, SecondOperand secondRule, FirstOperand firstRule, Words wordsRule)
+                             Reach reachRule, SecondOperand secondRule, FirstOperand firstRule, Words wordsRule,
+                             Refusal refusalRule)
         : operation(ofOperation), preview(previewRule), buildStep(buildStepRule), operands(operandsKind),
-          reach(reachRule), secondOperand(secondRule), firstOperand(firstRule), words(wordsRule)
+          reach(reachRule), secondOperand(secondRule), firstOperand(firstRule), words(wordsRule),
+          refusal(refusalRule)
     {
     }
 
@@ -61,6 +64,10 @@ struct OperationRules {
 
     // The merge in the solution's words: "5 + 3", "2 в степени 3".
     Words words;
+
+    // Why the board does not offer the operation for a and b, where it does
+    // not: "7 не делится на 2", said after the operation's name.
+    Refusal refusal;
 };
 
 // ---------------------------------------------------------------------------
@@ -73,6 +80,13 @@ OperationPreview offer(bool offered, double result);
 std::string symbolWords(Operation operation, float a, float b);
 // A negative number after an operator reads better in parentheses.
 std::string operandWords(float value);
+
+// Why a result the limits refuse is refused: "получится больше 10000".
+std::string resultAbove(long long limit);
+std::string resultBelow(long long limit);
+// The smallest and largest number a slot holds.
+inline constexpr long long kSmallestOperand = -32768;
+inline constexpr long long kLargestOperand = 32767;
 
 // x to the power y, y from 1, or a value past 16 bits.
 long long smallPower(int x, int y);

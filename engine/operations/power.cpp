@@ -111,4 +111,11 @@ std::string words(float a, float b)
     return numberText(a) + texts::kPowerWords + operandWords(b);
 }
 
+std::string refusal(std::int64_t a, std::int64_t b)
+{
+    if (!exponentRuleHolds(a, b))
+        return b < 1 ? texts::kExponentBelowOne : texts::fill(texts::kExponentAbove, {std::to_string(kPowerExponentCap)});
+    return preview(a, b).offered ? std::string() : (a > 0 || b % 2 == 0 ? resultAbove(kResultLimit) : resultBelow(-kResultLimit));
+}
+
 }  // namespace zivoka::power

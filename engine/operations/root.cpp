@@ -106,4 +106,13 @@ std::string words(float a, float b)
     return texts::kRootWords + numberText(b) + texts::kRootOfWords + numberText(a);
 }
 
+std::string refusal(std::int64_t a, std::int64_t b)
+{
+    if (a < 0)
+        return texts::kRootOfNegative;
+    if (b < 1)
+        return texts::kRootDegreeBelowOne;
+    return texts::fill(texts::kRootNotWhole, {std::to_string(a), std::to_string(b)});
+}
+
 }  // namespace zivoka::root

@@ -61,4 +61,9 @@ std::string words(float a, float b)
     return symbolWords(Operation::Subtract, a, b);
 }
 
+std::string refusal(std::int64_t a, std::int64_t b)
+{
+    return a - b < -kResultLimit ? resultBelow(-kResultLimit) : resultAbove(kLargestOperand);
+}
+
 }  // namespace zivoka::subtraction

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the game says where a key did something the board does not show, or
 // nothing at all: a blind player hears what a sighted one sees.
+#include "app/navigation.h"
 #include "core/texts.h"
 #include "support/board_fixture.h"
 
@@ -68,6 +69,71 @@ TEST_F(HeardWords, EveryKeyThatChangesNothingOnTheBoardSaysWhat)
         ASSERT_TRUE(s.act()) << s.step;
         EXPECT_EQ(saidNow(), s.said) << s.step;
     }
+}
+
+// Each operation's key on a pair the board does not offer it for says why,
+// as the "X" beside it shows a sighted player.
+TEST_F(HeardWords, AnOperationsKeyOnAPairItCannotTakeSaysWhy)
+{
+    const struct {
+        float a, b;
+        Operation operation;
+        const char* said;
+    } cases[] = {
+        {7, 2, Operation::Divide, "Деление нельзя: 7 не делится на 2"},
+        {5, 0, Operation::Divide, "Деление нельзя: на ноль не делят"},
+        {9000, 5000, Operation::Add, "Сложение нельзя: получится больше 10000"},
+        {-6000, 5000, Operation::Subtract, "Вычитание нельзя: получится меньше -10000"},
+        {200, 60, Operation::Multiply, "Умножение нельзя: получится больше 10000"},
+        {2, 7, Operation::Power, "Степень нельзя: показатель больше 5"},
+        {2, -1, Operation::Power, "Степень нельзя: показатель меньше 1"},
+        {-30, 3, Operation::Power, "Степень нельзя: получится меньше -10000"},
+        {-4, 2, Operation::Root, "Корень нельзя: число меньше нуля"},
+        {7, 2, Operation::Root, "Корень нельзя: корень степени 2 из 7 не целый"},
+        {16, 0, Operation::Root, "Корень нельзя: степень корня меньше 1"},
+    };
+    for (const auto& c : cases) {
+        lay({c.a, c.b, 1}, 14);
+        saidNow();
+        ASSERT_TRUE(pick(0) && pick(1));
+        surface.pressKey(Control::OperationButton, indexOf(c.operation));
+        EXPECT_EQ(saidNow(), c.said) << c.a << ", " << c.b;
+        EXPECT_EQ(program.state.remaining, 3) << "nothing merged";
+    }
+}
+
+TEST_F(HeardWords, AKeyOfPlayOutOfReachSaysWhy)
+{
+    lay({7, 3, 2}, 14, 0, 1);
+    saidNow();
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        std::string said;
+    } steps[] = {
+        {"an operation with nothing picked", [&] { surface.pressKey(Control::OperationButton, indexOf(Operation::Add)); },
+         texts::kPickTwoFirst},
+        {"a number's key picks it", [&] { surface.pressKey(Control::SlotButton, 0); }, "(nothing)"},
+        {"an operation with one number picked", [&] { surface.pressKey(Control::OperationButton, indexOf(Operation::Add)); },
+         texts::kPickSecondFirst},
+        {"a slot past the board's numbers", [&] { surface.pressKey(Control::SlotButton, 5); }, "Ячейка 6 пуста"},
+        {"an operation the settings leave out", [&] { surface.pressKey(Control::OperationButton, indexOf(Operation::Multiply)); },
+         "Действие «Умножение» выключено в настройках"},
+        {"an offered operation's key merges", [&] {
+             surface.pressKey(Control::SlotButton, 1);
+             surface.pressKey(Control::OperationButton, indexOf(Operation::Add));
+         }, "(nothing)"},
+        {"the merged-away slot", [&] { surface.pressKey(Control::SlotButton, 1); }, "Ячейка 2 пуста"},
+        {"a number's key with the help in front", [&] {
+             surface.click(Control::Toolbar, indexOf(ToolbarButton::Help));
+             surface.pressKey(Control::SlotButton, 0);
+         }, texts::kNoExampleShown},
+    };
+    for (const auto& s : steps) {
+        s.act();
+        EXPECT_EQ(saidNow(), s.said) << s.step;
+    }
+    EXPECT_EQ(program.state.remaining, 2) << "the one offered merge was made";
 }
 
 }  // namespace

@@ -184,17 +184,26 @@ TEST_F(WindowKeys, ShiftF10AndTheMenuKeyOpenTheGamePanelsMenu)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no game menu without the game panel";
 }
 
-TEST_F(WindowKeys, KeysDoNothingWhereTheButtonIsOutOfReach)
+// A key of play goes to the game as a key whether or not its button is in
+// reach, for the game to say why it does nothing; no button is clicked for it.
+TEST_F(WindowKeys, KeysOfButtonsOutOfReachGoToTheGameAsKeys)
 {
     setEnabled(Control::OperationButton, 0, false);
     setVisible(Control::SlotButton, 9, false);
     setVisible(Control::OperationButton, 4, false);
-    EXPECT_EQ(press(Qt::Key_Plus), Events{});
-    EXPECT_EQ(press(Qt::Key_0), Events{});
-    EXPECT_EQ(press(Qt::Key_AsciiCircum), Events{});
-
     setVisible(Control::GamePanel, 0, false);
-    EXPECT_EQ(press(Qt::Key_1), Events{}) << "the game panel is hidden";
+    const struct {
+        Qt::Key key;
+        ElementRef element;
+    } keys[] = {{Qt::Key_Plus, {Control::OperationButton, 0}},
+                {Qt::Key_0, {Control::SlotButton, 9}},
+                {Qt::Key_AsciiCircum, {Control::OperationButton, 4}},
+                {Qt::Key_1, {Control::SlotButton, 0}}};
+    for (const auto& k : keys) {
+        EXPECT_EQ(press(k.key), (Events{{k.element.control, k.element.index}})) << QTest::toString(QKeySequence(k.key));
+        ASSERT_EQ(recorded.intents.size(), 1u);
+        EXPECT_TRUE(std::get<Press>(recorded.intents.front()).byKey) << "a key, not a click";
+    }
     EXPECT_EQ(press(Qt::Key_F3), Events{}) << "no solution without the answer in view";
     EXPECT_EQ(press(Qt::Key_F1), (Events{{Control::Toolbar, 3}}));
 }
