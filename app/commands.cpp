@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The player's commands.
 #include "commands.h"
+#include "screen_reader_names.h"
 
 #include "core/example_code.h"
 #include "core/number_text.h"
@@ -92,6 +93,15 @@ void takeBackOneMove(Program& program)
 }
 
 // The indicator by the answer, on or off; off, nothing of it stays.
+// What a sighted player sees at any time, said when asked.
+void sayAnswer(Program& program)
+{
+    if (program.state.boardCount == 0)
+        say(program, texts::kNoExampleShown);
+    else
+        say(program, answerName(numberText(program.state.answer)));
+}
+
 void toggleSolvable(Program& program)
 {
     program.showSolvable = !program.showSolvable;
@@ -183,6 +193,7 @@ void giveCommand(Program& program, Command command, const std::string& clipboard
         break;
     case Command::Statistics: showStatistics(program); break;
     case Command::ShowSolvable: toggleSolvable(program); break;
+    case Command::SayAnswer: sayAnswer(program); break;
     }
 }
 

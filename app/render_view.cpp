@@ -62,6 +62,18 @@ std::string previewCaption(const Program& program, int row)
     return preview.offered ? numberText(preview.result) : "X";
 }
 
+// The row the keyboard goes to after the second pick: the first offered.
+std::optional<int> firstOfferedRow(const Program& program)
+{
+    const GameState& state = program.state;
+    if (state.pickState != PickState::BothPicked)
+        return std::nullopt;
+    for (const OperationInfo& info : kOperations)
+        if (state.previews[static_cast<std::size_t>(indexOf(info.operation))].offered)
+            return indexOf(info.operation);
+    return std::nullopt;
+}
+
 void renderOperation(const Program& program, View& view, const OperationInfo& info)
 {
     const int row = indexOf(info.operation);
@@ -74,8 +86,10 @@ void renderOperation(const Program& program, View& view, const OperationInfo& in
     const OperationNames names = operationNames(row, preview.caption);
     button.name = names.button;
     preview.name = names.preview;
+    // The picks are told once, on the operation the keyboard goes to, not
+    // again at every operation the player moves on to.
     button.description =
-        operationDescription(row, state.pickState == PickState::BothPicked
+        operationDescription(row, firstOfferedRow(program) == row
                                       ? std::optional(std::pair(numberText(state.operandA), numberText(state.operandB)))
                                       : std::nullopt);
 }

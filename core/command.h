@@ -16,6 +16,7 @@ enum class Command {
     ExampleOfTheDay,
     Statistics,
     ShowSolvable,   // turns the indicator by the answer on or off
+    SayAnswer,      // says the answer, for a player who does not see it
 };
 
 // Undo, redo, the hint and the copy work on the example in play: like the
@@ -26,7 +27,8 @@ constexpr bool commandNeedsTheGamePanel(Command command)
     case Command::Undo:
     case Command::Redo:
     case Command::Hint:
-    case Command::CopyExample: return true;
+    case Command::CopyExample:
+    case Command::SayAnswer: return true;
     case Command::OpenExample:
     case Command::PasteExample:
     case Command::ExampleOfTheDay:

@@ -21,6 +21,7 @@ constexpr char slotKey(int slot)
 inline constexpr std::string_view kStart = "F2";     // the toolbar's "Старт"
 inline constexpr std::string_view kHelp = "F1";      // the toolbar's "Справка"
 inline constexpr std::string_view kSolution = "F3";  // the solution, as a right click on the answer asks it
+inline constexpr std::string_view kSayAnswer = "F8"; // the answer said, in the game panel's menu too
 
 // The game panel's context menu, in its order: each command, its item and its keys.
 struct CommandKeys {
@@ -31,7 +32,7 @@ struct CommandKeys {
     bool separatorBefore;
 };
 
-inline constexpr std::array<CommandKeys, 9> kCommands{{
+inline constexpr auto kCommands = std::to_array<CommandKeys>({
     {Command::Undo, "Undo", texts::kUndoItem, {"Ctrl+Z", ""}, false},
     {Command::Redo, "Redo", texts::kRedoItem, {"Ctrl+Shift+Z", "Ctrl+Y"}, false},
     {Command::Hint, "Hint", texts::kHintItem, {"F4", ""}, true},
@@ -41,7 +42,8 @@ inline constexpr std::array<CommandKeys, 9> kCommands{{
     {Command::ExampleOfTheDay, "ExampleOfTheDay", texts::kExampleOfTheDayItem, {"Ctrl+D", ""}, false},
     {Command::Statistics, "Statistics", texts::kStatisticsItem, {"F6", ""}, true},
     {Command::ShowSolvable, "ShowSolvable", texts::kShowSolvableItem, {"F7", ""}, false},
-}};
+    {Command::SayAnswer, "SayAnswer", texts::kSayAnswerItem, {kSayAnswer, ""}, false},
+});
 
 // The command the key table names so: "Undo"; none for any other name.
 constexpr std::optional<Command> commandNamed(std::string_view name)
@@ -58,7 +60,7 @@ constexpr bool everyCommandHasItsKeys()
     for (std::size_t i = 0; i < kCommands.size(); ++i)
         if (kCommands[i].command != static_cast<Command>(i))
             return false;
-    return kCommands.size() == static_cast<std::size_t>(Command::ShowSolvable) + 1;
+    return kCommands.size() == static_cast<std::size_t>(Command::SayAnswer) + 1;
 }
 static_assert(everyCommandHasItsKeys(), "the key table has one row per command, in order");
 

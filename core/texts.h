@@ -115,7 +115,7 @@ inline constexpr const char* kWithKey = "%1 (клавиша %2)";
 inline constexpr const char* kSlotTip = "Число в ячейке %1";
 inline constexpr const char* kGamePanelTip =
     "Правый щелчок или Shift+F10: отменить ход, подсказка, код примера, пример дня, статистика";
-inline constexpr const char* kAnswerTip = "Ответ. Решение: правый щелчок или клавиша %1";
+inline constexpr const char* kAnswerTip = "Ответ (назвать: клавиша %2). Решение: правый щелчок или клавиша %1";
 inline constexpr const char* kAnotherExampleTip = "Другой пример, без ответа на этот";
 
 // The game panel's menu, item by item.
@@ -128,6 +128,7 @@ inline constexpr const char* kPasteExampleItem = "Вставить пример"
 inline constexpr const char* kExampleOfTheDayItem = "Пример дня";
 inline constexpr const char* kStatisticsItem = "Статистика";
 inline constexpr const char* kShowSolvableItem = "Показывать, решается ли пример";
+inline constexpr const char* kSayAnswerItem = "Назвать ответ";
 
 // Said where a key did something the board does not show, or nothing.
 inline constexpr const char* kNothingToUndo = "Нечего отменить";

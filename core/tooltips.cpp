@@ -50,7 +50,7 @@ std::string tooltipOf(Control control, int index)
         return texts::kGamePanelTip;
     case Control::SlotButton: return slotTip(index);
     case Control::OperationButton: return operationTip(index);
-    case Control::Answer: return texts::fill(texts::kAnswerTip, {std::string(keys::kSolution)});
+    case Control::Answer: return texts::fill(texts::kAnswerTip, {std::string(keys::kSolution), std::string(keys::kSayAnswer)});
     case Control::AnotherExample: return texts::kAnotherExampleTip;
     case Control::Toolbar: return index >= 1 ? toolbarTip(index) : std::string();
     case Control::SettingsPanel:

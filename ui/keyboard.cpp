@@ -10,6 +10,8 @@
 #include "game_window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -96,6 +98,34 @@ void bindReturnToTheFocusedButton(QWidget& window)
     }
 }
 
+// The answer is a stop of Tab, between the operations and "Другой пример",
+// and the arrows go on from it as they do from a button: Left and Right
+// along the Tab chain.
+class ArrowsAlongTheTabChain : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() != Qt::NoModifier || (key->key() != Qt::Key_Left && key->key() != Qt::Key_Right))
+            return false;
+        const bool forward = key->key() == Qt::Key_Right;
+        QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QApplication::sendEvent(watched, &tab);
+        return true;
+    }
+};
+
+void makeTheAnswerAStop(QWidget* answer)
+{
+    answer->setFocusPolicy(Qt::StrongFocus);
+    answer->installEventFilter(new ArrowsAlongTheTabChain(answer));
+}
+
 void setTabOrder(const GameWindow& widgets)
 {
     QWidget* previous = widgets.element(Control::SlotButton, 0);
@@ -107,6 +137,8 @@ void setTabOrder(const GameWindow& widgets)
         chain(widgets.element(Control::SlotButton, slot));
     for (int k = 0; k < kOperationCount; ++k)
         chain(widgets.element(Control::OperationButton, k));
+    makeTheAnswerAStop(widgets.element(Control::Answer));
+    chain(widgets.element(Control::Answer));
     chain(widgets.element(Control::AnotherExample));
     widgets.element(Control::AnotherExample)->setToolTip(toQString(tooltipOf(Control::AnotherExample, 0)));
 }

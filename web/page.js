@@ -74,7 +74,21 @@
 
   // A key of play presses its element through the game, which says why where it is out of reach.
   const key = (id) => send("zivoka_key", id);
-  const keyActions = { press: key, command, cancel: () => send("zivoka_cancel"),
+  // Left and Right go from control to control of the board in the order of
+  // Tab, as they go from button to button on the window; false off the board.
+  function step(direction) {
+    const panel = byId("GamePanel");
+    const here = document.activeElement;
+    if (!panel || !panel.contains(here) || here === panel) return false;
+    const stops = [...panel.querySelectorAll("button, [tabindex='0']")].filter((element) => draw.reachable(element));
+    const at = stops.indexOf(here);
+    if (at < 0) return false;
+    const next = stops[at + direction];
+    if (next) next.focus();
+    return true;
+  }
+
+  const keyActions = { press: key, command, step, cancel: () => send("zivoka_cancel"),
                        menu: () => { if (!blocked()) menu.openHere(command); } };
 
   function onKey(event) {

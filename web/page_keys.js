@@ -39,6 +39,7 @@ window.zivokaKeys = (function () {
     if (plain && operation) act.press(operation.element);
     else if (pressed && (plain || name.length > 1)) act.press(pressed.element);
     else if (name === "Shift+F10" || key === "ContextMenu") act.menu();
+    else if ((name === "ArrowLeft" || name === "ArrowRight") && act.step(name === "ArrowLeft" ? -1 : 1)) return "played";
     else if (name === "Escape") act.cancel();
     else {
       const command = data.keys.commands.find((entry) => entry.keys.includes(name));

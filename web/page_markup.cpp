@@ -159,7 +159,9 @@ std::string controlMarkup(const Place& place)
         // Read on the way, as the window's are: a new answer is said once, with
         // the slot the keyboard goes to (a region of its own would say it again,
         // and again each time a box closes and the board comes back).
-        return opening(place, "div", "label display " + align + inkClass(place.ink)) + ">" + text + "</div>";
+        // The answer is a stop of Tab of its own, as on the window.
+        return opening(place, "div", "label display " + align + inkClass(place.ink)) +
+               (place.ink == layout::Ink::Answer ? " tabindex=\"0\"" : "") + ">" + text + "</div>";
     case Kind::Picture:
         if (place.picture == "title")
             return opening(place, "div", "picture title") + " role=\"img\" aria-label=\"Зивока\"></div>";

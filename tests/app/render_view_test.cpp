@@ -113,6 +113,13 @@ TEST_F(RenderView, BothPicksShowTheirMarksAndWhatEachOperationWouldGive)
     program.state.slotB = 2;
     program.state.previews = {{{true, 9}, {true, 5}, {true, 14}, {}, {true, 49}, {}}};
     EXPECT_EQ(row(Control::SlotButton, 3), "A|>|B");
+    program.state.operandA = 7;
+    program.state.operandB = 2;
+    EXPECT_EQ(renderView(program).at(Control::OperationButton, 0).description,
+              "Применить действие «Сложение» к числам A и B: A = 7, выбрано первым, B = 2, выбрано вторым")
+        << "the picks told on the operation the keyboard goes to";
+    EXPECT_EQ(renderView(program).at(Control::OperationButton, 1).description, "Применить действие «Вычитание» к числам A и B")
+        << "and not again at the next";
     EXPECT_EQ(row(Control::Preview, kOperationCount), "9|5|14|X|49|X");
     EXPECT_EQ(enabled(Control::OperationButton, kOperationCount), "111010");
     const View view = renderView(program);

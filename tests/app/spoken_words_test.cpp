@@ -44,6 +44,7 @@ TEST_F(HeardWords, EveryKeyThatChangesNothingOnTheBoardSaysWhat)
         {"Escape drops it", [&] { surface.escape(); return program.state.pickState == PickState::NothingPicked; },
          texts::kPicksDropped},
         {"Escape with nothing picked", [&] { surface.escape(); return true; }, "(nothing)"},
+        {"F8 says the answer", [&] { return surface.give(Command::SayAnswer); }, "Ответ: 14"},
         {"both picked, then Ctrl+Z", [&] {
              return surface.click(Control::SlotButton, 1) && surface.click(Control::SlotButton, 2) &&
                     surface.give(Command::Undo) && program.state.pickState == PickState::NothingPicked;
@@ -124,10 +125,9 @@ TEST_F(HeardWords, AKeyOfPlayOutOfReachSaysWhy)
              surface.pressKey(Control::OperationButton, indexOf(Operation::Add));
          }, "(nothing)"},
         {"the merged-away slot", [&] { surface.pressKey(Control::SlotButton, 1); }, "Ячейка 2 пуста"},
-        {"a number's key with the help in front", [&] {
-             surface.click(Control::Toolbar, indexOf(ToolbarButton::Help));
-             surface.pressKey(Control::SlotButton, 0);
-         }, texts::kNoExampleShown},
+        {"F1 reads the help out", [&] { surface.click(Control::Toolbar, indexOf(ToolbarButton::Help)); },
+         "У Вас есть ответ и числа, из которых он получился. Используя математические действия составьте пример."},
+        {"a number's key with the help in front", [&] { surface.pressKey(Control::SlotButton, 0); }, texts::kNoExampleShown},
     };
     for (const auto& s : steps) {
         s.act();

@@ -161,7 +161,7 @@ TEST_F(WindowKeys, ShiftF10AndTheMenuKeyOpenTheGamePanelsMenu)
         for (QAction* action : menu->actions())
             if (!action->isSeparator())
                 items << action->text();
-        EXPECT_EQ(items.size(), 9);
+        EXPECT_EQ(items.size(), static_cast<qsizetype>(keys::kCommands.size()));
         EXPECT_TRUE(items.contains("Подсказка"));
         EXPECT_TRUE(menu->geometry().contains(surface.widget(Control::SlotButton, 2)->mapToGlobal(
             surface.widget(Control::SlotButton, 2)->rect().center())))
@@ -208,13 +208,14 @@ TEST_F(WindowKeys, KeysOfButtonsOutOfReachGoToTheGameAsKeys)
     EXPECT_EQ(press(Qt::Key_F1), (Events{{Control::Toolbar, 3}}));
 }
 
-TEST_F(WindowKeys, TabRunsThroughNumbersOperationsAndAnotherExample)
+TEST_F(WindowKeys, TabRunsThroughNumbersOperationsTheAnswerAndAnotherExample)
 {
     std::vector<QWidget*> order;
     for (int slot = 0; slot < 10; ++slot)
         order.push_back(surface.widget(Control::SlotButton, slot));
     for (int k = 0; k < kOperationCount; ++k)
         order.push_back(surface.widget(Control::OperationButton, k));
+    order.push_back(surface.widget(Control::Answer));
     order.push_back(surface.widget(Control::AnotherExample));
     order.front()->setFocus();
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
@@ -223,6 +224,21 @@ TEST_F(WindowKeys, TabRunsThroughNumbersOperationsAndAnotherExample)
             << "after " << order[i]->objectName().toStdString() << " comes "
             << QApplication::focusWidget()->objectName().toStdString();
     }
+}
+
+// The answer is read where it stands: the arrows reach it and go on from it, as from a button.
+TEST_F(WindowKeys, TheArrowsGoOnFromTheAnswerAsFromAButton)
+{
+    QWidget* answer = surface.widget(Control::Answer);
+    QWidget* lastOperation = surface.widget(Control::OperationButton, kOperationCount - 1);
+    lastOperation->setFocus();
+    QTest::keyClick(lastOperation, Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), answer);
+    QTest::keyClick(answer, Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), surface.widget(Control::AnotherExample));
+    answer->setFocus();
+    QTest::keyClick(answer, Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), lastOperation);
 }
 
 // As in every desktop's option groups: Tab stops once in the range, at the
