@@ -2,6 +2,8 @@
 // The view's lookups and what the player can reach in it.
 #include "view.h"
 
+#include "layout.h"
+
 #include <cassert>
 
 namespace zivoka {
@@ -61,6 +63,30 @@ std::string elementLine(Control control, int index, const ElementView& element)
     return std::string(infoOf(control).name) + "/" + std::to_string(index) + " \"" + element.caption + "\" " +
            (element.visible ? "shown " : "hidden ") + (element.enabled ? "enabled " : "disabled ") +
            std::to_string(element.value) + " [" + element.name + "] [" + element.description + "]";
+}
+
+namespace {
+
+bool inside(const layout::Rect& inner, const layout::Rect& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+
+}  // namespace
+
+std::vector<std::string_view> introCoveredIn(const View& view)
+{
+    std::vector<std::string_view> covered;
+    for (const Control panel : {Control::GamePanel, Control::SettingsPanel, Control::HelpPanel}) {
+        if (!view.at(panel).visible)
+            continue;
+        const auto front = layout::placeOf(infoOf(panel).name);
+        for (const layout::Place& place : layout::kPlaces)
+            if (place.intro && front && inside(place.rect, front->rect))
+                covered.push_back(place.name);
+    }
+    return covered;
 }
 
 }  // namespace zivoka

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zivoka {
 
@@ -104,5 +106,9 @@ void forEachChange(const View* before, const View& after, Change change)
 
 // One line an element: two surfaces that show the same have the same lines.
 std::string elementLine(Control control, int index, const ElementView& element);
+
+// The intro screen's places that the panel in front covers whole. A screen
+// reader finds only what a player sees: the surfaces hide these from it.
+std::vector<std::string_view> introCoveredIn(const View& view);
 
 }  // namespace zivoka

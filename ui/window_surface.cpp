@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <utility>
 
 namespace zivoka::ui {
@@ -225,6 +226,8 @@ void WindowSurface::apply(const View& view)
     forEachChange(before ? &*before : nullptr, view,
                   [this](Control control, int index, const ElementView& element) { applyElement(control, index, element); });
     drawing_ = false;
+    if (!before || panelsChanged(*before, view))
+        hideTheCoveredIntro(view);
     if (view.windowShown && !window_.isVisible() && !window_.programEnded())
         showWindow();
     showBusy(view.busy);
@@ -243,6 +246,30 @@ void WindowSurface::apply(const View& view)
     }
     if (view.prompt && (!before || before->prompt != view.prompt))
         ask(*view.prompt);
+}
+
+bool WindowSurface::panelsChanged(const View& before, const View& view)
+{
+    for (const Control panel : {Control::GamePanel, Control::SettingsPanel, Control::HelpPanel})
+        if (before.at(panel).visible != view.at(panel).visible)
+            return true;
+    return false;
+}
+
+// What the panel in front covers of the intro screen is hidden, which changes
+// no pixel: the panel is drawn over it. A screen reader then finds only what
+// the player sees.
+void WindowSurface::hideTheCoveredIntro(const View& view)
+{
+    const std::vector<std::string_view> covered = introCoveredIn(view);
+    for (const layout::Place& place : layout::kPlaces) {
+        if (!place.intro)
+            continue;
+        QWidget* w = window_.placed(place.name);
+        const bool hide = std::find(covered.begin(), covered.end(), place.name) != covered.end();
+        if (w != nullptr && w->isHidden() != hide)
+            w->setVisible(!hide);
+    }
 }
 
 void WindowSurface::showWindow()

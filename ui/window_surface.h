@@ -48,6 +48,8 @@ private:
     void sendFromPlayer(const Intent& intent);
     void applyElement(Control control, int index, const ElementView& element);
     void showWindow();
+    static bool panelsChanged(const View& before, const View& view);
+    void hideTheCoveredIntro(const View& view);
     void ask(const Prompt& prompt);
     static bool inReachOfTheKeyboard(const QWidget* widget);
     void moveKeyboardFocus(const View& view, const View* before, bool focusLost);

@@ -3,6 +3,7 @@
 // panel before its controls, every control inside what holds it.
 #include "core/controls.h"
 #include "core/layout.h"
+#include "core/view.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,31 @@ TEST(LayoutTable, PixelsRoundHalvesUp)
     } cases[] = {{0, 0}, {7, 0}, {8, 1}, {15, 1}, {22, 1}, {23, 2}, {5865, 391}, {6480, 432}, {375, 25}};
     for (const auto& c : cases)
         EXPECT_EQ(layout::pixels(c.twips), c.pixels) << c.twips;
+}
+
+// The intro screen under the panel in front is hidden from a screen reader:
+// what the panel in front stands over whole, and nothing else.
+TEST(IntroUnderPanels, IsCoveredWhereThePanelInFrontStandsOverIt)
+{
+    const std::set<std::string> intro = {"IntroTopRule", "Logo", "IntroMiddleRule", "Presents", "Series",
+                                         "TitleArt", "Copyright", "Mail", "Site"};
+    const auto coveredWith = [](std::optional<Control> panel) {
+        View view;
+        for (const Control each : {Control::GamePanel, Control::SettingsPanel, Control::HelpPanel})
+            view.at(each).visible = false;
+        if (panel)
+            view.at(*panel).visible = true;
+        const std::vector<std::string_view> covered = introCoveredIn(view);
+        return std::set<std::string>(covered.begin(), covered.end());
+    };
+    EXPECT_EQ(coveredWith(std::nullopt), std::set<std::string>{}) << "the intro screen itself";
+    std::set<std::string> underGame = intro;
+    underGame.erase("IntroTopRule");
+    EXPECT_EQ(coveredWith(Control::GamePanel), underGame) << "the rule just above the panel stays in view";
+    std::set<std::string> underHelp = underGame;
+    for (const char* uncovered : {"Logo", "IntroMiddleRule", "Mail", "Site"})
+        underHelp.erase(uncovered);
+    EXPECT_EQ(coveredWith(Control::HelpPanel), underHelp) << "the logo above it and the addresses below stay in view";
 }
 
 }  // namespace

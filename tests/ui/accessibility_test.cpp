@@ -197,5 +197,23 @@ TEST_F(ScreenReader, TheFocusComesBackToTheWindowAfterEveryBox)
     EXPECT_TRUE(focus->isVisible() && focus->isEnabled());
 }
 
+// What a panel covers of the intro screen is not on the accessibility bus:
+// a screen reader's review of the window reads the board, not "© 2004".
+TEST_F(ScreenReader, FindsNoIntroUnderThePanelInFront)
+{
+    const auto onTheBus = [&](const char* name) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(player.window().placed(name));
+        return face != nullptr && !face->state().invisible;
+    };
+    EXPECT_TRUE(onTheBus("Copyright")) << "the intro screen itself";
+    ASSERT_TRUE(player.click(Control::Toolbar, 3));  // the help
+    EXPECT_FALSE(onTheBus("Copyright"));
+    EXPECT_TRUE(onTheBus("Site")) << "below the help's panel, in view";
+    ASSERT_TRUE(player.click(Control::Toolbar, 1));  // a new example
+    for (const char* name : {"Presents", "Series", "Copyright", "Mail", "Site"})
+        EXPECT_FALSE(onTheBus(name)) << name;
+    EXPECT_TRUE(onTheBus("Answer"));
+}
+
 }  // namespace
 }  // namespace zivoka
