@@ -204,7 +204,7 @@
   window.zivokaPage = {
     setCaption: draw.setCaption, setName: draw.setName, setDescription: draw.setDescription,
     setVisible: draw.setVisible, setEnabled: draw.setEnabled, setValue: draw.setValue, visible: draw.visible,
-    moveFocus: draw.moveFocus, say: draw.say, ask, setClipboard, end, view, busy: showBusy,
+    moveFocus: draw.moveFocus, say: draw.say, coverIntro: draw.coverIntro, ask, setClipboard, end, view, busy: showBusy,
     show() { byId("window").hidden = false; },
     attach(pointer) {
       game = pointer;

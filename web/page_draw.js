@@ -255,6 +255,15 @@ window.zivokaDraw = (function () {
     return control && control.checked ? 1 : 0;
   }
 
+  // The intro screen under the panel in front: out of the accessibility tree,
+  // drawn as it was.
+  let covered = [];
+  function coverIntro(ids) {
+    for (const id of covered) byId(id)?.removeAttribute("aria-hidden");
+    for (const id of ids) byId(id)?.setAttribute("aria-hidden", "true");
+    covered = ids;
+  }
+
   // Shown, and in a shown panel: what a player can see.
   function visible(id) {
     for (let element = byId(id); element && element.id !== "window"; element = element.parentElement)
@@ -268,5 +277,5 @@ window.zivokaDraw = (function () {
   }
 
   return { setCaption, setName, setDescription, setVisible, setEnabled, setValue, listenToScrollBar, valueOf,
-           visible, reachable, moveFocus, say };
+           visible, reachable, moveFocus, say, coverIntro };
 })();

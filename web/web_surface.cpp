@@ -38,6 +38,11 @@ EM_JS(void, pageSay, (const char* words), {
     const text = UTF8ToString(words);
     queueMicrotask(() => zivokaPage.say(text));
 });
+// The intro screen's places the panel in front covers, by their ids joined with ",".
+EM_JS(void, pageCoverIntro, (const char* ids), {
+    const list = UTF8ToString(ids);
+    zivokaPage.coverIntro(list ? list.split(",") : []);
+});
 // Shows the question and returns at once: its answer comes back through zivoka_answer.
 EM_JS(void, pageAsk, (unsigned id, int text, const char* words, const char* title, int icon, int yesNo,
                       const char* focus), {
@@ -72,6 +77,7 @@ void WebSurface::apply(const View& view)
     for (const ControlInfo& info : kControls)
         for (int i = 0; i < info.elements; ++i)
             applyElement(info.control, i, view.at(info.control, i), before ? &before->at(info.control, i) : nullptr);
+    coverIntro(view);
     if (view.windowShown && !(before && before->windowShown))
         pageShow();
     if (view.clipboard.id != (before ? before->clipboard.id : 0))
@@ -90,6 +96,19 @@ void WebSurface::apply(const View& view)
         const std::string focus = view.focus.target ? elementId(view.focus.target->control, view.focus.target->index) : "";
         pageAsk(p.id, p.kind == PromptKind::Text ? 1 : 0, p.text.c_str(), p.title.c_str(), iconOf(p.style),
                 asksYesOrNo(p.style) ? 1 : 0, focus.c_str());
+    }
+}
+
+// What the panel in front covers of the intro screen leaves the accessibility
+// tree, as on the window; the page draws it as before.
+void WebSurface::coverIntro(const View& view)
+{
+    std::string ids;
+    for (const std::string_view id : introCoveredIn(view))
+        ids += (ids.empty() ? "" : ",") + std::string(id);
+    if (ids != introCovered_) {
+        introCovered_ = ids;
+        pageCoverIntro(ids.c_str());
     }
 }
 

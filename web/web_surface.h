@@ -31,8 +31,11 @@ public:
 private:
     void applyElement(Control control, int index, const ElementView& element, const ElementView* before);
     void moveFocus(const View& view, const View* before);
+    void coverIntro(const View& view);
 
     std::optional<View> shown_;
+    std::string introCovered_;  // the ids the page hides now
+
 };
 
 }  // namespace zivoka::web

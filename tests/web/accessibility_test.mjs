@@ -141,4 +141,38 @@ describe("the page", () => {
     assert.equal(await text(page, "said"), slot + ". Ход отменён: 13 + 0", "the slot's words again, then what was taken back");
     assert.deepEqual(page.problems, []);
   });
+
+  test("says why a key does nothing, reaches the answer by Tab and the arrows, and hides the intro under the board", async () => {
+    const page = await openGame();
+    await page.keyboard.press("Control+o");
+    await page.fill("#modal .entry", "Z311-0000001C-9");  // 13, 0 and -7
+    await page.keyboard.press("Enter");
+    await page.waitForSelector("#modal", { state: "detached" });
+    const hidden = await page.evaluate(() => ["Presents", "Copyright", "Site"].map((id) =>
+      document.getElementById(id).getAttribute("aria-hidden")));
+    assert.deepEqual(hidden, ["true", "true", "true"], "the intro under the game panel is out of the tree");
+    await page.keyboard.press("/");
+    assert.equal(await text(page, "said"), "Сначала выберите два числа");
+    for (const key of ["1", "2"]) await page.keyboard.press(key);
+    await page.keyboard.press("/");
+    assert.equal(await text(page, "said"), "Деление нельзя: на ноль не делят");
+    assert.equal(await text(page, "NumberLabel_1"), "0", "nothing merged");
+    await page.keyboard.press("F8");
+    assert.equal(await text(page, "said"), "Ответ: " + (await text(page, "Answer")));
+    await page.focus("#AnotherExample");
+    await page.keyboard.press("Shift+Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "Answer", "the answer is a stop of Tab");
+    await page.keyboard.press("ArrowLeft");
+    const before = await page.evaluate(() => document.activeElement.id);
+    assert.match(before, /^OperationButton_/, "Left goes back to the last operation offered");
+    await page.keyboard.press("ArrowRight");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "Answer");
+    await page.keyboard.press("ArrowRight");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "AnotherExample");
+    await page.keyboard.press("F1");
+    assert.match(await text(page, "said"), /^У Вас есть ответ и числа/, "the help read out");
+    assert.equal(await page.evaluate(() => document.getElementById("Site").getAttribute("aria-hidden")), null,
+                 "below the help's panel, in view");
+    assert.deepEqual(page.problems, []);
+  });
 });

@@ -53,7 +53,7 @@ describe("the page", () => {
     const tips = await page.$$eval("[title]", (list) => Object.fromEntries(list.map((e) => [e.id, e.title])));
     const windowTips = {
       Toolbar_1: "Новый пример (клавиша F2)", Toolbar_2: "Настройки игры", Toolbar_3: "Как играть (клавиша F1)",
-      Toolbar_4: "Выйти из игры", Answer: "Ответ. Решение: правый щелчок или клавиша F3",
+      Toolbar_4: "Выйти из игры", Answer: "Ответ (назвать: клавиша F8). Решение: правый щелчок или клавиша F3",
       AnotherExample: "Другой пример, без ответа на этот", SlotButton_9: "Число в ячейке 10 (клавиша 0)",
       OperationButton_5: "Корень (клавиша r)",
       GamePanel: "Правый щелчок или Shift+F10: отменить ход, подсказка, код примера, пример дня, статистика",
@@ -151,7 +151,8 @@ describe("the page", () => {
     const items = await page.$$eval("#menu [role=menuitem]", (list) => list.map((e) => e.textContent));
     assert.deepEqual(items, ["Отменить ходCtrl+Z", "Вернуть ходCtrl+Shift+Z, Ctrl+Y", "ПодсказкаF4",
                              "Скопировать примерCtrl+C", "Открыть пример…Ctrl+O", "Вставить примерCtrl+V",
-                             "Пример дняCtrl+D", "СтатистикаF6", "Показывать, решается ли примерF7"]);
+                             "Пример дняCtrl+D", "СтатистикаF6", "Показывать, решается ли примерF7",
+                             "Назвать ответF8"]);
     // One item lit, the one under the pointer, and the arrows go on from it.
     const lit = () => page.$$eval("#menu [role=menuitem]", (list) =>
       list.filter((e) => getComputedStyle(e).backgroundColor !== "rgba(0, 0, 0, 0)").map((e) => e.textContent));
