@@ -18,7 +18,10 @@
 #   item alone (and no word of leaving the panel), and the control again
 #   after it; the hint's box and its words, and the control again after it.
 #   The answer is said once, with the first slot, not again by the board
-#   nor after a box.
+#   nor after a box; again after F2 with the keyboard on the first slot
+#   already; on request (F8) and where Tab reaches it. The help's text as F1
+#   shows it; why "/" does nothing on 39 and 0; the picks told once a pair,
+#   not again at the next operation.
 #   orca_session.sh window GAME
 #   orca_session.sh page PAGE_DIR CHROMIUM NODE SERVE_SCRIPT
 set -euo pipefail
@@ -145,11 +148,18 @@ hear "the box, unchecked, still on it" "^not checked$" >/dev/null
 press space
 hear "the box, checked again" "^checked$" >/dev/null
 
+# The help is read out: its lines are no stop of the keyboard's.
+press F1
+hear "the help's text" "У Вас есть ответ и числа, из которых он получился" >/dev/null
+
 press F2
 answer=$(hear "the new answer" "Новый пример, ответ -?[0-9]+" | sed -E "s/.*ответ (-?[0-9]+).*/\1/")
 count=$(spoken | grep -Eo "^Ячейка 1: " | wc -l)
 [ "$count" -ge 1 ] || { echo "FAILED: the first slot was not heard with the answer" >&2; exit 1; }
 not_hear "the answer said again by the board" "^Ответ: "
+# Another example with the keyboard already on the first slot: its answer is said too.
+press F2
+hear "the next answer, the keyboard staying on the first slot" "Новый пример, ответ -?[0-9]+" >/dev/null
 
 # An example opened by its code, typed into its box: 39, 0, ... and 39 + 0 is
 # 39, so that the merge taken back below leaves the first slot's words as
@@ -172,10 +182,26 @@ hear "the pick dropped" "Выбор снят" >/dev/null
 for second in 2 3 4 5; do
   press 1
   hear "the first pick" "Ячейка 1: -?[0-9]+, выбрано первым, A" >/dev/null
+  if [ "$second" = 2 ]; then
+    # The answer, on request and as a stop of Tab.
+    press F8
+    hear "the answer, asked for" "Ответ: -57" >/dev/null
+    press Tab Tab Tab Tab Tab
+    hear "the answer, reached by Tab" "^Ответ: -57" >/dev/null
+  fi
   press "$second"
   result=$(hear "what the first operation gives" "^[^,]+, получится -?[0-9]+ push button" | sed -E "s/.*получится (-?[0-9]+).*/\1/")
   hear "both picks" "выбрано первым, B = -?[0-9]+, выбрано вторым" >/dev/null
   if [ "$second" = 2 ]; then
+    # 39 and 0: a key that can do nothing says why.
+    press slash
+    hear "why there is no division" "Деление нельзя: на ноль не делят" >/dev/null
+    # The picks are told once a pair, not again at the next operation.
+    press Right
+    hear "the next operation" "^Вычитание, получится 39" >/dev/null
+    not_hear "the picks told again" "выбрано вторым"
+    press Left
+    hear "the first operation again" "^Сложение, получится 39" >/dev/null
     press space
     hear "the merged slot" "Ячейка 1: $result, свободно" >/dev/null
     # The same keys on the Russian layout: Ctrl+Z types Ctrl+я there.
