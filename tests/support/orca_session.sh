@@ -21,7 +21,9 @@
 #   nor after a box; again after F2 with the keyboard on the first slot
 #   already; on request (F8) and where Tab reaches it. The help's text as F1
 #   shows it; why "/" does nothing on 39 and 0; the picks told once a pair,
-#   not again at the next operation.
+#   not again at the next operation; and a review of the accessibility bus
+#   (atspi_showing.py) finds the answer and none of the intro screen under
+#   the game panel.
 #   orca_session.sh window GAME
 #   orca_session.sh page PAGE_DIR CHROMIUM NODE SERVE_SCRIPT
 set -euo pipefail
@@ -157,6 +159,10 @@ answer=$(hear "the new answer" "Новый пример, ответ -?[0-9]+" | 
 count=$(spoken | grep -Eo "^Ячейка 1: " | wc -l)
 [ "$count" -ge 1 ] || { echo "FAILED: the first slot was not heard with the answer" >&2; exit 1; }
 not_hear "the answer said again by the board" "^Ответ: "
+# A review of the window finds the board and the answer, and nothing of the
+# intro screen under the game panel.
+/usr/bin/python3 "$SUPPORT/atspi_showing.py" "Зивока" --has "Ответ: $answer" "Ячейка 1" --not "Представляет" "©" \
+  >"$DIR/showing.txt" || { cat "$DIR/showing.txt" >&2; exit 1; }
 # Another example with the keyboard already on the first slot: its answer is said too.
 press F2
 hear "the next answer, the keyboard staying on the first slot" "Новый пример, ответ -?[0-9]+" >/dev/null
