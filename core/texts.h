@@ -141,6 +141,8 @@ inline constexpr const char* kNoExampleShown = "Сейчас на экране �
 inline constexpr const char* kPickTwoFirst = "Сначала выберите два числа";
 inline constexpr const char* kPickSecondFirst = "Сначала выберите второе число";
 inline constexpr const char* kEmptySlot = "Ячейка %1 пуста";
+inline constexpr const char* kCountAtLeast = "Не меньше %1 чисел";
+inline constexpr const char* kCountAtMost = "Не больше %1 чисел";
 inline constexpr const char* kOperationSwitchedOff = "Действие «%1» выключено в настройках";
 // %1 the operation, %2 why: "Деление нельзя: 7 не делится на 2".
 inline constexpr const char* kOperationRefused = "%1 нельзя: %2";

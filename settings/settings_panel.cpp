@@ -19,9 +19,16 @@ void showSettingsPanel(Program& program)
     moveFocus(program, Control::CountScroll);
 }
 
+// A key past either end of the bar asks for a count there is not: it is
+// said, and nothing changes.
 void numberCountChanged(Program& program, int value)
 {
-    program.settings.numberCount = static_cast<std::uint8_t>(std::clamp(value, kMinNumberCount, kMaxNumberCount));
+    if (value < kMinNumberCount || value > kMaxNumberCount) {
+        say(program, texts::fill(value < kMinNumberCount ? texts::kCountAtLeast : texts::kCountAtMost,
+                                 {std::to_string(value < kMinNumberCount ? kMinNumberCount : kMaxNumberCount)}));
+        return;
+    }
+    program.settings.numberCount = static_cast<std::uint8_t>(value);
     program.saveOffered = true;
 }
 

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -30,6 +31,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace zivoka::ui {
@@ -150,6 +152,7 @@ void WindowSurface::connectElement(const ControlInfo& info, int index, QWidget* 
         if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
             connect(slider, &QAbstractSlider::valueChanged, this,
                     [this, control, index](int value) { sendFromPlayer(ChangeValue{control, index, value}); });
+            tellKeysPastTheEnds(*slider, control, index);
         } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
             // Of a group of options only the one chosen says so; the one left is no change of the player's.
             connect(option, &QAbstractButton::toggled, this, [this, control, index](bool chosen) {
@@ -163,6 +166,45 @@ void WindowSurface::connectElement(const ControlInfo& info, int index, QWidget* 
         }
         return;
     }
+}
+
+namespace {
+
+// A key that would move a bar past its end moves nothing, and the bar says
+// nothing of it: the game is told the value asked for, and says why not.
+class KeysPastTheEnds : public QObject {
+public:
+    KeysPastTheEnds(QAbstractSlider& slider, std::function<void(int)> asked)
+        : QObject(&slider), slider_(slider), asked_(std::move(asked))
+    {
+        slider.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool less = key == Qt::Key_Left || key == Qt::Key_Down || key == Qt::Key_PageDown || key == Qt::Key_Home;
+        const bool more = key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_PageUp || key == Qt::Key_End;
+        if (less && slider_.value() == slider_.minimum())
+            asked_(slider_.minimum() - 1);
+        else if (more && slider_.value() == slider_.maximum())
+            asked_(slider_.maximum() + 1);
+        return false;
+    }
+
+private:
+    QAbstractSlider& slider_;
+    std::function<void(int)> asked_;
+};
+
+}  // namespace
+
+void WindowSurface::tellKeysPastTheEnds(QAbstractSlider& slider, Control control, int index)
+{
+    new KeysPastTheEnds(slider, [this, control, index](int value) { sendFromPlayer(ChangeValue{control, index, value}); });
 }
 
 void WindowSurface::giveCommand(Command command)

@@ -16,6 +16,8 @@
 class QTimer;
 class QWidget;
 
+class QAbstractSlider;
+
 namespace zivoka::ui {
 
 class Announcer;
@@ -48,6 +50,7 @@ private:
     void sendFromPlayer(const Intent& intent);
     void applyElement(Control control, int index, const ElementView& element);
     void showWindow();
+    void tellKeysPastTheEnds(QAbstractSlider& slider, Control control, int index);
     static bool panelsChanged(const View& before, const View& view);
     void hideTheCoveredIntro(const View& view);
     void ask(const Prompt& prompt);

@@ -205,12 +205,15 @@ window.zivokaDraw = (function () {
     if (control) control.checked = value === 1;
   }
 
-  // The player moves the bar: the new value goes to change, only when it is new.
-  function scrollBy(bar, step, change) {
+  // The player moves the bar: the new value goes to change, only when it is
+  // new. A key past an end tells the game the value asked for, which says why
+  // not, as the window's bar does.
+  function scrollBy(bar, step, change, byKey = false) {
     const before = Number(bar.getAttribute("aria-valuenow"));
     setScroll(bar, before + step);
     const after = Number(bar.getAttribute("aria-valuenow"));
     if (after !== before) change(bar.id, after);
+    else if (byKey && step !== 0) change(bar.id, before + Math.sign(step));
   }
 
   function listenToScrollBar(bar, change) {
@@ -240,9 +243,9 @@ window.zivokaDraw = (function () {
     });
     bar.addEventListener("keydown", (event) => {
       const steps = { ArrowLeft: -1, ArrowDown: -1, PageDown: -1, ArrowRight: 1, ArrowUp: 1, PageUp: 1 };
-      if (event.key in steps) scrollBy(bar, steps[event.key], change);
-      else if (event.key === "Home") scrollBy(bar, -100, change);
-      else if (event.key === "End") scrollBy(bar, 100, change);
+      if (event.key in steps) scrollBy(bar, steps[event.key], change, true);
+      else if (event.key === "Home") scrollBy(bar, -100, change, true);
+      else if (event.key === "End") scrollBy(bar, 100, change, true);
       else return;
       event.preventDefault();
       event.stopPropagation();

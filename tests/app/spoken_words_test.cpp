@@ -136,5 +136,21 @@ TEST_F(HeardWords, AKeyOfPlayOutOfReachSaysWhy)
     EXPECT_EQ(program.state.remaining, 2) << "the one offered merge was made";
 }
 
+// A key past an end of the count's bar says where the end is, and changes nothing.
+TEST_F(HeardWords, TheCountPastItsEndsSaysWhereTheyAre)
+{
+    ASSERT_TRUE(surface.click(Control::Toolbar, indexOf(ToolbarButton::Settings)));
+    ASSERT_TRUE(surface.scrollTo(kMinNumberCount));
+    saidNow();
+    const bool offered = program.saveOffered;
+    ASSERT_TRUE(surface.scrollTo(kMinNumberCount - 1));
+    EXPECT_EQ(saidNow(), "Не меньше 3 чисел");
+    EXPECT_EQ(program.settings.numberCount, kMinNumberCount);
+    EXPECT_EQ(program.saveOffered, offered) << "nothing to save";
+    ASSERT_TRUE(surface.scrollTo(kMaxNumberCount + 1));
+    EXPECT_EQ(saidNow(), "Не больше 10 чисел");
+    EXPECT_EQ(program.settings.numberCount, kMinNumberCount);
+}
+
 }  // namespace
 }  // namespace zivoka

@@ -241,6 +241,23 @@ TEST_F(WindowKeys, TheArrowsGoOnFromTheAnswerAsFromAButton)
     EXPECT_EQ(QApplication::focusWidget(), lastOperation);
 }
 
+// The bar moves nothing past its ends: the game is told the count asked for, and says why not.
+TEST_F(WindowKeys, TheCountsBarTellsTheGameOfAKeyPastItsEnd)
+{
+    view.at(Control::GamePanel).visible = false;
+    view.at(Control::SettingsPanel).visible = true;
+    view.at(Control::CountScroll).value = kMinNumberCount;
+    surface.apply(view);
+    QWidget* bar = surface.widget(Control::CountScroll);
+    bar->setFocus();
+    recorded.intents.clear();
+    QTest::keyClick(bar, Qt::Key_Left);
+    EXPECT_EQ(test::intentLines(recorded.intents), std::vector<std::string>{"CountScroll 0 = 2"});
+    recorded.intents.clear();
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(test::intentLines(recorded.intents), std::vector<std::string>{"CountScroll 0 = 4"}) << "a step within the bar";
+}
+
 // As in every desktop's option groups: Tab stops once in the range, at the
 // option chosen, and the arrows choose among them.
 TEST_F(WindowKeys, TheRangeIsOneStopOfTabAtTheOptionChosen)

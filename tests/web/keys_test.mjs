@@ -103,6 +103,14 @@ describe("the page", () => {
     await page.focus("#CountScroll");
     await page.keyboard.press("ArrowRight");
     assert.deepEqual(await focused(), { id: "CountScroll", checked: undefined, value: "6" });
+    await page.keyboard.press("End");
+    await page.keyboard.press("ArrowRight");
+    assert.equal(await text(page, "said"), "Не больше 10 чисел", "a key past the bar's end says where it is");
+    assert.deepEqual(await focused(), { id: "CountScroll", checked: undefined, value: "10" });
+    await page.keyboard.press("ArrowLeft");
+    await page.keyboard.press("ArrowLeft");
+    await page.keyboard.press("ArrowLeft");
+    await page.keyboard.press("ArrowLeft");
     for (const box of ["GroupBox_0", "GroupBox_1"]) {
       await page.focus(`#${box} input`);
       const before = (await focused()).checked;
@@ -113,6 +121,8 @@ describe("the page", () => {
     await page.keyboard.press("ArrowDown");
     assert.deepEqual(await focused(), { id: "RangeOption_1", checked: true, value: null });
     assert.equal(await page.isEnabled("#Save"), true, "the changes are the game's, to be saved");
+    await page.focus("#CountScroll");
+    assert.equal((await focused()).value, "6");
   });
 
   test("answers the keys on a Russian layout by where they are, and opens the menu from the keyboard", async () => {
