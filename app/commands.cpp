@@ -12,6 +12,7 @@
 #include "engine/hint.h"
 #include "engine/move_history.h"
 #include "engine/number_picking.h"
+#include "engine/second_try.h"
 #include "engine/solution.h"
 
 #include <ctime>
@@ -82,6 +83,10 @@ std::string mergeWords(const Move& move)
 void takeBackOneMove(Program& program)
 {
     const bool picks = program.state.pickState != PickState::NothingPicked;
+    // Right after a loss, on the next example untouched: the lost one again.
+    const bool untouched = !picks && program.progress.undo.empty() && program.progress.redo.empty();
+    if (untouched && returnLostExample(program))
+        return;
     const std::optional<Move> last =
         program.progress.undo.empty() ? std::nullopt : std::optional<Move>(program.progress.undo.back());
     if (!undoMove(program))
@@ -92,7 +97,6 @@ void takeBackOneMove(Program& program)
         say(program, texts::fill(texts::kMoveTakenBack, {mergeWords(*last)}));
 }
 
-// The indicator by the answer, on or off; off, nothing of it stays.
 // What a sighted player sees at any time, said when asked.
 void sayAnswer(Program& program)
 {
@@ -102,6 +106,7 @@ void sayAnswer(Program& program)
         say(program, answerName(numberText(program.state.answer)));
 }
 
+// The indicator by the answer, on or off; off, nothing of it stays.
 void toggleSolvable(Program& program)
 {
     program.showSolvable = !program.showSolvable;
@@ -168,6 +173,8 @@ std::string statisticsReport(const Statistics& statistics)
                               {std::to_string(count), texts::numbersWord(count), std::to_string(c.victories),
                                std::to_string(c.finished), std::to_string(c.errors), std::to_string(c.currentRun),
                                std::to_string(c.bestRun)});
+        if (c.secondTries > 0)
+            report += texts::fill(texts::kSecondTriesWords, {std::to_string(c.secondTries)});
         if (atLimit(c))
             report += texts::kCountAtLimit;
     }
@@ -178,6 +185,10 @@ void giveCommand(Program& program, Command command, const std::string& clipboard
 {
     switch (command) {
     case Command::Undo: takeBackOneMove(program); break;
+    case Command::ReturnLostExample:
+        if (!returnLostExample(program))
+            say(program, texts::kNoLostExample);
+        break;
     case Command::Redo:
         if (!redoMove(program))
             say(program, texts::kNothingToRedo);

@@ -9,6 +9,7 @@ namespace zivoka {
 enum class Command {
     Undo,
     Redo,
+    ReturnLostExample,  // the example last lost, back for a second try
     Hint,
     CopyExample,
     OpenExample,    // asks for a code
@@ -29,6 +30,7 @@ constexpr bool commandNeedsTheGamePanel(Command command)
     case Command::Hint:
     case Command::CopyExample:
     case Command::SayAnswer: return true;
+    case Command::ReturnLostExample:
     case Command::OpenExample:
     case Command::PasteExample:
     case Command::ExampleOfTheDay:

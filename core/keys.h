@@ -35,6 +35,8 @@ struct CommandKeys {
 inline constexpr auto kCommands = std::to_array<CommandKeys>({
     {Command::Undo, "Undo", texts::kUndoItem, {"Ctrl+Z", ""}, false},
     {Command::Redo, "Redo", texts::kRedoItem, {"Ctrl+Shift+Z", "Ctrl+Y"}, false},
+    // Ctrl+Z brings it back too, right after the loss, on the next example untouched.
+    {Command::ReturnLostExample, "ReturnLostExample", texts::kReturnLostItem, {"F9", ""}, false},
     {Command::Hint, "Hint", texts::kHintItem, {"F4", ""}, true},
     {Command::CopyExample, "CopyExample", texts::kCopyExampleItem, {"Ctrl+C", ""}, true},
     {Command::OpenExample, "OpenExample", texts::kOpenExampleItem, {"Ctrl+O", ""}, false},

@@ -54,6 +54,8 @@ struct Program {
     Settings settings;
     GameState state;
     ExampleChain chain;   // how the current example was built
+    // The example last lost, until the player takes it back or loses another.
+    std::optional<LostExample> lostExample;
     std::string dataDir;  // ends with a path separator
 
     Progress progress;

@@ -30,6 +30,16 @@ struct Progress {
     // The player's own settings while an example from a code is in play,
     // which plays by the code's settings.
     std::optional<Settings> playerSettings;
+    // A lost example taken back: its win is one on a second try.
+    bool secondTry = false;
+};
+
+// The example last lost, as it stood at its verdict, for a second try.
+struct LostExample {
+    Settings settings;
+    GameState state;
+    ExampleChain chain;
+    Progress progress;
 };
 
 }  // namespace zivoka

@@ -18,6 +18,9 @@ struct CountStatistics {
     std::uint32_t errors = 0;
     std::uint32_t currentRun = 0;  // victories in a row, up to the last example
     std::uint32_t bestRun = 0;
+    // Lost examples won when the player took them back for a second try:
+    // no victory of their own, and no longer run.
+    std::uint32_t secondTries = 0;
 
     bool operator==(const CountStatistics&) const = default;
 };
@@ -33,6 +36,7 @@ struct Statistics {
 struct Verdict {
     int count = 0;
     bool victory = false;
+    bool secondTry = false;  // an example lost before and taken back
 
     bool operator==(const Verdict&) const = default;
 };
@@ -46,12 +50,19 @@ inline bool atLimit(const CountStatistics& c)
 }
 
 // One more finished example of that count. A count at its limit stays there:
-// wrapping to zero would make the record inconsistent.
-inline void recordVerdict(Statistics& statistics, int count, bool victory)
+// wrapping to zero would make the record inconsistent. An example on its
+// second try was counted as lost already: only its win is added, as one on
+// a second try, at most one for each error.
+inline void recordVerdict(Statistics& statistics, int count, bool victory, bool secondTry = false)
 {
     if (count < kMinNumberCount || count > kMaxNumberCount)
         return;
     CountStatistics& c = statistics.byCount[static_cast<std::size_t>(count)];
+    if (secondTry) {
+        if (victory && c.secondTries < c.errors)
+            ++c.secondTries;
+        return;
+    }
     if (atLimit(c))
         return;
     ++c.finished;
@@ -69,7 +80,7 @@ inline void recordVerdict(Statistics& statistics, int count, bool victory)
 inline void recordVerdicts(Statistics& statistics, const std::vector<Verdict>& verdicts)
 {
     for (const Verdict& verdict : verdicts)
-        recordVerdict(statistics, verdict.count, verdict.victory);
+        recordVerdict(statistics, verdict.count, verdict.victory, verdict.secondTry);
 }
 
 }  // namespace zivoka

@@ -129,6 +129,7 @@ inline constexpr const char* kExampleOfTheDayItem = "Пример дня";
 inline constexpr const char* kStatisticsItem = "Статистика";
 inline constexpr const char* kShowSolvableItem = "Показывать, решается ли пример";
 inline constexpr const char* kSayAnswerItem = "Назвать ответ";
+inline constexpr const char* kReturnLostItem = "Вернуть проигранный пример";
 
 // Said where a key did something the board does not show, or nothing.
 inline constexpr const char* kNothingToUndo = "Нечего отменить";
@@ -136,6 +137,13 @@ inline constexpr const char* kNothingToRedo = "Нечего вернуть";
 inline constexpr const char* kPicksDropped = "Выбор снят";
 // %1 the merge taken back, in the solution's words: "7 + 5".
 inline constexpr const char* kMoveTakenBack = "Ход отменён: %1";
+// A second try at the example last lost.
+inline constexpr const char* kSecondTryTitle = "Вторая попытка";
+inline constexpr const char* kLostExampleBack =
+    "Проигранный пример снова на доске, таким, каким он был перед ходом, после которого ответ уже не получить. "
+    "Победа в нём считается победой со второй попытки.";
+inline constexpr const char* kNoLostExample = "Проигранного примера нет";
+inline constexpr const char* kSecondTriesWords = ", со второй попытки %1";
 // The key of something out of reach: why it does nothing.
 inline constexpr const char* kNoExampleShown = "Сейчас на экране нет примера";
 inline constexpr const char* kPickTwoFirst = "Сначала выберите два числа";

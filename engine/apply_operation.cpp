@@ -32,8 +32,11 @@ void judge(Program& program)
 {
     const GameState& state = program.state;
     const bool solved = state.values[static_cast<std::size_t>(state.slotA)] == state.answer;
-    recordVerdict(program.statistics, program.settings.numberCount, solved);
-    program.unsavedVerdicts.push_back({program.settings.numberCount, solved});
+    const bool secondTry = program.progress.secondTry;
+    recordVerdict(program.statistics, program.settings.numberCount, solved, secondTry);
+    program.unsavedVerdicts.push_back({program.settings.numberCount, solved, secondTry});
+    if (!solved)
+        program.lostExample = LostExample{program.settings, program.state, program.chain, program.progress};
     if (solved)
         showMessage(program, texts::kVictory, texts::kVictoryTitle, kStyleExclamation, PromptPurpose::Verdict);
     else

@@ -63,6 +63,7 @@ void startProgress(Program& program)
     for (int slot = 0; slot < kMaxNumberCount; ++slot)
         progress.liveSlots[static_cast<std::size_t>(slot)] = slot < program.settings.numberCount;
     forgetMoves(program);
+    progress.secondTry = false;
     const auto seed = program.random->exampleSeed();
     progress.code = seed ? std::optional<ExampleCode>(ExampleCode{program.settings, *seed}) : std::nullopt;
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Arbitrary bytes as the statistics file, and verdicts taken from the same
-// bytes added by two games in turn: the reader keeps only consistent
-// records and reads its own text back, loading changes nothing, and every
-// verdict of both games lands on what the file held.
+// Arbitrary bytes as the statistics file (of either version), and verdicts
+// taken from the same bytes added by two games in turn: the reader keeps
+// only consistent records and reads its own text back, loading changes
+// nothing, and every verdict of both games lands on what the file held.
 #include "fuzz_check.h"
 #include "settings/statistics_file.h"
 
@@ -28,7 +28,7 @@ bool consistent(const Statistics& statistics)
 {
     for (const CountStatistics& c : statistics.byCount)
         if (c.victories + static_cast<std::uint64_t>(c.errors) != c.finished || c.currentRun > c.bestRun ||
-            c.bestRun > c.victories)
+            c.bestRun > c.victories || c.secondTries > c.errors)
             return false;
     return true;
 }
@@ -38,7 +38,7 @@ std::vector<Verdict> verdictsFrom(const std::uint8_t* data, std::size_t size)
 {
     std::vector<Verdict> verdicts;
     for (std::size_t i = 0; i < size && i < 32; ++i)
-        verdicts.push_back({kMinNumberCount + data[i] % 9, (data[i] & 0x80) != 0});
+        verdicts.push_back({kMinNumberCount + data[i] % 9, (data[i] & 0x80) != 0, (data[i] & 0x40) != 0});
     return verdicts;
 }
 
@@ -77,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     recordVerdicts(expected, first);
     const StatisticsSave firstSave = addVerdicts(dir.string(), first);
     check(firstSave.record == expected, "the first game's verdicts land on the file");
-    check(firstSave.keptAside.empty() == (text.empty() || statisticsText(parsed) == text),
+    check(firstSave.keptAside.empty() ==
+              (text.empty() || statisticsText(parsed) == text || firstVersionText(parsed) == text),
           "a file that held more than its record is kept aside");
     if (!firstSave.keptAside.empty())
         check(readAll(firstSave.keptAside) == text, "as it was, byte for byte");

@@ -26,7 +26,10 @@ namespace zivoka {
 
 namespace {
 
-constexpr const char* kHeader = "zivoka-statistics 1";
+constexpr const char* kHeader = "zivoka-statistics 2";
+// The first version's, without the wins on a second try: still read, and
+// written over with no loss.
+constexpr const char* kFirstHeader = "zivoka-statistics 1";
 // The prefix of a save's temporary files; the first versions used it alone.
 constexpr std::string_view kTemporaryPrefix = "statistics.new";
 // Where a damaged record is kept aside, with "-2", "-3" … once that is taken.
@@ -47,7 +50,7 @@ std::string pathIn(const std::string& directory, std::string_view name)
 bool consistent(const CountStatistics& c)
 {
     return c.victories + static_cast<std::uint64_t>(c.errors) == c.finished && c.currentRun <= c.bestRun &&
-           c.bestRun <= c.victories;
+           c.bestRun <= c.victories && c.secondTries <= c.errors;
 }
 
 // The whitespace-separated words of a line, read without streams: the
@@ -79,18 +82,19 @@ std::optional<std::uint32_t> countIn(std::string_view word)
     return static_cast<std::uint32_t>(value);
 }
 
-// One count's record: "5 4 3 1 1 2", the count of numbers and its five figures.
+// One count's record: "5 4 3 1 1 2 0", the count of numbers and its six
+// figures; the first version's lines have five, without the second tries.
 struct CountLine {
     int count = 0;
     CountStatistics figures;
 };
 
-std::optional<CountLine> countLine(std::string_view line)
+std::optional<CountLine> countLine(std::string_view line, bool firstVersion)
 {
     const std::vector<std::string_view> words = wordsOf(line);
-    if (words.size() != 6)
+    if (words.size() != (firstVersion ? 6u : 7u))
         return std::nullopt;
-    std::array<std::uint32_t, 6> values{};
+    std::array<std::uint32_t, 7> values{};
     for (std::size_t i = 0; i < words.size(); ++i) {
         const auto value = countIn(words[i]);
         if (!value)
@@ -98,7 +102,7 @@ std::optional<CountLine> countLine(std::string_view line)
         values[i] = *value;
     }
     const CountLine record{static_cast<int>(std::min<std::uint32_t>(values[0], kMaxNumberCount + 1)),
-                           {values[1], values[2], values[3], values[4], values[5]}};
+                           {values[1], values[2], values[3], values[4], values[5], values[6]}};
     if (record.count < kMinNumberCount || record.count > kMaxNumberCount || !consistent(record.figures))
         return std::nullopt;
     return record;
@@ -233,12 +237,31 @@ StatisticsSave failedAt(std::string path, int error)
     return {std::nullopt, std::move(path), error, {}};
 }
 
+// The record as a file of the version the header names writes it.
+std::string recordText(const Statistics& statistics, std::string_view header)
+{
+    const bool firstVersion = header == kFirstHeader;
+    std::string out = std::string(header) + '\n';
+    for (int count = kMinNumberCount; count <= kMaxNumberCount; ++count) {
+        const CountStatistics& c = statistics.byCount[static_cast<std::size_t>(count)];
+        out += std::to_string(count);
+        for (std::uint32_t value : {c.finished, c.victories, c.errors, c.currentRun, c.bestRun})
+            out += ' ' + std::to_string(value);
+        if (!firstVersion)
+            out += ' ' + std::to_string(c.secondTries);
+        out += '\n';
+    }
+    return out;
+}
+
 // Whether the file holds its record and nothing else: a save replaces such
 // a file with no loss. Anything else in it, a line that does not read or a
 // record of another version among them, is the player's to look at.
 bool onlyItsRecord(const FileRead& read)
 {
-    return read.whole && (read.text.empty() || statisticsText(parseStatistics(read.text)) == read.text);
+    const Statistics record = parseStatistics(read.text);
+    return read.whole && (read.text.empty() || statisticsText(record) == read.text ||
+                          recordText(record, kFirstHeader) == read.text);
 }
 
 // A second name for the damaged record, so that the save's rename leaves it
@@ -307,15 +330,12 @@ bool isStatisticsTemporaryName(const std::string& name)
 
 std::string statisticsText(const Statistics& statistics)
 {
-    std::string out = std::string(kHeader) + '\n';
-    for (int count = kMinNumberCount; count <= kMaxNumberCount; ++count) {
-        const CountStatistics& c = statistics.byCount[static_cast<std::size_t>(count)];
-        out += std::to_string(count);
-        for (std::uint32_t value : {c.finished, c.victories, c.errors, c.currentRun, c.bestRun})
-            out += ' ' + std::to_string(value);
-        out += '\n';
-    }
-    return out;
+    return recordText(statistics, kHeader);
+}
+
+std::string firstVersionText(const Statistics& statistics)
+{
+    return recordText(statistics, kFirstHeader);
 }
 
 // Only whole lines count: the writer ends every line, so a line without its
@@ -332,12 +352,14 @@ Statistics parseStatistics(const std::string& text)
         rest.remove_prefix(end + 1);
         return line;
     };
-    if (nextLine() != std::optional<std::string_view>(kHeader))
+    const auto header = nextLine();
+    if (header != std::optional<std::string_view>(kHeader) && header != std::optional<std::string_view>(kFirstHeader))
         return {};
+    const bool firstVersion = header == std::optional<std::string_view>(kFirstHeader);
     Statistics statistics;
     std::array<bool, kMaxNumberCount + 1> seen{};
     while (const auto line = nextLine()) {
-        const auto record = countLine(*line);
+        const auto record = countLine(*line, firstVersion);
         if (!record || seen[static_cast<std::size_t>(record->count)])
             continue;
         seen[static_cast<std::size_t>(record->count)] = true;

@@ -53,6 +53,9 @@ StatisticsSave addVerdicts(const std::string& directory, const std::vector<Verdi
 // a statistics file at all.
 std::string statisticsText(const Statistics& statistics);
 Statistics parseStatistics(const std::string& text);
+// The record as the first version of the file wrote it, without the wins on
+// a second try: a file of that version is read, and written over with no loss.
+std::string firstVersionText(const Statistics& statistics);
 
 // Whether a file name in the directory is a temporary file of a save.
 bool isStatisticsTemporaryName(const std::string& name);

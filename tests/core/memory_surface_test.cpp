@@ -53,7 +53,7 @@ TEST_F(MemorySurfaceTest, ClicksReachOnlyShownAndEnabledControlsOfAShownPanel)
     EXPECT_FALSE(surface.give(Command::Undo)) << "the game panel's commands wait for the panel";
     EXPECT_TRUE(surface.give(Command::Statistics));
 
-    EXPECT_EQ(intentLines(intents.intents), (std::vector<std::string>{"SlotButton 3", "Toolbar 2", "command 7"}));
+    EXPECT_EQ(intentLines(intents.intents), (std::vector<std::string>{"SlotButton 3", "Toolbar 2", "command Statistics"}));
 }
 
 TEST_F(MemorySurfaceTest, ACheckBoxSendsItsNewValueAndAnOptionOnlyWhenNewlyChosen)

@@ -123,8 +123,8 @@ TEST(StatisticsFile, ADamagedFileKeepsEveryWholeLine)
 {
     const std::string good = statisticsText(someGames());
     // A line that was cut at the end of the file can still read as a
-    // record: "10 12 11 1 1 10" cut to "10 12 11 1 1 1".
-    const std::string withTen = replaced(good, "\n10 1 0 1 0 0\n", "\n10 12 11 1 1 10\n");
+    // record: "10 12 11 1 1 10 0" cut to "10 12 11 1 1 10 ".
+    const std::string withTen = replaced(good, "\n10 1 0 1 0 0 0\n", "\n10 12 11 1 1 10 0\n");
     const struct {
         const char* name;
         std::string text;
@@ -132,16 +132,16 @@ TEST(StatisticsFile, ADamagedFileKeepsEveryWholeLine)
     } cases[] = {
         {"whole", good, someGames()},
         {"empty", "", {}},
-        {"another header", "zivoka-statistics 2" + good.substr(good.find('\n')), {}},
+        {"another header", "zivoka-statistics 3" + good.substr(good.find('\n')), {}},
         {"binary noise", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), {}},
         {"a negative count", replaced(good, "\n5 4", "\n5 -4"), someGamesWithout(5)},
         {"beyond 32 bits", replaced(good, "\n5 4", "\n5 4294967296"), someGamesWithout(5)},
         {"a letter in a count", replaced(good, "\n5 4", "\n5 4x"), someGamesWithout(5)},
         {"a count missing", replaced(good, "\n5 4", "\n5"), someGamesWithout(5)},
         {"more victories than finished", replaced(good, "\n5 4 3 1 1 2", "\n5 4 9 1 1 2"), someGamesWithout(5)},
-        {"a count of numbers the game has not", good + "11 0 0 0 0 0\n", someGames()},
-        {"a second record for a count", good + "5 9 9 0 9 9\n", someGames()},
-        {"a line lost", replaced(good, "\n5 4 3 1 1 2\n", "\n"), someGamesWithout(5)},
+        {"a count of numbers the game has not", good + "11 0 0 0 0 0 0\n", someGames()},
+        {"a second record for a count", good + "5 9 9 0 9 9 0\n", someGames()},
+        {"a line lost", replaced(good, "\n5 4 3 1 1 2 0\n", "\n"), someGamesWithout(5)},
         {"cut in the middle of a line", good.substr(0, good.size() - 4), someGamesWithout(10)},
         {"cut just before a line's end", withTen.substr(0, withTen.size() - 2), someGamesWithout(10)},
         {"cut at a line's end, the end itself lost", good.substr(0, good.size() - 1), someGamesWithout(10)},
@@ -160,6 +160,43 @@ TEST(StatisticsFile, ADamagedFileKeepsEveryWholeLine)
     Statistics ten = someGames();
     ten.byCount[10] = {12, 11, 1, 1, 10};
     EXPECT_EQ(parseStatistics(withTen), ten) << "the line before the cut, whole";
+}
+
+// A file the first version wrote reads whole, and the next save writes it
+// over in the new version's text: nothing is lost, nothing is kept aside.
+TEST(StatisticsFile, AFileOfTheFirstVersionIsReadAndWrittenOverWithNoLoss)
+{
+    test::TempDir dir;
+    const std::string firstVersion = "zivoka-statistics 1\n3 0 0 0 0 0\n4 0 0 0 0 0\n5 4 3 1 1 2\n6 0 0 0 0 0\n"
+                                     "7 0 0 0 0 0\n8 0 0 0 0 0\n9 0 0 0 0 0\n10 1 0 1 0 0\n";
+    writeText(dir.file("statistics"), firstVersion);
+    EXPECT_EQ(loadStatistics(dir.path().string()), someGames());
+    EXPECT_EQ(firstVersionText(someGames()), firstVersion);
+    const StatisticsSave save = addVerdicts(dir.path().string(), {{5, true, true}});
+    ASSERT_TRUE(save.record);
+    EXPECT_EQ(save.keptAside, "") << "the old version's file is its record";
+    Statistics expected = someGames();
+    expected.byCount[5].secondTries = 1;
+    EXPECT_EQ(*save.record, expected);
+    EXPECT_EQ(readText(dir.file("statistics")), statisticsText(expected));
+    EXPECT_EQ(readText(dir.file("statistics")).substr(0, 20), "zivoka-statistics 2\n");
+}
+
+// A lost example won when taken back counts once, as a win on a second try:
+// no victory, no longer run, and never more of them than the errors.
+TEST(StatisticsRecord, AWinOnASecondTryIsNoFreshWin)
+{
+    Statistics s;
+    recordVerdicts(s, {{5, true}, {5, false}});
+    const CountStatistics before = s.byCount[5];
+    recordVerdict(s, 5, true, true);
+    CountStatistics expected = before;
+    expected.secondTries = 1;
+    EXPECT_EQ(s.byCount[5], expected);
+    recordVerdict(s, 5, true, true);
+    EXPECT_EQ(s.byCount[5].secondTries, 1u) << "one error, one second try at most";
+    recordVerdict(s, 5, false, true);
+    EXPECT_EQ(s.byCount[5], expected) << "a second try lost again is the loss counted already";
 }
 
 TEST(StatisticsFile, WhatStandsAtItsPathIsNeitherFollowedNorWaitedOn)
@@ -196,9 +233,9 @@ TEST(StatisticsFile, AFileHoldingMoreThanItsRecordIsKeptAsideNotOverwritten)
     } cases[] = {
         {"10 MB of junk after the record", sevenMore + std::string(10'000'000, 'j'), parseStatistics(sevenMore)},
         {"4 KB of zero bytes after the record", sevenMore + std::string(4096, '\0'), parseStatistics(sevenMore)},
-        {"another version's record", "zivoka-statistics 2" + good.substr(good.find('\n')), {}},
+        {"another version's record", "zivoka-statistics 3" + good.substr(good.find('\n')), {}},
         {"a line that does not read", replaced(good, "\n5 4", "\n5 4x"), someGamesWithout(5)},
-        {"a second record for a count", good + "5 9 9 0 9 9\n", someGames()},
+        {"a second record for a count", good + "5 9 9 0 9 9 0\n", someGames()},
         {"cut in the middle of a line", good.substr(0, good.size() - 4), someGamesWithout(10)},
     };
     for (const auto& c : cases) {

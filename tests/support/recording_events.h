@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/event_router.h"
+#include "core/keys.h"
 #include "core/surface.h"
 
 #include <string>
@@ -44,7 +45,7 @@ struct RecordingIntents : IntentHandler {
     std::vector<Intent> intents;
 };
 
-// Presses, value changes, commands and answers as lines: "SlotButton 3", "GroupBox 0 = 1".
+// Presses, value changes, commands and answers as lines: "SlotButton 3", "GroupBox 0 = 1", "command Hint".
 inline std::vector<std::string> intentLines(const std::vector<Intent>& intents)
 {
     std::vector<std::string> lines;
@@ -55,7 +56,7 @@ inline std::vector<std::string> intentLines(const std::vector<Intent>& intents)
             lines.push_back(std::string(infoOf(change->control).name) + " " + std::to_string(change->index) +
                             " = " + std::to_string(change->value));
         else if (const auto* command = std::get_if<GiveCommand>(&intent))
-            lines.push_back("command " + std::to_string(static_cast<int>(command->command)));
+            lines.push_back("command " + std::string(keys::kCommands[static_cast<std::size_t>(command->command)].name));
         else if (const auto* answer = std::get_if<AnswerPrompt>(&intent))
             lines.push_back("answer " + std::to_string(answer->answer.button));
         else

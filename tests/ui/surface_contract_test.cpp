@@ -174,7 +174,7 @@ TYPED_TEST(SurfaceContract, ThePlayersUseComesBackAsIntents)
     this->driver.setValue(Control::RangeOption, 2, 1);
     this->driver.give(Command::Statistics);
     EXPECT_EQ(test::intentLines(recorded.intents),
-              (std::vector<std::string>{"SlotButton 3", "OperationButton 2", "GroupBox 0 = 1", "RangeOption 2 = 1", "command 7"}));
+              (std::vector<std::string>{"SlotButton 3", "OperationButton 2", "GroupBox 0 = 1", "RangeOption 2 = 1", "command Statistics"}));
 }
 
 TYPED_TEST(SurfaceContract, AValueTheGameDidNotTakeIsPutBackByTheNextView)

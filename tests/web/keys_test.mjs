@@ -159,7 +159,7 @@ describe("the page", () => {
     await startExample(page);
     await page.click("#GamePanel", { button: "right", position: { x: 200, y: 330 } });
     const items = await page.$$eval("#menu [role=menuitem]", (list) => list.map((e) => e.textContent));
-    assert.deepEqual(items, ["Отменить ходCtrl+Z", "Вернуть ходCtrl+Shift+Z, Ctrl+Y", "ПодсказкаF4",
+    assert.deepEqual(items, ["Отменить ходCtrl+Z", "Вернуть ходCtrl+Shift+Z, Ctrl+Y", "Вернуть проигранный примерF9", "ПодсказкаF4",
                              "Скопировать примерCtrl+C", "Открыть пример…Ctrl+O", "Вставить примерCtrl+V",
                              "Пример дняCtrl+D", "СтатистикаF6", "Показывать, решается ли примерF7",
                              "Назвать ответF8"]);

@@ -15,6 +15,9 @@ import {
   board,
   play,
   startExample,
+  statistics,
+  finishExample,
+  lose,
   servePage,
 } from "./page_harness.mjs";
 
@@ -230,6 +233,29 @@ describe("the page", () => {
           assert.deepEqual(onPage[i][key], rendered[i][key], `${onPage[i].id}.${key} after "${expected[step].line}"`);
       }
     }
+    assert.deepEqual(page.problems, []);
+  });
+
+  test("brings a lost example back for a second try, whose win is counted as one", async () => {
+    const page = await openGame();
+    await startExample(page);
+    const lost = await board(page);
+    const verdict = await finishExample(page, lose);
+    assert.equal(verdict.title, "ОШИБКА");
+    await verdict.press("ОК");
+    await page.keyboard.press("Control+z");
+    const back = await messageBox(page);
+    assert.equal(back.title, "Вторая попытка");
+    await back.press("ОК");
+    const again = await board(page);
+    assert.equal(again.answer, lost.answer, "the lost example, not the next");
+    assert.ok(again.numbers.length >= 2 && again.numbers.length <= lost.numbers.length);
+    assert.ok(search(again.numbers, (last) => last === again.answer), `the answer still in reach of ${again.numbers}`);
+    const won = await finishExample(page, (last, answer) => last === answer);
+    assert.equal(won.title, "ПОБЕДА!");
+    await won.press("ОК");
+    const figures = await statistics(page);
+    assert.match(figures, /решено 0 из 1, ошибок 1, серия 0, лучшая серия 0, со второй попытки 1/);
     assert.deepEqual(page.problems, []);
   });
 });

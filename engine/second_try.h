@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+// A second try at the example last lost.
+#pragma once
+
+#include "core/program.h"
+
+namespace zivoka {
+
+// The example last lost back on the board, as it stood just before the
+// merge after which its answer could no longer be reached, with a message
+// that says so. It plays by its own settings, as an example from a code
+// does; its win counts as one on a second try. False where none was lost.
+bool returnLostExample(Program& program);
+
+}  // namespace zivoka
