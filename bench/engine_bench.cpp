@@ -9,6 +9,7 @@
 #include "engine/solver.h"
 
 #include "engine/apply_operation.h"
+#include "engine/difficulty.h"
 #include "engine/number_picking.h"
 
 #include <benchmark/benchmark.h>
@@ -98,6 +99,25 @@ BENCHMARK(SolverOnGeneratedBoards)
     ->ArgNames({"numbers", "chain"})
     ->ArgsProduct({{3, 4, 5, 6, 8, 10}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+
+// The difficulty of a fresh example of the default settings' kind, every
+// operation: the first merges that keep the answer, and up to 100 ways.
+void DifficultyOfDealtBoards(benchmark::State& state)
+{
+    Program program(std::make_unique<SeededRandomSource>(2027));
+    program.settings = {static_cast<std::uint8_t>(state.range(0)), 1, 1, 1};
+    for (auto _ : state) {
+        state.PauseTiming();
+        newExample(program);
+        const std::vector<float> live = liveNumbers(program);
+        const std::vector<std::int16_t> numbers(live.begin(), live.end());
+        state.ResumeTiming();
+        const Difficulty difficulty =
+            measureDifficulty(numbers, static_cast<std::int16_t>(program.state.answer), program.settings, 100);
+        benchmark::DoNotOptimize(difficulty.ways);
+    }
+}
+BENCHMARK(DifficultyOfDealtBoards)->ArgNames({"numbers"})->Arg(3)->Arg(5)->Arg(7)->Unit(benchmark::kMillisecond);
 
 // A hard case built on purpose: ten numbers, every operation, a prime answer
 // beyond reach, so the search runs its whole budget and the table decides.
