@@ -120,3 +120,17 @@ inline std::optional<int> secondIn(const ValueSets& sets, unsigned y, int low, i
 }
 
 }  // namespace zivoka
+
+// An operation's unit declares its rules, which its source defines, and its
+// row of the table, inside the unit's own namespace:
+//   namespace zivoka::addition { ZIVOKA_OPERATION_UNIT(Add, Interchangeable) }
+#define ZIVOKA_OPERATION_UNIT(operation, operandsKind)                                                         \
+    OperationPreview preview(std::int64_t a, std::int64_t b);                                                    \
+    std::optional<float> buildStep(float t, float& v, NumberRange range, RandomSource& random);                \
+    void reach(ValueSets& sets, unsigned into, unsigned x, unsigned y);                                          \
+    std::optional<int> secondOperand(const ValueSets& sets, unsigned y, int a, int value);                       \
+    std::optional<int> firstOperand(const ValueSets& sets, unsigned x, int b, int value);                        \
+    std::string words(float a, float b);                                                                         \
+    std::string refusal(std::int64_t a, std::int64_t b);                                                         \
+    inline constexpr OperationRules kRules{Operation::operation, preview,      buildStep, Operands::operandsKind, \
+                                           reach,                secondOperand, firstOperand, words, refusal};
