@@ -275,5 +275,34 @@ TYPED_TEST(Scenario, AGamePlayedThroughTheButtonsEndsInVictory)
     }
 }
 
+// Lost, then Ctrl+Z on the next example: the lost one is back, and a box says so.
+TYPED_TEST(Scenario, ALostExampleComesBackByItsKeyAfterTheNextIsDealt)
+{
+    this->program.settings = {3, 0, 0, 1};
+    ASSERT_TRUE(this->toolbar(ToolbarButton::Start));
+    const std::string answer = this->caption(Control::Answer);
+    const float target = this->program.state.answer;
+    // The first two numbers added, then the third added or taken away, whichever misses the answer.
+    ASSERT_TRUE(this->player.click(Control::SlotButton, 0) && this->player.click(Control::SlotButton, 1));
+    ASSERT_TRUE(this->player.click(Control::OperationButton, indexOf(Operation::Add)));
+    const float sum = this->program.state.values[0] + this->program.state.values[2];
+    const Operation missing = sum != target ? Operation::Add : Operation::Subtract;
+    this->player.answerNext(kAnswerOk);
+    ASSERT_TRUE(this->player.click(Control::SlotButton, 0) && this->player.click(Control::SlotButton, 2));
+    ASSERT_TRUE(this->player.click(Control::OperationButton, indexOf(missing)));
+    ASSERT_TRUE(this->player.lastMessage());
+    ASSERT_EQ(this->player.lastMessage()->title, texts::kErrorTitle);
+    EXPECT_EQ(this->program.statistics.byCount[3].errors, 1u);
+
+    this->player.answerNext(kAnswerOk);
+    ASSERT_TRUE(this->player.command(Command::Undo));
+    ASSERT_TRUE(this->player.lastMessage());
+    EXPECT_EQ(this->player.lastMessage()->title, texts::kSecondTryTitle);
+    EXPECT_EQ(this->caption(Control::Answer), answer);
+    EXPECT_TRUE(this->program.progress.secondTry);
+    EXPECT_GE(this->program.state.remaining, 2);
+    EXPECT_EQ(this->program.statistics.byCount[3].errors, 1u) << "the loss stays counted";
+}
+
 }  // namespace
 }  // namespace zivoka

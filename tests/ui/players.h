@@ -6,6 +6,7 @@
 #include "app/event_router.h"
 #include "app/navigation.h"
 #include "app/start_program.h"
+#include "core/keys.h"
 #include "core/memory_surface.h"
 #include "message_box_answerer.h"
 #include "support/seeded_random.h"
@@ -63,6 +64,8 @@ public:
     bool shown(Control control, int index = 0) const { return surface.visible(control, index); }
     bool enabled(Control control, int index = 0) const { return surface.enabled(control, index); }
     bool ended() const { return surface.ended(); }
+    // The command's key, or its menu item.
+    bool command(Command command) { return surface.give(command); }
     // The player will answer the next message box with this button.
     void answerNext(int answer) { surface.scriptAnswers({answer}); }
     std::optional<SeenMessage> lastMessage() const
@@ -120,6 +123,17 @@ public:
     bool shown(Control control, int index = 0) const { return !surface.widget(control, index)->isHidden(); }
     bool enabled(Control control, int index = 0) const { return surface.widget(control, index)->isEnabled(); }
     bool ended() const { return window().programEnded(); }
+    // The command's first key, pressed on the window.
+    bool command(Command command)
+    {
+        const std::string_view key = keys::kCommands[static_cast<std::size_t>(command)].keys[0];
+        // A key of the window reaches it only while it is the active one.
+        window().activateWindow();
+        if (!QTest::qWaitForWindowActive(&window()))
+            return false;
+        QTest::keySequence(&window(), QKeySequence(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()))));
+        return true;
+    }
     void answerNext(int answer)
     {
         seen_ = std::make_shared<SeenMessageBox>();
