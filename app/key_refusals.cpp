@@ -22,13 +22,9 @@ std::string operationRefusal(const Program& program, int row)
     if (!operation)
         return {};
     const GameState& state = program.state;
-    if (!operationAllowed(program.settings, *operation))
-        return refusalWords(state.operandA, state.operandB, *operation, program.settings);
-    switch (state.pickState) {
-    case PickState::NothingPicked: return texts::kPickTwoFirst;
-    case PickState::APicked: return texts::kPickSecondFirst;
-    case PickState::BothPicked: break;
-    }
+    // An operation the settings leave out is said so whatever is picked.
+    if (operationAllowed(program.settings, *operation) && state.pickState != PickState::BothPicked)
+        return state.pickState == PickState::NothingPicked ? texts::kPickTwoFirst : texts::kPickSecondFirst;
     return refusalWords(state.operandA, state.operandB, *operation, program.settings);
 }
 

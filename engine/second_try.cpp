@@ -3,27 +3,14 @@
 #include "second_try.h"
 
 #include "hint.h"
-#include "move_history.h"
-#include "reach_table.h"
 
 #include "core/texts.h"
 
-#include <cmath>
-#include <cstdint>
+#include <utility>
 
 namespace zivoka {
 
 namespace {
-
-bool answerInReach(const Program& program)
-{
-    const float answer = program.state.answer;
-    if (answer != std::nearbyint(answer) || std::fabs(answer) > 32767.0f)
-        return false;
-    const std::vector<float> live = liveNumbers(program);
-    const std::vector<std::int16_t> numbers(live.begin(), live.end());
-    return ReachTable(numbers, program.settings).reaches(static_cast<std::int16_t>(answer));
-}
 
 // The example as it stood at its verdict; the player's own settings wait
 // for the next example.
@@ -49,10 +36,9 @@ bool returnLostExample(Program& program)
     LostExample lost = std::move(*program.lostExample);
     program.lostExample.reset();
     restore(program, std::move(lost));
-    // Back merge by merge, from the end, to the first board the answer can
-    // still be reached from: the one before the merge that lost it.
-    while (undoMove(program) && !answerInReach(program)) {
-    }
+    // Back to the board before the merge that lost it, which the hint names
+    // too; to the start where the answer was never in reach.
+    takeBackMovesTo(program, moveThatLostIt(program).value_or(0));
     showMessage(program, texts::kLostExampleBack, texts::kSecondTryTitle, kStyleInformation);
     return true;
 }
