@@ -74,7 +74,7 @@ std::optional<int> firstOfferedRow(const Program& program)
     return std::nullopt;
 }
 
-void renderOperation(const Program& program, View& view, const OperationInfo& info)
+void renderOperation(const Program& program, View& view, const OperationInfo& info, std::optional<int> keyboardRow)
 {
     const int row = indexOf(info.operation);
     const GameState& state = program.state;
@@ -89,7 +89,7 @@ void renderOperation(const Program& program, View& view, const OperationInfo& in
     // The picks are told once, on the operation the keyboard goes to, not
     // again at every operation the player moves on to.
     button.description =
-        operationDescription(row, firstOfferedRow(program) == row
+        operationDescription(row, keyboardRow == row
                                       ? std::optional(std::pair(numberText(state.operandA), numberText(state.operandB)))
                                       : std::nullopt);
 }
@@ -111,8 +111,9 @@ void renderGamePanel(const Program& program, View& view)
 {
     for (int slot = 0; slot < kMaxNumberCount; ++slot)
         renderSlot(program, view, slot);
+    const std::optional<int> keyboardRow = firstOfferedRow(program);
     for (const OperationInfo& info : kOperations)
-        renderOperation(program, view, info);
+        renderOperation(program, view, info, keyboardRow);
     ElementView& answer = view.at(Control::Answer);
     answer.caption = dealt(program) ? numberText(program.state.answer) : startingCaption(Control::Answer, 0);
     answer.name = answerName(answer.caption);

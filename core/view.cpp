@@ -82,8 +82,10 @@ std::vector<std::string_view> introCoveredIn(const View& view)
         if (!view.at(panel).visible)
             continue;
         const auto front = layout::placeOf(infoOf(panel).name);
+        if (!front)
+            continue;
         for (const layout::Place& place : layout::kPlaces)
-            if (place.intro && front && inside(place.rect, front->rect))
+            if (place.intro && inside(place.rect, front->rect))
                 covered.push_back(place.name);
     }
     return covered;

@@ -6,7 +6,8 @@
 
 #include "core/texts.h"
 
-#include <algorithm>
+#include <iterator>
+#include <string>
 
 namespace zivoka {
 

@@ -268,8 +268,7 @@ void WindowSurface::apply(const View& view)
     forEachChange(before ? &*before : nullptr, view,
                   [this](Control control, int index, const ElementView& element) { applyElement(control, index, element); });
     drawing_ = false;
-    if (!before || panelsChanged(*before, view))
-        hideTheCoveredIntro(view);
+    hideTheCoveredIntro(view);
     if (view.windowShown && !window_.isVisible() && !window_.programEnded())
         showWindow();
     showBusy(view.busy);
@@ -290,25 +289,20 @@ void WindowSurface::apply(const View& view)
         ask(*view.prompt);
 }
 
-bool WindowSurface::panelsChanged(const View& before, const View& view)
-{
-    for (const Control panel : {Control::GamePanel, Control::SettingsPanel, Control::HelpPanel})
-        if (before.at(panel).visible != view.at(panel).visible)
-            return true;
-    return false;
-}
-
 // What the panel in front covers of the intro screen is hidden, which changes
 // no pixel: the panel is drawn over it. A screen reader then finds only what
-// the player sees.
+// the player sees. Only a change of what is covered touches a widget.
 void WindowSurface::hideTheCoveredIntro(const View& view)
 {
-    const std::vector<std::string_view> covered = introCoveredIn(view);
+    std::vector<std::string_view> covered = introCoveredIn(view);
+    if (covered == introCovered_)
+        return;
+    introCovered_ = std::move(covered);
     for (const layout::Place& place : layout::kPlaces) {
         if (!place.intro)
             continue;
         QWidget* w = window_.placed(place.name);
-        const bool hide = std::find(covered.begin(), covered.end(), place.name) != covered.end();
+        const bool hide = std::find(introCovered_.begin(), introCovered_.end(), place.name) != introCovered_.end();
         if (w != nullptr && w->isHidden() != hide)
             w->setVisible(!hide);
     }

@@ -51,7 +51,6 @@ private:
     void applyElement(Control control, int index, const ElementView& element);
     void showWindow();
     void tellKeysPastTheEnds(QAbstractSlider& slider, Control control, int index);
-    static bool panelsChanged(const View& before, const View& view);
     void hideTheCoveredIntro(const View& view);
     void ask(const Prompt& prompt);
     static bool inReachOfTheKeyboard(const QWidget* widget);
@@ -69,6 +68,7 @@ private:
     QTimer* busyDelay_ = nullptr;
     Announcer* announcer_ = nullptr;
     QStringList saying_;  // what the view being applied has to say
+    std::vector<std::string_view> introCovered_;  // the intro's places hidden under the panel in front
     bool busyCursor_ = false;
 };
 
