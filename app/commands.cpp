@@ -14,6 +14,7 @@
 #include "engine/number_picking.h"
 #include "engine/second_try.h"
 #include "engine/solution.h"
+#include "settings/preferences_file.h"
 
 #include <ctime>
 #include <utility>
@@ -181,6 +182,16 @@ std::string statisticsReport(const Statistics& statistics)
     return report.empty() ? texts::kNoStatistics : report;
 }
 
+void chooseLevel(Program& program, Level level)
+{
+    program.level = level;
+    say(program, texts::fill(texts::kLevelChosen, {std::string(levelInfo(level).name)}));
+    if (program.stateDir.empty())
+        return;
+    if (const int error = saveLevel(program.stateDir, level); error != 0)
+        say(program, texts::fill(texts::kLevelNotKept, {texts::systemErrorWords(error)}));
+}
+
 void giveCommand(Program& program, Command command, const std::string& clipboard)
 {
     switch (command) {
@@ -205,6 +216,10 @@ void giveCommand(Program& program, Command command, const std::string& clipboard
     case Command::Statistics: showStatistics(program); break;
     case Command::ShowSolvable: toggleSolvable(program); break;
     case Command::SayAnswer: sayAnswer(program); break;
+    case Command::LevelAsSettings:
+    case Command::LevelEasy:
+    case Command::LevelMedium:
+    case Command::LevelHard: chooseLevel(program, *levelChosenBy(command)); break;
     }
 }
 

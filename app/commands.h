@@ -14,6 +14,10 @@
 
 namespace zivoka {
 
+// The level of the examples dealt from now on, kept for the next runs
+// beside the statistics; the example in play stays as it is.
+void chooseLevel(Program& program, Level level);
+
 // The paste works on the clipboard text the surface sent with it.
 void giveCommand(Program& program, Command command, const std::string& clipboard = {});
 

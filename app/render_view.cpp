@@ -223,6 +223,7 @@ View renderView(const Program& program)
     view.spoken = {program.spoken.id, program.spoken.text};
     view.busy = program.hintSearch.has_value();
     view.windowShown = program.windowShown;
+    view.level = program.level;
     view.ended = program.ended;
     return view;
 }

@@ -4,6 +4,7 @@
 
 #include "navigation.h"
 
+#include "settings/preferences_file.h"
 #include "settings/settings_file.h"
 #include "settings/statistics_file.h"
 
@@ -36,6 +37,7 @@ void startProgram(Program& program)
     program.settings = Settings{};
     loadSettings(program.settingsPath(), program.settings);
     program.statistics = loadStatistics(program.stateDir);
+    program.level = loadLevel(program.stateDir);
     clearStaleTemporaries(program.stateDir);
     program.panel = Panel::None;
     program.windowShown = true;

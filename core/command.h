@@ -18,6 +18,11 @@ enum class Command {
     Statistics,
     ShowSolvable,   // turns the indicator by the answer on or off
     SayAnswer,      // says the answer, for a player who does not see it
+    // The levels of the examples dealt from now on, one item each.
+    LevelAsSettings,
+    LevelEasy,
+    LevelMedium,
+    LevelHard,
 };
 
 // Undo, redo, the hint and the copy work on the example in play: like the
@@ -35,7 +40,11 @@ constexpr bool commandNeedsTheGamePanel(Command command)
     case Command::PasteExample:
     case Command::ExampleOfTheDay:
     case Command::Statistics:
-    case Command::ShowSolvable: return false;
+    case Command::ShowSolvable:
+    case Command::LevelAsSettings:
+    case Command::LevelEasy:
+    case Command::LevelMedium:
+    case Command::LevelHard: return false;
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "command.h"
+#include "level.h"
 #include "texts.h"
 
 #include <array>
@@ -30,6 +31,9 @@ struct CommandKeys {
     std::string_view menuText;
     std::array<std::string_view, 2> keys;  // the second may be empty
     bool separatorBefore;
+    // The submenu the item stands in, where it is one of a choice: its
+    // items are radio items, the one the game has chosen checked.
+    std::string_view submenu = "";
 };
 
 inline constexpr auto kCommands = std::to_array<CommandKeys>({
@@ -45,7 +49,20 @@ inline constexpr auto kCommands = std::to_array<CommandKeys>({
     {Command::Statistics, "Statistics", texts::kStatisticsItem, {"F6", ""}, true},
     {Command::ShowSolvable, "ShowSolvable", texts::kShowSolvableItem, {"F7", ""}, false},
     {Command::SayAnswer, "SayAnswer", texts::kSayAnswerItem, {kSayAnswer, ""}, false},
+    // Ctrl+Alt with a digit: the digits alone pick numbers, and Ctrl with a
+    // digit (Alt too, on Linux) changes the browser's tab.
+    {Command::LevelAsSettings, "LevelAsSettings", texts::kLevelAsSettingsItem, {"Ctrl+Alt+0", ""}, true,
+     texts::kDifficultyMenu},
+    {Command::LevelEasy, "LevelEasy", texts::kLevelEasyItem, {"Ctrl+Alt+1", ""}, false, texts::kDifficultyMenu},
+    {Command::LevelMedium, "LevelMedium", texts::kLevelMediumItem, {"Ctrl+Alt+2", ""}, false, texts::kDifficultyMenu},
+    {Command::LevelHard, "LevelHard", texts::kLevelHardItem, {"Ctrl+Alt+3", ""}, false, texts::kDifficultyMenu},
 });
+
+// Whether the item is the one checked among its submenu's radio items.
+constexpr bool itemChecked(const CommandKeys& item, Level level)
+{
+    return !item.submenu.empty() && levelChosenBy(item.command) == level;
+}
 
 // The command the key table names so: "Undo"; none for any other name.
 constexpr std::optional<Command> commandNamed(std::string_view name)
@@ -62,7 +79,7 @@ constexpr bool everyCommandHasItsKeys()
     for (std::size_t i = 0; i < kCommands.size(); ++i)
         if (kCommands[i].command != static_cast<Command>(i))
             return false;
-    return kCommands.size() == static_cast<std::size_t>(Command::SayAnswer) + 1;
+    return kCommands.size() == static_cast<std::size_t>(Command::LevelHard) + 1;
 }
 static_assert(everyCommandHasItsKeys(), "the key table has one row per command, in order");
 

@@ -8,6 +8,7 @@
 #include "controls.h"
 #include "game_state.h"
 #include "hint_question.h"
+#include "level.h"
 #include "panels.h"
 #include "progress.h"
 #include "prompt.h"
@@ -52,6 +53,8 @@ struct Program {
 
     std::unique_ptr<RandomSource> random;
     Settings settings;
+    // How hard the examples newExample deals are; kept apart from the settings.
+    Level level = Level::AsSettings;
     GameState state;
     ExampleChain chain;   // how the current example was built
     // The example last lost, until the player takes it back or loses another.

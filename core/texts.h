@@ -130,6 +130,16 @@ inline constexpr const char* kStatisticsItem = "Статистика";
 inline constexpr const char* kShowSolvableItem = "Показывать, решается ли пример";
 inline constexpr const char* kSayAnswerItem = "Назвать ответ";
 inline constexpr const char* kReturnLostItem = "Вернуть проигранный пример";
+// The levels of difficulty, a submenu of their own.
+inline constexpr const char* kDifficultyMenu = "Сложность";
+inline constexpr const char* kLevelAsSettingsItem = "Как в настройках";
+inline constexpr const char* kLevelEasyItem = "Лёгкий";
+inline constexpr const char* kLevelMediumItem = "Средний";
+inline constexpr const char* kLevelHardItem = "Трудный";
+// %1 the level: said as it is chosen; the example in play stays as it is.
+inline constexpr const char* kLevelChosen = "Сложность «%1»: со следующего примера";
+// %1 why, in the words of systemErrorWords: the level holds for this run only.
+inline constexpr const char* kLevelNotKept = "Сложность не запомнится до следующего запуска: %1";
 
 // Said where a key did something the board does not show, or nothing.
 inline constexpr const char* kNothingToUndo = "Нечего отменить";

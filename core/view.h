@@ -5,6 +5,7 @@
 #pragma once
 
 #include "controls.h"
+#include "level.h"
 #include "prompt.h"
 
 #include <array>
@@ -70,6 +71,8 @@ struct View {
     bool busy = false;
     bool windowShown = false;
     bool ended = false;
+    // The level chosen: its item in the menu's "Сложность" is the one checked.
+    Level level = Level::AsSettings;
 
     const ElementView& at(Control control, int index = 0) const;
     ElementView& at(Control control, int index = 0);

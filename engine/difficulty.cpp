@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <map>
 
 namespace zivoka {
 
@@ -87,16 +88,64 @@ private:
     int smallestLargest_ = std::numeric_limits<int>::max();
 };
 
+// The chance from each board met, the board sorted: many orders of merges meet the same one.
+class ChanceWalk {
+public:
+    ChanceWalk(std::int16_t answer, const Settings& settings) : answer_(answer), settings_(settings) {}
+
+    double from(std::vector<std::int16_t> numbers)
+    {
+        if (numbers.size() == 1)
+            return numbers.front() == answer_ ? 1.0 : 0.0;
+        std::sort(numbers.begin(), numbers.end());
+        if (const auto known = chances_.find(numbers); known != chances_.end())
+            return known->second;
+        const std::vector<Merge> merges = mergesOf(numbers, settings_);
+        double sum = 0.0;
+        for (const Merge& merge : merges)
+            sum += from(merge.board);
+        const double chance = merges.empty() ? 0.0 : sum / static_cast<double>(merges.size());
+        chances_.emplace(std::move(numbers), chance);
+        return chance;
+    }
+
+private:
+    std::int16_t answer_;
+    const Settings& settings_;
+    std::map<std::vector<std::int16_t>, double> chances_;
+};
+
 }  // namespace
+
+double randomWinChance(const std::vector<std::int16_t>& numbers, std::int16_t answer, const Settings& settings)
+{
+    return ChanceWalk(answer, settings).from(numbers);
+}
+
+FirstMerges countFirstMerges(const std::vector<std::int16_t>& numbers, std::int16_t answer, const Settings& settings)
+{
+    FirstMerges counted;
+    // Many merges leave the same numbers (3 + 5 and 5 + 3, 2 × 4 and 8 − 0
+    // on a board that holds them): each board after a merge is asked once.
+    std::map<std::vector<std::int16_t>, bool> asked;
+    for (Merge& merge : mergesOf(numbers, settings)) {
+        ++counted.all;
+        std::sort(merge.board.begin(), merge.board.end());
+        const auto [at, isNew] = asked.try_emplace(std::move(merge.board), false);
+        if (isNew)
+            at->second = inReach(at->first, answer, settings);
+        counted.keeping += at->second ? 1 : 0;
+    }
+    return counted;
+}
 
 Difficulty measureDifficulty(const std::vector<std::int16_t>& numbers, std::int16_t answer, const Settings& settings,
                              int wayCap)
 {
     Difficulty difficulty;
-    for (const Merge& merge : mergesOf(numbers, settings)) {
-        ++difficulty.firstMerges;
-        difficulty.keepingMerges += inReach(merge.board, answer, settings) ? 1 : 0;
-    }
+    const FirstMerges first = countFirstMerges(numbers, answer, settings);
+    difficulty.firstMerges = first.all;
+    difficulty.keepingMerges = first.keeping;
     if (!inReach(numbers, answer, settings))
         return difficulty;
     WayCounter counter(answer, settings, wayCap);

@@ -3,15 +3,24 @@
 #include "example_generator.h"
 
 #include "chain_rules.h"
+#include "level_bands.h"
 #include "move_record.h"
 
+#include <limits>
 #include <utility>
+#include <vector>
 
 namespace zivoka {
 
 namespace {
 
 constexpr int kShuffleSwaps = 10;
+// A level's example is drawn until one fits its band. A quarter of what the
+// settings deal fits "Трудный" and about a sixth "Лёгкий", so this many draws
+// all miss about once in 100,000 deals; the nearest of them is dealt then.
+// Three numbers' bands are a twentieth wide, and their draws cheap.
+constexpr int kLevelDraws = 64;
+constexpr int kLevelDrawsOfThree = 512;
 
 // Folds the number of slot c into the answer with the first operation drawn
 // that passes its limits; records the link in the chain.
@@ -68,16 +77,57 @@ void startProgress(Program& program)
     progress.code = seed ? std::optional<ExampleCode>(ExampleCode{program.settings, *seed}) : std::nullopt;
 }
 
-void buildExample(Program& program)
+// A fresh seed, and the board it deals: the chain built and shuffled.
+void drawBoard(Program& program)
+{
+    program.random->reseed();
+    buildChain(program);
+    shuffleValues(program);
+}
+
+LevelMeasure measureOfBoard(const Program& program)
+{
+    std::vector<std::int16_t> numbers;
+    for (int slot = 0; slot < program.settings.numberCount; ++slot)
+        numbers.push_back(static_cast<std::int16_t>(program.state.values[static_cast<std::size_t>(slot)]));
+    return measureForLevel(numbers, static_cast<std::int16_t>(program.state.answer), program.chain, program.settings);
+}
+
+// Draws boards until one fits the level; where none of them does, the
+// nearest is drawn again from its seed.
+void drawBoardOfLevel(Program& program)
+{
+    const LevelBand& band = levelBandFor(program.settings);
+    std::optional<std::uint64_t> nearest;
+    double nearestDistance = std::numeric_limits<double>::infinity();
+    const int draws = program.settings.numberCount <= kMinNumberCount ? kLevelDrawsOfThree : kLevelDraws;
+    for (int draw = 0; draw < draws; ++draw) {
+        drawBoard(program);
+        const double distance = distanceFromLevel(program.level, measureOfBoard(program), band);
+        if (distance == 0.0)
+            return;
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = program.random->exampleSeed();
+        }
+    }
+    if (nearest) {
+        program.random->pinNextSeed(*nearest);
+        drawBoard(program);
+    }
+}
+
+void buildExample(Program& program, Level level)
 {
     GameState& state = program.state;
     const int count = program.settings.numberCount;
 
     program.panel = Panel::Game;
     boardChanged(program);
-    program.random->reseed();
-    buildChain(program);
-    shuffleValues(program);
+    if (level == Level::AsSettings)
+        drawBoard(program);
+    else
+        drawBoardOfLevel(program);
     state.boardCount = static_cast<std::uint8_t>(count);
     state.remaining = static_cast<std::uint8_t>(count);
     state.pickState = PickState::NothingPicked;
@@ -91,7 +141,7 @@ void buildExample(Program& program)
 void newExample(Program& program)
 {
     restorePlayerSettings(program);
-    buildExample(program);
+    buildExample(program, program.level);
 }
 
 void openExample(Program& program, const ExampleCode& code)
@@ -100,7 +150,8 @@ void openExample(Program& program, const ExampleCode& code)
         program.progress.playerSettings = program.settings;
     program.settings = code.settings;
     program.random->pinNextSeed(code.seed);
-    buildExample(program);
+    // A code names one example: the level does not choose another.
+    buildExample(program, Level::AsSettings);
 }
 
 }  // namespace zivoka

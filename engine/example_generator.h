@@ -7,7 +7,8 @@
 
 namespace zivoka {
 
-// Discards the example in play and puts a new one on the game panel.
+// Discards the example in play and puts a new one on the game panel, of the
+// program's level: one the settings deal, within the level's band.
 void newExample(Program& program);
 
 // The example a code names, on the game panel: it plays by the code's

@@ -3,8 +3,10 @@
 // adding verdicts to it under a lock.
 #include "statistics_file.h"
 
+#include "directory_files.h"
 #include "file_descriptor.h"
 #include "file_lock.h"
+#include "preferences_file.h"
 #include "private_directory.h"
 
 #include <algorithm>
@@ -38,11 +40,6 @@ constexpr std::string_view kDamagedName = "statistics.damaged";
 // the lines that still count, and then kept aside: the start of the game
 // and a save never read on without end.
 constexpr std::size_t kLargestRead = std::size_t{1} << 20;
-
-std::string pathIn(const std::string& directory, std::string_view name)
-{
-    return directory + "/" + std::string(name);
-}
 
 // ---------------------------------------------------------------------------
 // The text
@@ -149,44 +146,6 @@ FileRead readRecordFile(const std::string& path)
     return read;
 }
 
-bool writeAll(int fd, const std::string& text)
-{
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Held while one game adds its verdicts: the others wait their turn, a
-// little, and else keep their verdicts for a later save. The lock is on the
-// directory itself, so that no file of its own can be in the way, and it
-// goes with the descriptor, also when the game is killed.
-class DirectoryLock {
-public:
-    DirectoryLock(const std::string& directory, std::chrono::milliseconds patience)
-        : fd_(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        if (!fd_.valid()) {
-            error_ = errno;
-            return;
-        }
-        error_ = lockWithinPatience(fd_.get(), LOCK_EX, patience);
-    }
-    int error() const { return error_; }
-    // The rename reaches the disk too, so that it survives a crash.
-    void syncDirectory() const { ::fsync(fd_.get()); }
-
-private:
-    FileDescriptor fd_;
-    int error_ = 0;
-};
-
 // Temporary files that a killed save left: no save is under way while the
 // lock is held, so each of them is stale. A directory is left alone: with a
 // name of its own, no save can collide with it.
@@ -199,37 +158,13 @@ void removeStaleTemporaries(const std::string& directory)
     while (const dirent* entry = ::readdir(entries)) {
         const std::string name = entry->d_name;
         struct stat status {};
-        if (isStatisticsTemporaryName(name) && ::lstat(pathIn(directory, name).c_str(), &status) == 0 &&
+        if ((isStatisticsTemporaryName(name) || isPreferencesTemporaryName(name)) && ::lstat(pathIn(directory, name).c_str(), &status) == 0 &&
             !S_ISDIR(status.st_mode))
             stale.push_back(name);
     }
     ::closedir(entries);
     for (const std::string& name : stale)
         ::unlink(pathIn(directory, name).c_str());
-}
-
-// A new file under a name that nothing stands at: created, never opened
-// through a link or over another file.
-struct TemporaryFile {
-    std::string path;
-    int fd = -1;
-};
-
-TemporaryFile createTemporary(const std::string& directory)
-{
-    static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device device;
-    std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        std::string name = std::string(kTemporaryPrefix) + "-";
-        for (int i = 0; i < 8; ++i)
-            name += kLetters[letter(device)];
-        const std::string path = pathIn(directory, name);
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0 || errno != EEXIST)
-            return {path, fd};
-    }
-    return {pathIn(directory, kTemporaryPrefix), -1};
 }
 
 StatisticsSave failedAt(std::string path, int error)
@@ -306,7 +241,7 @@ void takeBack(const std::string& directory, const KeptAside& aside)
 // Writes the record beside the old file and renames it over.
 StatisticsSave replaceRecord(const std::string& directory, const Statistics& record)
 {
-    const TemporaryFile temporary = createTemporary(directory);
+    const TemporaryFile temporary = createTemporary(directory, kTemporaryPrefix);
     if (temporary.fd < 0)
         return failedAt(temporary.path, errno);
     const bool written = writeAll(temporary.fd, statisticsText(record)) && ::fsync(temporary.fd) == 0;

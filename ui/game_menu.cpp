@@ -9,6 +9,7 @@
 #include "game_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeySequence>
@@ -83,12 +84,34 @@ void bindMenuKeys(QWidget& window, QWidget* panel)
     }
 }
 
+
+// The submenu of the items of a choice, made with its first item: its
+// actions are radio items, one checked.
+struct Submenu {
+    std::string_view name;
+    QMenu* menu = nullptr;
+    QActionGroup* group = nullptr;
+};
+
+QMenu* submenuFor(QWidget* panel, const keys::CommandKeys& item, Submenu& open)
+{
+    if (open.name != item.submenu) {
+        open.name = item.submenu;
+        open.menu = new QMenu(toQString(item.submenu), panel);
+        open.group = new QActionGroup(open.menu);
+        open.group->setExclusive(true);
+        panel->addAction(open.menu->menuAction());
+    }
+    return open.menu;
+}
+
 }  // namespace
 
 QList<QAction*> installGameMenu(GameWindow& window, const std::function<void(Command)>& giveCommand)
 {
     QWidget* panel = window.element(Control::GamePanel);
     QList<QAction*> actions;
+    Submenu submenu;
     for (const keys::CommandKeys& item : keys::kCommands) {
         if (item.separatorBefore) {
             auto* separator = new QAction(panel);
@@ -102,13 +125,26 @@ QList<QAction*> installGameMenu(GameWindow& window, const std::function<void(Com
         const Command command = item.command;
         QObject::connect(action, &QAction::triggered, &window, [giveCommand, command] { giveCommand(command); });
         window.addAction(action);
-        panel->addAction(action);
+        if (item.submenu.empty()) {
+            panel->addAction(action);
+        } else {
+            submenuFor(panel, item, submenu)->addAction(action);
+            action->setCheckable(true);
+            submenu.group->addAction(action);
+        }
         actions.append(action);
     }
     panel->setContextMenuPolicy(Qt::ActionsContextMenu);
     panel->setToolTip(toQString(tooltipOf(Control::GamePanel, 0)));
     bindMenuKeys(window, panel);
     return actions;
+}
+
+void checkMenuItems(const QList<QAction*>& actions, Level level)
+{
+    for (std::size_t i = 0; i < keys::kCommands.size() && i < static_cast<std::size_t>(actions.size()); ++i)
+        if (!keys::kCommands[i].submenu.empty())
+            actions[static_cast<qsizetype>(i)]->setChecked(keys::itemChecked(keys::kCommands[i], level));
 }
 
 }  // namespace zivoka::ui

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/command.h"
+#include "core/level.h"
 
 #include <QList>
 
@@ -15,9 +16,12 @@ namespace zivoka::ui {
 
 class GameWindow;
 
-// Undo Ctrl+Z, redo Ctrl+Shift+Z and Ctrl+Y, hint F4, copy Ctrl+C, open
-// Ctrl+O, paste Ctrl+V, example of the day Ctrl+D, statistics F6; the menu
-// opens from a right click, Shift+F10 and the menu key.
+// Every command of the key table with its keys, the items of a choice in a
+// submenu of their own; the menu opens from a right click, Shift+F10 and
+// the menu key.
 QList<QAction*> installGameMenu(GameWindow& window, const std::function<void(Command)>& giveCommand);
+// Checks the radio items of the menu's choices as the game has chosen:
+// the actions as installGameMenu gave them, a command's each.
+void checkMenuItems(const QList<QAction*>& actions, Level level);
 
 }  // namespace zivoka::ui

@@ -84,7 +84,7 @@ WindowSurface::WindowSurface(GameWindow& window) : QObject(&window), window_(win
     installKeyboardPlay(
         window_, [this](ElementRef element) { sendFromPlayer(Press{element.control, element.index, true}); },
         [this] { askForSolution(); });
-    installGameMenu(window_, [this](Command command) { giveCommand(command); });
+    menuActions_ = installGameMenu(window_, [this](Command command) { giveCommand(command); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window_);
     connect(escape, &QShortcut::activated, this, [this] { sendFromPlayer(CancelSearch{}); });
     busyDelay_ = new QTimer(this);
@@ -269,6 +269,8 @@ void WindowSurface::apply(const View& view)
                   [this](Control control, int index, const ElementView& element) { applyElement(control, index, element); });
     drawing_ = false;
     hideTheCoveredIntro(view);
+    // Every time: Qt checks a radio item as it is triggered, before the game has chosen.
+    checkMenuItems(menuActions_, view.level);
     if (view.windowShown && !window_.isVisible() && !window_.programEnded())
         showWindow();
     showBusy(view.busy);

@@ -5,6 +5,7 @@
 
 #include "core/surface.h"
 
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -17,6 +18,8 @@ class QTimer;
 class QWidget;
 
 class QAbstractSlider;
+
+class QAction;
 
 namespace zivoka::ui {
 
@@ -62,6 +65,7 @@ private:
     GameWindow& window_;
     std::array<std::vector<QWidget*>, kControlCount> widgets_;
     std::optional<View> shown_;
+    QList<QAction*> menuActions_;  // a command's each, in the key table's order
     // While a view is drawn, the widgets' own signals are not the player's.
     bool drawing_ = false;
     // A search shows the busy cursor once it has run for a while.

@@ -131,6 +131,36 @@ TEST(Difficulty, AgreesWithABruteForceOnDealtBoards)
             }
 }
 
+// The chance of merges picked at random, walked merge by merge with no memory.
+double chanceByEveryMerge(const Numbers& numbers, int answer, const Settings& settings)
+{
+    if (numbers.size() == 1)
+        return numbers.front() == answer ? 1.0 : 0.0;
+    const auto boards = afterEachMerge(numbers, settings);
+    double sum = 0.0;
+    for (const auto& [board, result] : boards) {
+        (void)result;
+        sum += chanceByEveryMerge(board, answer, settings);
+    }
+    return boards.empty() ? 0.0 : sum / static_cast<double>(boards.size());
+}
+
+TEST(Difficulty, RandomWinChanceAgreesWithEveryMergeWalked)
+{
+    const Group groups[] = {{"+ −", 0, 0, 4}, {"+ − × ÷", 1, 0, 4}, {"all six", 1, 1, 4}};
+    for (const Group& group : groups)
+        for (int count = 3; count <= group.largestForWays; ++count)
+            for (const Dealt& board : dealtBoards(count, group.mulDiv, group.rootPow, 3)) {
+                SCOPED_TRACE(::testing::Message() << group.name << ", " << count << " numbers, answer " << board.answer);
+                const Settings settings{static_cast<std::uint8_t>(count), group.mulDiv, group.rootPow, 1};
+                const double chance = randomWinChance(board.numbers, board.answer, settings);
+                EXPECT_NEAR(chance, chanceByEveryMerge(board.numbers, board.answer, settings), 1e-12);
+                EXPECT_GT(chance, 0.0) << "a dealt example can be solved";
+            }
+    // 1 + 1 and 1 − 1, each in two orders, with + − alone: half of them reach 2.
+    EXPECT_DOUBLE_EQ(randomWinChance({1, 1}, 2, Settings{3, 0, 0, 1}), 0.5);
+}
+
 TEST(Difficulty, CountsWaysUpToItsCapAndNoneOnABoardThatCannotReach)
 {
     const Settings settings{4, 1, 1, 1};

@@ -147,6 +147,41 @@ TEST_F(WindowKeys, TheCommandsKeysAndTheGamePanelsMenuAreTheSameActions)
         << "with the game panel hidden, only the commands that start an example or show the record";
 }
 
+TEST_F(WindowKeys, TheLevelsAreRadioItemsOfTheirOwnSubmenuCheckedAsTheGameChose)
+{
+    QMenu* submenu = nullptr;
+    for (QAction* action : surface.widget(Control::GamePanel)->actions())
+        if (action->menu() != nullptr && action->text() == "Сложность")
+            submenu = action->menu();
+    ASSERT_NE(submenu, nullptr);
+    const auto checkedItems = [submenu] {
+        QStringList checked;
+        for (QAction* action : submenu->actions()) {
+            EXPECT_TRUE(action->isCheckable()) << action->text().toStdString();
+            if (action->isChecked())
+                checked << action->text() + QLatin1Char('\t') + action->shortcut().toString();
+        }
+        return checked;
+    };
+    EXPECT_EQ(submenu->actions().size(), static_cast<qsizetype>(kLevels.size()));
+    EXPECT_EQ(checkedItems(), QStringList{"Как в настройках\tCtrl+Alt+0"});
+    view.level = Level::Hard;
+    surface.apply(view);
+    EXPECT_EQ(checkedItems(), QStringList{"Трудный\tCtrl+Alt+3"});
+    const struct {
+        Qt::Key key;
+        Command command;
+    } keys[] = {{Qt::Key_0, Command::LevelAsSettings}, {Qt::Key_3, Command::LevelHard},
+                {Qt::Key_2, Command::LevelMedium}, {Qt::Key_1, Command::LevelEasy}};
+    for (const auto& k : keys) {
+        recorded.intents.clear();
+        QTest::keyClick(&window, k.key, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_EQ(recorded.commands(), std::vector<Command>{k.command});
+    }
+    surface.apply(view);
+    EXPECT_EQ(checkedItems(), QStringList{"Трудный\tCtrl+Alt+3"}) << "the check follows the game, not the key";
+}
+
 TEST_F(WindowKeys, ShiftF10AndTheMenuKeyOpenTheGamePanelsMenu)
 {
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)},
@@ -159,9 +194,12 @@ TEST_F(WindowKeys, ShiftF10AndTheMenuKeyOpenTheGamePanelsMenu)
         EXPECT_EQ(menu->activeAction()->text(), "Отменить ход");
         QStringList items;
         for (QAction* action : menu->actions())
-            if (!action->isSeparator())
+            if (action->menu() != nullptr)
+                for (QAction* inner : action->menu()->actions())
+                    items << inner->text();
+            else if (!action->isSeparator())
                 items << action->text();
-        EXPECT_EQ(items.size(), static_cast<qsizetype>(keys::kCommands.size()));
+        EXPECT_EQ(items.size(), static_cast<qsizetype>(keys::kCommands.size())) << "every command, a choice's in its submenu";
         EXPECT_TRUE(items.contains("Подсказка"));
         EXPECT_TRUE(menu->geometry().contains(surface.widget(Control::SlotButton, 2)->mapToGlobal(
             surface.widget(Control::SlotButton, 2)->rect().center())))

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+// The preferences file: the level kept and read back, what a damaged or
+// hostile file gives, two games choosing at once, and a folder that refuses.
+#include "settings/preferences_file.h"
+
+#include "app/commands.h"
+#include "app/start_program.h"
+#include "support/seeded_random.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zivoka {
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeText(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST(PreferencesFile, EveryLevelIsKeptAndReadBack)
+{
+    const test::TempDir dir;
+    const std::string state = dir.file("state/zivoka");
+    EXPECT_EQ(loadLevel(state), Level::AsSettings) << "no file yet";
+    for (const LevelInfo& info : kLevels) {
+        ASSERT_EQ(saveLevel(state, info.level), 0) << info.name;
+        EXPECT_EQ(loadLevel(state), info.level) << info.name;
+    }
+    EXPECT_EQ(fs::status(state).permissions() & fs::perms::all, fs::perms::owner_all) << "made for the player alone";
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(state))
+        ++files;
+    EXPECT_EQ(files, 1u) << "no temporary file is left";
+}
+
+TEST(PreferencesFile, ATextThatNamesNoLevelGivesAsSettings)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        Level level;
+    } cases[] = {
+        {"written", "zivoka-preferences 1\nlevel hard\n", Level::Hard},
+        {"no last newline", "zivoka-preferences 1\nlevel easy", Level::Easy},
+        {"a line before it", "zivoka-preferences 1\nsomething else\nlevel medium\n", Level::Medium},
+        {"empty", "", Level::AsSettings},
+        {"no header", "level hard\n", Level::AsSettings},
+        {"another version", "zivoka-preferences 2\nlevel hard\n", Level::AsSettings},
+        {"an unknown level", "zivoka-preferences 1\nlevel impossible\n", Level::AsSettings},
+        {"a level with more after it", "zivoka-preferences 1\nlevel hard!\n", Level::AsSettings},
+        {"binary", std::string("\0\xff\x01", 3), Level::AsSettings},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(levelInText(c.text), c.level) << c.name;
+    EXPECT_EQ(levelInText(preferencesText(Level::Medium)), Level::Medium);
+}
+
+TEST(PreferencesFile, WhatStandsAtThePathIsReadSafelyAndLeftAsItIs)
+{
+    const test::TempDir dir;
+    const std::string path = dir.file(kPreferencesFileName);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(loadLevel(dir.path().string()), Level::AsSettings) << "a pipe does not hold up the start";
+    fs::remove(path);
+    writeText(path, "zivoka-preferences 1\nlevel hard\n" + std::string(10000, ' '));
+    EXPECT_EQ(loadLevel(dir.path().string()), Level::AsSettings) << "a file far longer than ours is not ours";
+    EXPECT_EQ(fs::file_size(path), 10032u) << "left as it was";
+}
+
+TEST(PreferencesFile, TwoGamesChoosingAtOnceLeaveOneChoiceWhole)
+{
+    const test::TempDir dir;
+    const std::string state = dir.path().string();
+    const pid_t other = ::fork();
+    if (other == 0) {
+        for (int i = 0; i < 300; ++i)
+            if (saveLevel(state, Level::Easy) != 0 && saveLevel(state, Level::Easy) != 0)
+                ::_exit(1);
+        ::_exit(0);
+    }
+    for (int i = 0; i < 300; ++i) {
+        saveLevel(state, Level::Hard);
+        const Level read = loadLevel(state);
+        ASSERT_TRUE(read == Level::Hard || read == Level::Easy) << "a file read half written";
+    }
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const Level last = loadLevel(state);
+    EXPECT_TRUE(last == Level::Hard || last == Level::Easy);
+}
+
+TEST(PreferencesFile, TheGameKeepsTheChosenLevelForItsNextRun)
+{
+    const test::TempDir dir;
+    Program program(std::make_unique<SeededRandomSource>(3));
+    program.stateDir = dir.file("state");
+    chooseLevel(program, Level::Easy);
+    EXPECT_EQ(program.level, Level::Easy);
+    EXPECT_EQ(program.spoken.text, "Сложность «Лёгкий»: со следующего примера");
+
+    Program next(std::make_unique<SeededRandomSource>(4));
+    next.stateDir = program.stateDir;
+    const test::CurrentDirectory here(dir.path());
+    startProgram(next);
+    EXPECT_EQ(next.level, Level::Easy);
+}
+
+TEST(PreferencesFile, AFolderThatCannotBeMadeIsSaidAndTheLevelHoldsForTheRun)
+{
+    const test::TempDir dir;
+    writeText(dir.file("state"), "a file where the folder would be");
+    Program program(std::make_unique<SeededRandomSource>(3));
+    program.stateDir = dir.file("state");
+    chooseLevel(program, Level::Hard);
+    EXPECT_EQ(program.level, Level::Hard);
+    EXPECT_NE(program.spoken.text.find("Сложность не запомнится до следующего запуска"), std::string::npos)
+        << program.spoken.text;
+    EXPECT_EQ(fs::file_size(dir.file("state")), 32u) << "what stood there is left as it was";
+}
+
+}  // namespace
+}  // namespace zivoka
