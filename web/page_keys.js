@@ -11,6 +11,7 @@ window.zivokaKeys = (function () {
     let name = key.length === 1 ? key.toUpperCase() : key;
     if (event.shiftKey && key.length > 1) name = "Shift+" + name;
     if (event.shiftKey && (event.ctrlKey || event.metaKey) && key.length === 1) name = "Shift+" + name;
+    if (event.altKey && (event.ctrlKey || event.metaKey)) name = "Alt+" + name;
     if (event.ctrlKey || event.metaKey) name = "Ctrl+" + name;
     return name;
   }

@@ -30,30 +30,95 @@ window.zivokaMenu = (function () {
     document.removeEventListener("mousedown", closeOutside, true);
   }
 
+  // The radio items the game has checked, by their commands' names.
+  let checked = new Set();
+  function check(names) {
+    checked = new Set(names);
+    for (const radio of document.querySelectorAll("#menu [role=menuitemradio]"))
+      radio.setAttribute("aria-checked", String(checked.has(radio.dataset.command)));
+  }
+
+  const ITEMS = "[role=menuitem],[role=menuitemradio]";
+
   function item(entry, command) {
     const button = document.createElement("button");
     button.type = "button";
-    button.setAttribute("role", "menuitem");
+    button.setAttribute("role", entry.submenu ? "menuitemradio" : "menuitem");
+    if (entry.submenu) button.setAttribute("aria-checked", String(checked.has(entry.name)));
     button.dataset.command = entry.name;
     button.innerHTML = "<span></span><kbd></kbd>";
     button.firstChild.textContent = entry.text;
     button.lastChild.textContent = entry.keys.join(", ");
     // The keys once more for a screen reader, in the names the web gives them.
-    button.setAttribute("aria-keyshortcuts", entry.keys.map((keys) => keys.replace(/\bCtrl\+/g, "Control+")).join(" "));
+    button.setAttribute("aria-keyshortcuts",
+      entry.keys.map((keys) => keys.replace(/\bCtrl\+/g, "Control+")).join(" "));
     button.addEventListener("click", () => { close(); command(entry.name); });
     // The item under the pointer is the menu's current item, as in the
     // window's menus: one item lit, and the arrows go on from it.
     button.addEventListener("pointermove", () => {
       if (document.activeElement !== button) button.focus({ preventScroll: true });
+      if (!button.closest(".submenu")) closeSubmenus(byId("menu"));
     });
     return button;
   }
 
+  // A submenu's item in the menu: it opens its list beside itself, where
+  // the list's radio items stand.
+  function submenuItem(name) {
+    const opener = document.createElement("button");
+    opener.type = "button";
+    opener.setAttribute("role", "menuitem");
+    opener.setAttribute("aria-haspopup", "menu");
+    opener.setAttribute("aria-expanded", "false");
+    opener.innerHTML = "<span></span><kbd aria-hidden=\"true\">\u25b8</kbd>";
+    opener.firstChild.textContent = name;
+    const list = document.createElement("div");
+    list.className = "submenu";
+    list.setAttribute("role", "menu");
+    list.setAttribute("aria-label", name);
+    list.hidden = true;
+    opener.addEventListener("click", () => openSubmenu(opener, list, true));
+    opener.addEventListener("pointermove", () => {
+      if (document.activeElement !== opener) opener.focus({ preventScroll: true });
+      openSubmenu(opener, list, false);
+    });
+    return { opener, list };
+  }
+
+  function closeSubmenus(menu) {
+    for (const list of menu.querySelectorAll(".submenu")) list.hidden = true;
+    for (const opener of menu.querySelectorAll("[aria-haspopup]")) opener.setAttribute("aria-expanded", "false");
+  }
+
+  // Beside its item, on the side the screen has room on; the keyboard goes
+  // to the item checked, or the first.
+  function openSubmenu(opener, list, withKeyboard) {
+    const menu = byId("menu");
+    if (list.hidden) {
+      closeSubmenus(menu);
+      list.hidden = false;
+      opener.setAttribute("aria-expanded", "true");
+      const room = menu.getBoundingClientRect();
+      const width = list.getBoundingClientRect().width;
+      const scale = boardScale();
+      list.style.top = opener.offsetTop + "px";
+      list.style.left = (room.right + width * scale <= window.innerWidth ? menu.clientWidth : -width) + "px";
+    }
+    if (withKeyboard) (list.querySelector("[aria-checked=true]") || list.querySelector(ITEMS)).focus();
+  }
+
   function moveByKeys(menu) {
     menu.addEventListener("keydown", (event) => {
-      const items = [...menu.querySelectorAll("[role=menuitem]")];
-      const at = items.indexOf(document.activeElement);
-      if (event.key === "Escape") close();
+      const here = document.activeElement;
+      const list = here && here.closest(".submenu");
+      const items = [...(list || menu).querySelectorAll(ITEMS)].filter((element) => element.closest(".submenu") === list);
+      const at = items.indexOf(here);
+      const opener = list && list.previousElementSibling;
+      if (list && (event.key === "Escape" || event.key === "ArrowLeft")) {
+        closeSubmenus(menu);
+        opener.focus();
+      } else if (event.key === "Escape") close();
+      else if (event.key === "ArrowRight" && here && here.getAttribute("aria-haspopup")) here.click();
       else if (event.key === "ArrowDown") items[(at + 1) % items.length].focus();
       else if (event.key === "ArrowUp") items[(at - 1 + items.length) % items.length].focus();
       else return;
@@ -68,9 +133,19 @@ window.zivokaMenu = (function () {
     before = document.activeElement;
     const menu = document.createElement("div");
     menu.id = "menu";
+    let submenu = null;
     for (const entry of data.keys.commands) {
       if (entry.separator && menu.childElementCount) menu.appendChild(document.createElement("hr"));
-      menu.appendChild(item(entry, command));
+      if (!entry.submenu) {
+        submenu = null;
+        menu.appendChild(item(entry, command));
+        continue;
+      }
+      if (!submenu || submenu.opener.firstChild.textContent !== entry.submenu) {
+        submenu = submenuItem(entry.submenu);
+        menu.append(submenu.opener, submenu.list);
+      }
+      submenu.list.appendChild(item(entry, command));
     }
     moveByKeys(menu);
     // The panel's own menu stands within it: a screen reader moving into it
@@ -81,7 +156,7 @@ window.zivokaMenu = (function () {
     const scale = boardScale();
     menu.style.left = Math.max(0, Math.min(x, window.innerWidth - room.width)) / scale + "px";
     menu.style.top = Math.max(0, Math.min(y, window.innerHeight - room.height)) / scale + "px";
-    menu.querySelector("[role=menuitem]").focus();
+    menu.querySelector(ITEMS).focus();
     // A screen reader reads a menu whole as it appears, unless it shows an
     // item chosen, which a page's menu cannot: it is a menu from the frame
     // after it appears, once its first item has the keyboard, and the
@@ -99,5 +174,5 @@ window.zivokaMenu = (function () {
     open(at.left + at.width / 2, at.top + at.height / 2, command);
   }
 
-  return { open, openHere, close };
+  return { open, openHere, close, check };
 })();

@@ -3,6 +3,7 @@
 #include "web_surface.h"
 
 #include "app/screen_reader_names.h"
+#include "core/keys.h"
 
 #include <emscripten.h>
 
@@ -32,6 +33,11 @@ EM_JS(void, pageMoveFocus, (const char* id, int moved, const char* announcement,
     zivokaPage.moveFocus(UTF8ToString(id), moved !== 0, UTF8ToString(announcement), again !== 0);
 });
 EM_JS(void, pageBusy, (int busy), { zivokaPage.busy(busy !== 0); });
+// The names of the menu's radio items that are checked, joined with ",".
+EM_JS(void, pageCheckItems, (const char* names), {
+    const list = UTF8ToString(names);
+    zivokaMenu.check(list ? list.split(",") : []);
+});
 EM_JS(void, pageSetClipboard, (const char* text), { zivokaPage.setClipboard(UTF8ToString(text)); });
 // Said after what the controls say of themselves in the same step, as the window does.
 EM_JS(void, pageSay, (const char* words), {
@@ -78,6 +84,8 @@ void WebSurface::apply(const View& view)
         for (int i = 0; i < info.elements; ++i)
             applyElement(info.control, i, view.at(info.control, i), before ? &before->at(info.control, i) : nullptr);
     coverIntro(view);
+    if (!before || before->level != view.level)
+        checkItems(view.level);
     if (view.windowShown && !(before && before->windowShown))
         pageShow();
     if (view.clipboard.id != (before ? before->clipboard.id : 0))
@@ -110,6 +118,15 @@ void WebSurface::coverIntro(const View& view)
         introCovered_ = ids;
         pageCoverIntro(ids.c_str());
     }
+}
+
+void WebSurface::checkItems(Level level)
+{
+    std::string names;
+    for (const keys::CommandKeys& item : keys::kCommands)
+        if (keys::itemChecked(item, level))
+            names += (names.empty() ? "" : ",") + std::string(item.name);
+    pageCheckItems(names.c_str());
 }
 
 // A new example is said on the control the keyboard goes to, and words sent

@@ -31,6 +31,8 @@ public:
 private:
     void applyElement(Control control, int index, const ElementView& element, const ElementView* before);
     void moveFocus(const View& view, const View* before);
+    // The menu's radio items checked as the game has chosen.
+    void checkItems(Level level);
     void coverIntro(const View& view);
 
     std::optional<View> shown_;

@@ -5,7 +5,8 @@
 # application on the bus, so it is found from its item that takes the
 # keyboard; then every item with the key that gives its command. Prints
 # "item: key" a line; fails where no item of a menu takes the keyboard, or
-# an item has no key on the bus.
+# an item has no key on the bus. An item that opens a submenu has no key of
+# its own: its items have theirs.
 #   atspi_menu_keys.py PROBE   (the menu open; the probe presses Down)
 import subprocess
 import sys
@@ -44,10 +45,14 @@ def main():
     items = [item for item in items if item is not None and item.getRole() == pyatspi.ROLE_MENU_ITEM and item.name]
     missing = 0
     for item in items:
+        attributes = dict(pair.split(":", 1) for pair in item.getAttributes() if ":" in pair)
+        if item.childCount > 0 or attributes.get("haspopup") in ("menu", "true"):
+            print("%s: (a submenu)" % item.name)
+            continue
         action = item.queryAction()
         key = action.getKeyBinding(0) if action.nActions > 0 else ""
         if not key:  # a page's item names its keys as an attribute (aria-keyshortcuts)
-            key = dict(pair.split(":", 1) for pair in item.getAttributes() if ":" in pair).get("keyshortcuts", "")
+            key = attributes.get("keyshortcuts", "")
         print("%s: %s" % (item.name, key or "(no key)"))
         missing += not key
     if len(items) < 2 or missing:

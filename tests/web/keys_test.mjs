@@ -18,6 +18,8 @@ import {
   play,
   startExample,
   servePage,
+  reloadGame,
+  accessibilityViolations,
 } from "./page_harness.mjs";
 
 servePage();
@@ -162,7 +164,7 @@ describe("the page", () => {
     assert.deepEqual(items, ["Отменить ходCtrl+Z", "Вернуть ходCtrl+Shift+Z, Ctrl+Y", "Вернуть проигранный примерF9", "ПодсказкаF4",
                              "Скопировать примерCtrl+C", "Открыть пример…Ctrl+O", "Вставить примерCtrl+V",
                              "Пример дняCtrl+D", "СтатистикаF6", "Показывать, решается ли примерF7",
-                             "Назвать ответF8"]);
+                             "Назвать ответF8", "Сложность\u25b8"]);
     // One item lit, the one under the pointer, and the arrows go on from it.
     const lit = () => page.$$eval("#menu [role=menuitem]", (list) =>
       list.filter((e) => getComputedStyle(e).backgroundColor !== "rgba(0, 0, 0, 0)").map((e) => e.textContent));
@@ -184,5 +186,44 @@ describe("the page", () => {
     assert.equal(await text(page, "Answer"), answer);
     assert.deepEqual((await board(page)).numbers.sort((a, b) => a - b), numbers, "the pasted code's example");
     await context.close();
+  });
+
+  test("chooses the level in the menu's submenu by the arrows and by its key, and keeps it for the next visit", async () => {
+    const page = await openGame();
+    await startExample(page);
+    const checked = () => page.$$eval("#menu [role=menuitemradio][aria-checked=true]", (list) => list.map((e) => e.textContent));
+    await page.click("#GamePanel", { button: "right", position: { x: 200, y: 330 } });
+    await page.hover("#menu [aria-haspopup=menu]");
+    assert.equal(await page.getAttribute("#menu [aria-haspopup=menu]", "aria-expanded"), "true", "opened under the pointer");
+    await page.keyboard.press("ArrowRight");
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), "Как в настройкахCtrl+Alt+0",
+                 "the keyboard goes to the item checked");
+    assert.deepEqual(await checked(), ["Как в настройкахCtrl+Alt+0"]);
+    assert.deepEqual(await page.$$eval(".submenu [role=menuitemradio]", (list) => list.map((e) => e.getAttribute("aria-keyshortcuts"))),
+                     ["Control+Alt+0", "Control+Alt+1", "Control+Alt+2", "Control+Alt+3"]);
+    assert.deepEqual(await accessibilityViolations(page), [], "the menu and its submenu, open");
+    await page.keyboard.press("ArrowLeft");
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-haspopup")), "menu", "back on its item");
+    assert.equal(await page.isHidden(".submenu"), true);
+    await page.keyboard.press("ArrowRight");
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("Enter");
+    assert.equal(await page.$("#menu"), null, "the menu closes");
+    await page.waitForFunction(() => document.getElementById("said").textContent.includes("Сложность «Лёгкий»"));
+    await page.keyboard.press("Control+Alt+3");
+    await page.waitForFunction(() => document.getElementById("said").textContent.includes("Сложность «Трудный»"));
+    await page.click("#GamePanel", { button: "right", position: { x: 200, y: 330 } });
+    await page.click("#menu [aria-haspopup=menu]");
+    assert.deepEqual(await checked(), ["ТрудныйCtrl+Alt+3"]);
+    await page.keyboard.press("Escape");
+    await page.keyboard.press("Escape");
+    assert.equal(await page.$("#menu"), null, "Escape closes the submenu, then the menu");
+    await page.waitForTimeout(300);  // the save reaches storage after its frame
+    await reloadGame(page);
+    await startExample(page);
+    await page.click("#GamePanel", { button: "right", position: { x: 200, y: 330 } });
+    await page.click("#menu [aria-haspopup=menu]");
+    assert.deepEqual(await checked(), ["ТрудныйCtrl+Alt+3"], "kept in the browser's storage");
+    assert.deepEqual(page.problems, []);
   });
 });
