@@ -21,6 +21,11 @@ constexpr int kShuffleSwaps = 10;
 // Three numbers' bands are a twentieth wide, and their draws cheap.
 constexpr int kLevelDraws = 64;
 constexpr int kLevelDrawsOfThree = 512;
+// Of those, the solver measures this many at most from five numbers on: there a
+// measure takes a few milliseconds, so a deal stays near the tenth of a
+// second after which the game would show it is busy; a quarter of the
+// measured boards fit "Трудный", so all of them miss about once in a thousand.
+constexpr int kLevelMeasures = 24;
 
 // Folds the number of slot c into the answer with the first operation drawn
 // that passes its limits; records the link in the chain.
@@ -93,6 +98,26 @@ LevelMeasure measureOfBoard(const Program& program)
     return measureForLevel(numbers, static_cast<std::int16_t>(program.state.answer), program.chain, program.settings);
 }
 
+// How far the board in play lies from the level's band. The solver is asked
+// only where the answer's size and the numbers on the way leave it open, and
+// while it has measures left: a board that would miss the band even were
+// every first merge to keep the answer misses it, and one that would be hard
+// enough then is. None where the solver was needed and had no measure left.
+std::optional<double> distanceOfBoard(const Program& program, const LevelBand& band, int& measuresLeft)
+{
+    const LevelMeasure easiest = easiestPossible(static_cast<std::int16_t>(program.state.answer), program.chain);
+    const Level level = program.level;
+    if (level == Level::Hard && easiest.easiness <= band.hardUpTo)
+        return 0.0;
+    if ((level == Level::Easy && distanceFromLevel(level, easiest, band) > 0.0) ||
+        (level == Level::Medium && easiest.easiness < band.hardUpTo))
+        return distanceFromLevel(level, easiest, band);
+    if (measuresLeft == 0)
+        return std::nullopt;
+    --measuresLeft;
+    return distanceFromLevel(level, measureOfBoard(program), band);
+}
+
 // Draws boards until one fits the level; where none of them does, the
 // nearest is drawn again from its seed.
 void drawBoardOfLevel(Program& program)
@@ -101,13 +126,15 @@ void drawBoardOfLevel(Program& program)
     std::optional<std::uint64_t> nearest;
     double nearestDistance = std::numeric_limits<double>::infinity();
     const int draws = program.settings.numberCount <= kMinNumberCount ? kLevelDrawsOfThree : kLevelDraws;
+    // Walked whole, a board of a few numbers is measured in well under a millisecond.
+    int measuresLeft = program.settings.numberCount <= kLargestBoardWalkedWhole ? draws : kLevelMeasures;
     for (int draw = 0; draw < draws; ++draw) {
         drawBoard(program);
-        const double distance = distanceFromLevel(program.level, measureOfBoard(program), band);
+        const std::optional<double> distance = distanceOfBoard(program, band, measuresLeft);
         if (distance == 0.0)
             return;
-        if (distance < nearestDistance) {
-            nearestDistance = distance;
+        if (distance && *distance < nearestDistance) {
+            nearestDistance = *distance;
             nearest = program.random->exampleSeed();
         }
     }

@@ -79,10 +79,12 @@ double distanceFromLevel(Level level, const LevelMeasure& measure, const LevelBa
     case Level::Easy:
         return std::max(0.0, band.easyFrom - measure.easiness) +
                (measure.largestOnTheWay > band.easyLargestUpTo ? 1.0 : 0.0);
+    // The quarters' own edges belong to the middle too: where the measure
+    // takes few values (few numbers, sums alone), many examples lie on them.
     case Level::Medium:
-        if (measure.easiness <= band.hardUpTo)
-            return band.hardUpTo - measure.easiness + 1e-9;
-        return measure.easiness >= band.easyFrom ? measure.easiness - band.easyFrom + 1e-9 : 0.0;
+        if (measure.easiness < band.hardUpTo)
+            return band.hardUpTo - measure.easiness;
+        return measure.easiness > band.easyFrom ? measure.easiness - band.easyFrom : 0.0;
     case Level::Hard: return measure.easiness <= band.hardUpTo ? 0.0 : measure.easiness - band.hardUpTo;
     }
     return 0.0;

@@ -12,7 +12,7 @@
 namespace zivoka {
 
 // "Лёгкий": at least easyFrom, with no number on the way past
-// easyLargestUpTo; "Трудный": at most hardUpTo; "Средний": between the two.
+// easyLargestUpTo; "Трудный": at most hardUpTo; "Средний": from hardUpTo to easyFrom.
 struct LevelBand {
     double easyFrom = 0.0;
     int easyLargestUpTo = 0;

@@ -29,16 +29,23 @@ int largestOf(const ExampleChain& chain)
     return largest;
 }
 
+// What the share is divided by: the walked chance already holds how hard the answer is to meet.
+double sizeOf(std::size_t count, std::int16_t answer)
+{
+    return static_cast<int>(count) <= kLargestBoardWalkedWhole ? 1.0 : std::log2(2.0 + std::abs(static_cast<int>(answer)));
+}
+
 }  // namespace
+
+LevelMeasure easiestPossible(std::int16_t answer, const ExampleChain& chain)
+{
+    return {1.0 / sizeOf(chain.size(), answer), largestOf(chain)};
+}
 
 LevelMeasure measureForLevel(const std::vector<std::int16_t>& numbers, std::int16_t answer,
                              const ExampleChain& chain, const Settings& settings)
 {
-    // The walked chance already holds how hard the answer is to meet.
-    const double size = static_cast<int>(numbers.size()) <= kLargestBoardWalkedWhole
-                            ? 1.0
-                            : std::log2(2.0 + std::abs(static_cast<int>(answer)));
-    return {keepingShare(numbers, answer, settings) / size, largestOf(chain)};
+    return {keepingShare(numbers, answer, settings) / sizeOf(numbers.size(), answer), largestOf(chain)};
 }
 
 }  // namespace zivoka

@@ -32,6 +32,10 @@ struct LevelMeasure {
     int largestOnTheWay = 0;
 };
 
+// The measure as it would be were every first merge to keep the answer in
+// reach: found without the solver, and never less easy than the measure.
+LevelMeasure easiestPossible(std::int16_t answer, const ExampleChain& chain);
+
 LevelMeasure measureForLevel(const std::vector<std::int16_t>& numbers, std::int16_t answer,
                              const ExampleChain& chain, const Settings& settings);
 
