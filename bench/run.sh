@@ -8,6 +8,8 @@ cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/n
 cmake --build build/bench -j "$(nproc)"
 build/bench/bench/engine_bench
 build/bench/bench/solver_bench
+# Dealing by level at the default settings (BENCHMARKS.md has the other kinds too).
+build/bench/bench/level_bench 200 2000
 bench/startup.sh build/bench
 
 # The browser page, with the intro screen this build drew.
