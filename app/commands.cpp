@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The player's commands.
 #include "commands.h"
+#include "local_date.h"
 #include "screen_reader_names.h"
 
 #include "core/example_code.h"
@@ -8,6 +9,7 @@
 #include "core/operation.h"
 #include "core/texts.h"
 #include "engine/board.h"
+#include "engine/day_examples.h"
 #include "engine/example_generator.h"
 #include "engine/hint.h"
 #include "engine/move_history.h"
@@ -16,7 +18,6 @@
 #include "engine/solution.h"
 #include "settings/preferences_file.h"
 
-#include <ctime>
 #include <utility>
 
 namespace zivoka {
@@ -27,16 +28,6 @@ namespace {
 const GameState& dealtBoard(const Program& program)
 {
     return program.progress.undo.empty() ? program.state : program.progress.undo.front().before;
-}
-
-std::chrono::year_month_day localDate()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    return std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
-                                       std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
-                                       std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
 void copyExample(Program& program)
@@ -150,15 +141,22 @@ void openExampleFromText(Program& program, const std::string& text)
 {
     if (const auto code = findCode(text))
         openExample(program, *code);
+    else if (const auto date = parseDate(text))
+        openExampleOfTheDay(program, *date);
     else
         showMessage(program, texts::fill(texts::kBadCode, {text}), texts::kOpenTitle, kStyleExclamation);
 }
 
 void openExampleOfTheDay(Program& program, std::chrono::year_month_day date)
 {
-    const Settings own = program.progress.playerSettings.value_or(program.settings);
-    openExample(program, dayCode(static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                                 static_cast<unsigned>(date.day()), own));
+    openDayOfGrade(program, DayExample{date, firstUnsolvedGrade(program, date)});
+}
+
+void openDayOfGrade(Program& program, const DayExample& example)
+{
+    openDayExample(program, example);
+    // The label says it too, but a new example is said by its answer: the words say whose it is.
+    say(program, dayExampleWords(example));
 }
 
 std::string statisticsReport(const Statistics& statistics)
@@ -208,11 +206,10 @@ void giveCommand(Program& program, Command command, const std::string& clipboard
     case Command::CopyExample: copyExample(program); break;
     case Command::OpenExample: askForCode(program); break;
     case Command::PasteExample: pasteExample(program, clipboard); break;
-    case Command::ExampleOfTheDay:
-        openExampleOfTheDay(program, localDate());
-        // The board looks as any new example's: the words say whose it is.
-        say(program, texts::kExampleOfTheDayItem);
-        break;
+    case Command::ExampleOfTheDay: openExampleOfTheDay(program, localDate()); break;
+    case Command::DayEasy:
+    case Command::DayMedium:
+    case Command::DayHard: openDayOfGrade(program, DayExample{localDate(), *dayGradeDealtBy(command)}); break;
     case Command::Statistics: showStatistics(program); break;
     case Command::ShowSolvable: toggleSolvable(program); break;
     case Command::SayAnswer: sayAnswer(program); break;

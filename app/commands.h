@@ -31,8 +31,10 @@ std::string exampleLine(const Program& program);
 std::optional<ExampleCode> findCode(const std::string& text);
 void openExampleFromText(Program& program, const std::string& text);
 
-// The example of the day for the player's own settings, on that date.
+// The first of the date's examples not yet solved in this run, and one of
+// them: the same for every player, whatever their settings. Said by its words.
 void openExampleOfTheDay(Program& program, std::chrono::year_month_day date);
+void openDayOfGrade(Program& program, const DayExample& example);
 
 // The record in words, a line for each count of numbers played.
 std::string statisticsReport(const Statistics& statistics);

@@ -107,6 +107,14 @@ void renderSolvable(const Program& program, ElementView& mark)
     mark.name = *program.solvable ? texts::kSolvableYesName : texts::kSolvableNoName;
 }
 
+// Hidden but while a day's example is in play, so that every other board looks as it always did.
+void renderDayLabel(const Program& program, ElementView& label)
+{
+    label.visible = program.progress.dayExample.has_value() && dealt(program);
+    if (program.progress.dayExample)
+        label.caption = dayExampleWords(*program.progress.dayExample);
+}
+
 void renderGamePanel(const Program& program, View& view)
 {
     for (int slot = 0; slot < kMaxNumberCount; ++slot)
@@ -120,6 +128,7 @@ void renderGamePanel(const Program& program, View& view)
     answer.description = texts::kAnswerDescription;
     view.at(Control::AnotherExample).name = texts::kAnotherExampleName;
     renderSolvable(program, view.at(Control::Solvable));
+    renderDayLabel(program, view.at(Control::DayLabel));
 }
 
 void renderSettingsPanel(const Program& program, View& view)

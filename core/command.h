@@ -14,7 +14,10 @@ enum class Command {
     CopyExample,
     OpenExample,    // asks for a code
     PasteExample,   // the code on the clipboard, else asks for one
-    ExampleOfTheDay,
+    ExampleOfTheDay,  // the first of the day's examples not yet solved
+    DayEasy,          // each of the day's three
+    DayMedium,
+    DayHard,
     Statistics,
     ShowSolvable,   // turns the indicator by the answer on or off
     SayAnswer,      // says the answer, for a player who does not see it
@@ -39,6 +42,9 @@ constexpr bool commandNeedsTheGamePanel(Command command)
     case Command::OpenExample:
     case Command::PasteExample:
     case Command::ExampleOfTheDay:
+    case Command::DayEasy:
+    case Command::DayMedium:
+    case Command::DayHard:
     case Command::Statistics:
     case Command::ShowSolvable:
     case Command::LevelAsSettings:

@@ -35,9 +35,10 @@ enum class Control {
     CountLabel,       // the count of numbers in words
     Toolbar,          // element 0 the bar, 1 to 4 its buttons
     Solvable,         // whether the answer can still be reached: shown only when the player asks
+    DayLabel,         // which day's example is in play: shown only while one is
 };
 
-inline constexpr int kControlCount = static_cast<int>(Control::Solvable) + 1;
+inline constexpr int kControlCount = static_cast<int>(Control::DayLabel) + 1;
 
 // What the player's use of a control sends to the game.
 enum class Sends {
@@ -83,6 +84,7 @@ inline constexpr std::array<ControlInfo, kControlCount> kControls{{
     {Control::CountLabel, "CountLabel", 1, false, Control::SettingsPanel, Sends::Nothing},
     {Control::Toolbar, "Toolbar", kToolbarElements, true, std::nullopt, Sends::Press},
     {Control::Solvable, "Solvable", 1, false, Control::GamePanel, Sends::Nothing},
+    {Control::DayLabel, "DayLabel", 1, false, Control::GamePanel, Sends::Nothing},
 }};
 
 constexpr const ControlInfo& infoOf(Control control)

@@ -132,13 +132,4 @@ std::optional<ExampleCode> parseCode(std::string_view text)
     return ExampleCode{*settings, seed};
 }
 
-ExampleCode dayCode(int year, unsigned month, unsigned day, const Settings& settings)
-{
-    const std::uint64_t date = static_cast<std::uint64_t>(year) * 10000 + month * 100 + day;
-    const std::uint64_t shape = static_cast<std::uint64_t>(settings.numberCount) << 24 |
-                                static_cast<std::uint64_t>(settings.mulDivEnabled) << 16 |
-                                static_cast<std::uint64_t>(settings.rootPowEnabled) << 8 | settings.rangeIndex;
-    return {settings, mixBits(mixBits(date) ^ shape) & kExampleSeedMask};
-}
-
 }  // namespace zivoka

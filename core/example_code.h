@@ -29,7 +29,4 @@ std::string codeText(const ExampleCode& code);
 // settings outside their values.
 std::optional<ExampleCode> parseCode(std::string_view text);
 
-// The example of the day: the same for everyone on that date with those settings.
-ExampleCode dayCode(int year, unsigned month, unsigned day, const Settings& settings);
-
 }  // namespace zivoka

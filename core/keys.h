@@ -4,6 +4,7 @@
 #pragma once
 
 #include "command.h"
+#include "day_example.h"
 #include "level.h"
 #include "texts.h"
 
@@ -31,8 +32,7 @@ struct CommandKeys {
     std::string_view menuText;
     std::array<std::string_view, 2> keys;  // the second may be empty
     bool separatorBefore;
-    // The submenu the item stands in, where it is one of a choice: its
-    // items are radio items, the one the game has chosen checked.
+    // The submenu the item stands in; empty: the menu itself.
     std::string_view submenu = "";
 };
 
@@ -45,7 +45,11 @@ inline constexpr auto kCommands = std::to_array<CommandKeys>({
     {Command::CopyExample, "CopyExample", texts::kCopyExampleItem, {"Ctrl+C", ""}, true},
     {Command::OpenExample, "OpenExample", texts::kOpenExampleItem, {"Ctrl+O", ""}, false},
     {Command::PasteExample, "PasteExample", texts::kPasteExampleItem, {"Ctrl+V", ""}, false},
-    {Command::ExampleOfTheDay, "ExampleOfTheDay", texts::kExampleOfTheDayItem, {"Ctrl+D", ""}, false},
+    {Command::ExampleOfTheDay, "ExampleOfTheDay", texts::kFirstUnsolvedDayItem, {"Ctrl+D", ""}, false,
+     texts::kExampleOfTheDayItem},
+    {Command::DayEasy, "DayEasy", texts::kDayEasyItem, {"Ctrl+Alt+7", ""}, false, texts::kExampleOfTheDayItem},
+    {Command::DayMedium, "DayMedium", texts::kDayMediumItem, {"Ctrl+Alt+8", ""}, false, texts::kExampleOfTheDayItem},
+    {Command::DayHard, "DayHard", texts::kDayHardItem, {"Ctrl+Alt+9", ""}, false, texts::kExampleOfTheDayItem},
     {Command::Statistics, "Statistics", texts::kStatisticsItem, {"F6", ""}, true},
     {Command::ShowSolvable, "ShowSolvable", texts::kShowSolvableItem, {"F7", ""}, false},
     {Command::SayAnswer, "SayAnswer", texts::kSayAnswerItem, {kSayAnswer, ""}, false},
@@ -58,10 +62,14 @@ inline constexpr auto kCommands = std::to_array<CommandKeys>({
     {Command::LevelHard, "LevelHard", texts::kLevelHardItem, {"Ctrl+Alt+3", ""}, false, texts::kDifficultyMenu},
 });
 
-// Whether the item is the one checked among its submenu's radio items.
+// The items that choose a level are radio items, the one chosen checked.
+constexpr bool isRadioItem(const CommandKeys& item)
+{
+    return levelChosenBy(item.command).has_value();
+}
 constexpr bool itemChecked(const CommandKeys& item, Level level)
 {
-    return !item.submenu.empty() && levelChosenBy(item.command) == level;
+    return isRadioItem(item) && levelChosenBy(item.command) == level;
 }
 
 // The command the key table names so: "Undo"; none for any other name.

@@ -176,6 +176,7 @@ inline constexpr auto kPlaces = std::to_array<Place>({
     {"AnotherExample", "GamePanel", Kind::Button, {1800, 5040, 1935, 375}, Font::MediumBold, "Другой пример!", "", Align::Center, Ink::Plain, false, false},
     {"Puzzled", "GamePanel", Kind::Picture, {4680, 3360, 855, 2055}, Font::MediumBold, "", "puzzled.svg", Align::Center, Ink::Plain, false, false},
     {"Solvable", "GamePanel", Kind::Label, {4080, 1140, 1455, 255}, Font::Small, "", "", Align::TopCenter, Ink::Plain, false, false},
+    {"DayLabel", "GamePanel", Kind::Label, {4080, 1560, 1455, 1095}, Font::Small, "", "", Align::TopCenter, Ink::Plain, true, false},
 
     // The settings panel.
     {"SettingsPanel", "", Kind::Panel, {360, 1800, 5055, 3735}, Font::SmallBold, "Настройки", "", Align::TopLeft, Ink::Plain, false, false},

@@ -57,6 +57,8 @@ struct Program {
     Level level = Level::AsSettings;
     GameState state;
     ExampleChain chain;   // how the current example was built
+    // The day's examples solved in this run.
+    std::vector<DayExample> daysSolved;
     // The example last lost, until the player takes it back or loses another.
     std::optional<LostExample> lostExample;
     std::string dataDir;  // ends with a path separator

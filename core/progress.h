@@ -4,6 +4,7 @@
 // again, and the example's code.
 #pragma once
 
+#include "day_example.h"
 #include "example_code.h"
 #include "game_state.h"
 
@@ -32,6 +33,8 @@ struct Progress {
     std::optional<Settings> playerSettings;
     // A lost example taken back: its win is one on a second try.
     bool secondTry = false;
+    // Which of a date's examples this is, where it is one.
+    std::optional<DayExample> dayExample;
 };
 
 // The example last lost, as it stood at its verdict, for a second try.

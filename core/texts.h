@@ -60,7 +60,7 @@ inline constexpr const char* kHintLostAt =
 
 // Example codes.
 inline constexpr const char* kOpenTitle = "Открыть пример";
-inline constexpr const char* kOpenPrompt = "Код примера (например, Z5A1-7K3M9QXA-C):";
+inline constexpr const char* kOpenPrompt = "Код примера или дата (например, Z5A1-7K3M9QXA-C или 31.12.2026):";
 inline constexpr const char* kBadCode =
     "Это не код примера: «%1». Код — это буква Z, три знака настроек и девять знаков, например Z5A1-7K3M9QXA-C.";
 // "Зивока, пример Z5A1-…: числа 3, -4, 17, 5; ответ 13."
@@ -130,6 +130,16 @@ inline constexpr const char* kStatisticsItem = "Статистика";
 inline constexpr const char* kShowSolvableItem = "Показывать, решается ли пример";
 inline constexpr const char* kSayAnswerItem = "Назвать ответ";
 inline constexpr const char* kReturnLostItem = "Вернуть проигранный пример";
+// The day's examples, a submenu of their own: the first not yet solved, and each of the three.
+inline constexpr const char* kFirstUnsolvedDayItem = "Первый нерешённый";
+inline constexpr const char* kDayEasyItem = "Лёгкий";
+inline constexpr const char* kDayMediumItem = "Средний";
+inline constexpr const char* kDayHardItem = "Трудный";
+inline constexpr const char* kDayEasyWord = "лёгкий";
+inline constexpr const char* kDayMediumWord = "средний";
+inline constexpr const char* kDayHardWord = "трудный";
+// %1 the date in words, %2 the grade, %3 which of %4.
+inline constexpr const char* kDayExampleLabel = "Пример дня, %1, %2 (%3 из %4)";
 // The levels of difficulty, a submenu of their own.
 inline constexpr const char* kDifficultyMenu = "Сложность";
 inline constexpr const char* kLevelAsSettingsItem = "Как в настройках";

@@ -62,7 +62,8 @@ std::string tooltipOf(Control control, int index)
     case Control::GroupBox:
     case Control::RangeOption:
     case Control::CountLabel:
-    case Control::Solvable: break;
+    case Control::Solvable:
+    case Control::DayLabel: break;
     }
     return {};
 }

@@ -37,6 +37,8 @@ void judge(Program& program)
     program.unsavedVerdicts.push_back({program.settings.numberCount, solved, secondTry});
     if (!solved)
         program.lostExample = LostExample{program.settings, program.state, program.chain, program.progress};
+    if (solved && program.progress.dayExample)
+        program.daysSolved.push_back(*program.progress.dayExample);
     if (solved)
         showMessage(program, texts::kVictory, texts::kVictoryTitle, kStyleExclamation, PromptPurpose::Verdict);
     else

@@ -78,6 +78,7 @@ void startProgress(Program& program)
         progress.liveSlots[static_cast<std::size_t>(slot)] = slot < program.settings.numberCount;
     forgetMoves(program);
     progress.secondTry = false;
+    progress.dayExample.reset();
     const auto seed = program.random->exampleSeed();
     progress.code = seed ? std::optional<ExampleCode>(ExampleCode{program.settings, *seed}) : std::nullopt;
 }

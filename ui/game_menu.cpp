@@ -85,8 +85,8 @@ void bindMenuKeys(QWidget& window, QWidget* panel)
 }
 
 
-// The submenu of the items of a choice, made with its first item: its
-// actions are radio items, one checked.
+// A submenu, made with its first item; its radio items, where it has any,
+// are one group, one of them checked.
 struct Submenu {
     std::string_view name;
     QMenu* menu = nullptr;
@@ -129,8 +129,10 @@ QList<QAction*> installGameMenu(GameWindow& window, const std::function<void(Com
             panel->addAction(action);
         } else {
             submenuFor(panel, item, submenu)->addAction(action);
-            action->setCheckable(true);
-            submenu.group->addAction(action);
+            if (keys::isRadioItem(item)) {
+                action->setCheckable(true);
+                submenu.group->addAction(action);
+            }
         }
         actions.append(action);
     }
@@ -143,7 +145,7 @@ QList<QAction*> installGameMenu(GameWindow& window, const std::function<void(Com
 void checkMenuItems(const QList<QAction*>& actions, Level level)
 {
     for (std::size_t i = 0; i < keys::kCommands.size() && i < static_cast<std::size_t>(actions.size()); ++i)
-        if (!keys::kCommands[i].submenu.empty())
+        if (keys::isRadioItem(keys::kCommands[i]))
             actions[static_cast<qsizetype>(i)]->setChecked(keys::itemChecked(keys::kCommands[i], level));
 }
 

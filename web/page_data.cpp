@@ -50,7 +50,7 @@ std::string pageData()
         keys += entry.command == keys::kCommands.front().command ? "{" : ",{";
         keys += "\"name\":" + jsonString(entry.name) + ",\"text\":" +
                 jsonString(entry.menuText) + ",\"separator\":" + (entry.separatorBefore ? "true" : "false") +
-                ",\"submenu\":" + jsonString(entry.submenu) +
+                ",\"submenu\":" + jsonString(entry.submenu) + ",\"radio\":" + (keys::isRadioItem(entry) ? "true" : "false") +
                 ",\"keys\":[";
         std::string list;
         for (std::string_view key : entry.keys)

@@ -43,8 +43,8 @@ window.zivokaMenu = (function () {
   function item(entry, command) {
     const button = document.createElement("button");
     button.type = "button";
-    button.setAttribute("role", entry.submenu ? "menuitemradio" : "menuitem");
-    if (entry.submenu) button.setAttribute("aria-checked", String(checked.has(entry.name)));
+    button.setAttribute("role", entry.radio ? "menuitemradio" : "menuitem");
+    if (entry.radio) button.setAttribute("aria-checked", String(checked.has(entry.name)));
     button.dataset.command = entry.name;
     button.innerHTML = "<span></span><kbd></kbd>";
     button.firstChild.textContent = entry.text;

@@ -55,6 +55,7 @@ inline constexpr auto kUprightPlaces = std::to_array<TouchPlace>({
     {"AnswerTitle", {200, 26, 52, 17}},
     {"Answer", {256, 20, 119, 30}},
     {"Solvable", {200, 52, 175, 17}},
+    {"DayLabel", {212, 470, 104, 70}},
     // The slots in two columns of five, the first column first, as the window counts them.
     {"SlotButton_0", {8, 72, 50, 50}},     {"NumberLabel_0", {57, 72, 129, 50}},
     {"SlotButton_1", {8, 126, 50, 50}},    {"NumberLabel_1", {57, 126, 129, 50}},
@@ -103,6 +104,7 @@ inline constexpr auto kSidewaysPlaces = std::to_array<TouchPlace>({
     {"AnswerTitle", {316, 24, 52, 17}},
     {"Answer", {372, 18, 120, 24}},
     {"Solvable", {496, 22, 104, 17}},
+    {"DayLabel", {316, 288, 212, 12}},
     // The slots in two columns of five, the first column first, as the window counts them.
     {"SlotButton_0", {8, 44, 48, 48}},     {"NumberLabel_0", {55, 44, 100, 48}},
     {"SlotButton_1", {8, 94, 48, 48}},     {"NumberLabel_1", {55, 94, 100, 48}},

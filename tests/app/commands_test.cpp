@@ -3,6 +3,8 @@
 // another program, the example of the day, the statistics kept after a verdict.
 #include "app/commands.h"
 
+#include "engine/day_examples.h"
+
 #include "app/event_router.h"
 #include "app/navigation.h"
 #include "app/start_program.h"
@@ -128,17 +130,81 @@ TEST(ExampleCodes, ATextThatIsNotACodeSaysSoAndChangesNothing)
     EXPECT_EQ(game.surface.questions().back(), texts::kOpenPrompt) << "without a code to paste, it asks";
 }
 
-TEST(ExampleOfTheDay, IsTheSameForEveryoneOnADate)
+TEST(ExampleOfTheDay, IsTheSameForEveryoneOnADateWhateverTheirSettings)
 {
     Game one(6);
     Game two(7);
+    one.program.settings = {9, 0, 0, 2};
+    two.program.settings = {3, 1, 1, 0};
     const auto day = std::chrono::year{2026} / 12 / 22;
-    openExampleOfTheDay(one.program, day);
-    openExampleOfTheDay(two.program, day);
-    EXPECT_EQ(one.board(), two.board());
-    EXPECT_EQ(one.program.state.answer, two.program.state.answer);
-    openExampleOfTheDay(two.program, std::chrono::year{2026} / 12 / 23);
-    EXPECT_NE(one.board(), two.board());
+    for (const DayGradeInfo& grade : kDayGrades) {
+        SCOPED_TRACE(grade.word);
+        openDayOfGrade(one.program, {day, grade.grade});
+        openDayOfGrade(two.program, {day, grade.grade});
+        EXPECT_EQ(one.board(), two.board());
+        EXPECT_EQ(one.program.state.answer, two.program.state.answer);
+        EXPECT_EQ(one.program.settings, grade.settings) << "played by the grade's own settings";
+        EXPECT_EQ(one.program.progress.dayExample, (DayExample{day, grade.grade}));
+    }
+    openDayOfGrade(two.program, {std::chrono::year{2026} / 12 / 23, DayGrade::Hard});
+    EXPECT_NE(one.board(), two.board()) << "another date, another example";
+    one.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
+    EXPECT_EQ(one.program.settings, (Settings{9, 0, 0, 2})) << "the player's own settings come back with the next example";
+    EXPECT_FALSE(one.program.progress.dayExample);
+}
+
+TEST(ExampleOfTheDay, CtrlDDealsTheFirstNotYetSolvedAndTheLabelSaysWhich)
+{
+    Game game(8);
+    const auto day = std::chrono::year{2027} / 1 / 1;
+    const auto labelShown = [&] { return game.router.view().at(Control::DayLabel).visible; };
+    EXPECT_FALSE(labelShown()) << "hidden on the intro";
+    openExampleOfTheDay(game.program, day);
+    game.router.redraw();
+    EXPECT_EQ(game.program.progress.dayExample->grade, DayGrade::Easy);
+    EXPECT_TRUE(labelShown());
+    EXPECT_EQ(game.router.view().at(Control::DayLabel).caption, "Пример дня, 1 января 2027, лёгкий (1 из 3)");
+    const test::ReplayClicks clicks{[&](int slot) { return game.surface.click(Control::SlotButton, slot); },
+                                    [&](int k) { return game.surface.click(Control::OperationButton, k); }};
+    ASSERT_EQ(test::replayExample(game.program, clicks).problem, "");
+    EXPECT_FALSE(labelShown()) << "the next example is the player's own";
+    openExampleOfTheDay(game.program, day);
+    EXPECT_EQ(game.program.progress.dayExample->grade, DayGrade::Medium) << "the easy one is solved";
+    openExampleOfTheDay(game.program, std::chrono::year{2026} / 12 / 31);
+    EXPECT_EQ(game.program.progress.dayExample->grade, DayGrade::Easy) << "another day has its own";
+}
+
+TEST(ExampleOfTheDay, ADateTypedForACodeOpensThatDaysExample)
+{
+    Game game(9);
+    const struct {
+        const char* typed;
+        std::optional<std::chrono::year_month_day> date;
+    } cases[] = {
+        {"31.12.2026", std::chrono::year{2026} / 12 / 31},
+        {" 1.1.2027\n", std::chrono::year{2027} / 1 / 1},
+        {"29.02.2028", std::chrono::year{2028} / 2 / 29},
+        {"29.02.2027", std::nullopt},
+        {"32.12.2026", std::nullopt},
+        {"31.12.26", std::nullopt},
+        {"31-12-2026", std::nullopt},
+        {"31.12.2026.", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(parseDate(c.typed), c.date);
+        game.program.progress.dayExample.reset();
+        game.surface.clearMessages();
+        openExampleFromText(game.program, c.typed);
+        game.router.redraw();
+        if (c.date) {
+            ASSERT_TRUE(game.program.progress.dayExample);
+            EXPECT_EQ(game.program.progress.dayExample->date, *c.date);
+        } else {
+            EXPECT_FALSE(game.program.progress.dayExample);
+            ASSERT_EQ(game.surface.messages().size(), 1u) << "said not to be a code";
+        }
+    }
 }
 
 TEST(Statistics, AVerdictIsRecordedAndKeptAtOnce)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the game says where a key did something the board does not show, or
 // nothing at all: a blind player hears what a sighted one sees.
+#include "app/local_date.h"
 #include "app/navigation.h"
 #include "core/texts.h"
 #include "support/board_fixture.h"
@@ -38,7 +39,7 @@ TEST_F(HeardWords, EveryKeyThatChangesNothingOnTheBoardSaysWhat)
         {"Ctrl+Z with no merge made", [&] { return surface.give(Command::Undo); }, texts::kNothingToUndo},
         {"Ctrl+Y with nothing taken back", [&] { return surface.give(Command::Redo); }, texts::kNothingToRedo},
         {"Ctrl+D: a new example, and whose it is", [&] { return surface.give(Command::ExampleOfTheDay); },
-         texts::kExampleOfTheDayItem},
+         dayExampleWords({localDate(), DayGrade::Easy})},
         {"the board laid again", [&] { lay({7, 3, 2, 1, 1}, 14); redraw(); return true; }, "(nothing)"},
         {"a pick", [&] { return surface.click(Control::SlotButton, 0); }, "(nothing)"},
         {"Escape drops it", [&] { surface.escape(); return program.state.pickState == PickState::NothingPicked; },

@@ -98,14 +98,5 @@ TEST(ExampleCode, MalformedCodesAreRefused)
         EXPECT_EQ(parseCode(c.text), std::nullopt) << c.name << ": " << c.text;
 }
 
-TEST(ExampleOfTheDay, TheSameForADateAndSettingsAndOtherwiseNot)
-{
-    const Settings settings{6, 1, 0, 2};
-    EXPECT_EQ(dayCode(2026, 12, 22, settings), dayCode(2026, 12, 22, settings));
-    EXPECT_EQ(dayCode(2026, 12, 22, settings).settings, settings);
-    EXPECT_NE(dayCode(2026, 12, 22, settings).seed, dayCode(2026, 12, 23, settings).seed);
-    EXPECT_NE(dayCode(2026, 12, 22, settings).seed, dayCode(2026, 12, 22, Settings{7, 1, 0, 2}).seed);
-}
-
 }  // namespace
 }  // namespace zivoka

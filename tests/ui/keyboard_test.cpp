@@ -121,13 +121,17 @@ TEST_F(WindowKeys, TheCommandsKeysAndTheGamePanelsMenuAreTheSameActions)
         {Qt::Key_C, Qt::ControlModifier, Command::CopyExample, "Скопировать пример\tCtrl+C"},
         {Qt::Key_O, Qt::ControlModifier, Command::OpenExample, "Открыть пример…\tCtrl+O"},
         {Qt::Key_V, Qt::ControlModifier, Command::PasteExample, "Вставить пример\tCtrl+V"},
-        {Qt::Key_D, Qt::ControlModifier, Command::ExampleOfTheDay, "Пример дня\tCtrl+D"},
+        {Qt::Key_D, Qt::ControlModifier, Command::ExampleOfTheDay, "Первый нерешённый\tCtrl+D"},
+        {Qt::Key_8, Qt::ControlModifier | Qt::AltModifier, Command::DayMedium, "Средний\tCtrl+Alt+8"},
         {Qt::Key_F6, {}, Command::Statistics, "Статистика\tF6"},
     };
     QStringList menu;
-    for (QAction* action : surface.widget(Control::GamePanel)->actions())
-        if (!action->isSeparator())
-            menu << action->text() + QLatin1Char('\t') + action->shortcut().toString();
+    for (QAction* action : surface.widget(Control::GamePanel)->actions()) {
+        const QList<QAction*> items = action->menu() != nullptr ? action->menu()->actions() : QList<QAction*>{action};
+        for (QAction* item : items)
+            if (!item->isSeparator())
+                menu << item->text() + QLatin1Char('\t') + item->shortcut().toString();
+    }
     EXPECT_EQ(surface.widget(Control::GamePanel)->contextMenuPolicy(), Qt::ActionsContextMenu);
     for (const auto& k : keys) {
         recorded.intents.clear();
@@ -143,7 +147,8 @@ TEST_F(WindowKeys, TheCommandsKeysAndTheGamePanelsMenuAreTheSameActions)
     for (const auto& k : keys)
         QTest::keyClick(&window, k.key, k.modifiers);
     EXPECT_EQ(recorded.commands(), (std::vector<Command>{Command::OpenExample, Command::PasteExample,
-                                                        Command::ExampleOfTheDay, Command::Statistics}))
+                                                        Command::ExampleOfTheDay, Command::DayMedium,
+                                                        Command::Statistics}))
         << "with the game panel hidden, only the commands that start an example or show the record";
 }
 

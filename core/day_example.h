@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+// The day's examples: three a date, the same for every player whatever
+// their settings, each dealt by settings of its own and graded.
+#pragma once
+
+#include "command.h"
+#include "settings.h"
+#include "texts.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zivoka {
+
+enum class DayGrade : std::uint8_t { Easy, Medium, Hard };
+
+struct DayGradeInfo {
+    DayGrade grade;
+    Command command;        // the menu's item that deals it
+    std::string_view word;  // in the label: "лёгкий"
+    Settings settings;      // what it is dealt by, every day
+};
+
+inline constexpr auto kDayGrades = std::to_array<DayGradeInfo>({
+    {DayGrade::Easy, Command::DayEasy, texts::kDayEasyWord, {4, 1, 0, 0}},
+    {DayGrade::Medium, Command::DayMedium, texts::kDayMediumWord, {5, 1, 0, 1}},
+    {DayGrade::Hard, Command::DayHard, texts::kDayHardWord, {5, 1, 1, 1}},
+});
+
+constexpr const DayGradeInfo& dayGradeInfo(DayGrade grade)
+{
+    return kDayGrades[static_cast<std::size_t>(grade)];
+}
+
+// The grade a menu item deals; none for any other command.
+constexpr std::optional<DayGrade> dayGradeDealtBy(Command command)
+{
+    for (const DayGradeInfo& info : kDayGrades)
+        if (info.command == command)
+            return info.grade;
+    return std::nullopt;
+}
+
+constexpr bool everyDayGradeHasItsRow()
+{
+    for (std::size_t i = 0; i < kDayGrades.size(); ++i)
+        if (kDayGrades[i].grade != static_cast<DayGrade>(i) || dayGradeDealtBy(kDayGrades[i].command) != kDayGrades[i].grade)
+            return false;
+    return kDayGrades.size() == static_cast<std::size_t>(DayGrade::Hard) + 1;
+}
+static_assert(everyDayGradeHasItsRow(), "the day's grades have one row each, in order, each with its own item");
+
+// Which of a date's examples is in play.
+struct DayExample {
+    std::chrono::year_month_day date;
+    DayGrade grade = DayGrade::Easy;
+
+    bool operator==(const DayExample&) const = default;
+};
+
+// "1 января 2027".
+std::string dateWords(std::chrono::year_month_day date);
+// What the board says while the example is in play: "Пример дня, 1 января 2027, лёгкий (1 из 3)".
+std::string dayExampleWords(const DayExample& example);
+// A date as a player types it: "31.12.2026", also "1.1.2027"; none for any other text or a day that does not exist.
+std::optional<std::chrono::year_month_day> parseDate(std::string_view text);
+
+}  // namespace zivoka
