@@ -163,7 +163,8 @@ describe("the page", () => {
     const items = await page.$$eval("#menu [role=menuitem]", (list) => list.map((e) => e.textContent));
     assert.deepEqual(items, ["Отменить ходCtrl+Z", "Вернуть ходCtrl+Shift+Z, Ctrl+Y", "Вернуть проигранный примерF9", "ПодсказкаF4",
                              "Скопировать примерCtrl+C", "Открыть пример…Ctrl+O", "Вставить примерCtrl+V",
-                             "Пример дняCtrl+D", "СтатистикаF6", "Показывать, решается ли примерF7",
+                             "Пример дня\u25b8", "Первый нерешённыйCtrl+D", "ЛёгкийCtrl+Alt+7", "СреднийCtrl+Alt+8",
+                             "ТрудныйCtrl+Alt+9", "СтатистикаF6", "Показывать, решается ли примерF7",
                              "Назвать ответF8", "Сложность\u25b8"]);
     // One item lit, the one under the pointer, and the arrows go on from it.
     const lit = () => page.$$eval("#menu [role=menuitem]", (list) =>
@@ -193,18 +194,18 @@ describe("the page", () => {
     await startExample(page);
     const checked = () => page.$$eval("#menu [role=menuitemradio][aria-checked=true]", (list) => list.map((e) => e.textContent));
     await page.click("#GamePanel", { button: "right", position: { x: 200, y: 330 } });
-    await page.hover("#menu [aria-haspopup=menu]");
-    assert.equal(await page.getAttribute("#menu [aria-haspopup=menu]", "aria-expanded"), "true", "opened under the pointer");
+    await page.hover("#menu [aria-haspopup=menu]:has-text('Сложность')");
+    assert.equal(await page.getAttribute("#menu [aria-haspopup=menu]:has-text('Сложность')", "aria-expanded"), "true", "opened under the pointer");
     await page.keyboard.press("ArrowRight");
     assert.equal(await page.evaluate(() => document.activeElement.textContent), "Как в настройкахCtrl+Alt+0",
                  "the keyboard goes to the item checked");
     assert.deepEqual(await checked(), ["Как в настройкахCtrl+Alt+0"]);
-    assert.deepEqual(await page.$$eval(".submenu [role=menuitemradio]", (list) => list.map((e) => e.getAttribute("aria-keyshortcuts"))),
+    assert.deepEqual(await page.$$eval(".submenu[aria-label='Сложность'] [role=menuitemradio]", (list) => list.map((e) => e.getAttribute("aria-keyshortcuts"))),
                      ["Control+Alt+0", "Control+Alt+1", "Control+Alt+2", "Control+Alt+3"]);
     assert.deepEqual(await accessibilityViolations(page), [], "the menu and its submenu, open");
     await page.keyboard.press("ArrowLeft");
     assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-haspopup")), "menu", "back on its item");
-    assert.equal(await page.isHidden(".submenu"), true);
+    assert.equal(await page.isHidden(".submenu[aria-label='Сложность']"), true);
     await page.keyboard.press("ArrowRight");
     await page.keyboard.press("ArrowDown");
     await page.keyboard.press("Enter");
@@ -213,7 +214,7 @@ describe("the page", () => {
     await page.keyboard.press("Control+Alt+3");
     await page.waitForFunction(() => document.getElementById("said").textContent.includes("Сложность «Трудный»"));
     await page.click("#GamePanel", { button: "right", position: { x: 200, y: 330 } });
-    await page.click("#menu [aria-haspopup=menu]");
+    await page.click("#menu [aria-haspopup=menu]:has-text('Сложность')");
     assert.deepEqual(await checked(), ["ТрудныйCtrl+Alt+3"]);
     await page.keyboard.press("Escape");
     await page.keyboard.press("Escape");
@@ -222,7 +223,7 @@ describe("the page", () => {
     await reloadGame(page);
     await startExample(page);
     await page.click("#GamePanel", { button: "right", position: { x: 200, y: 330 } });
-    await page.click("#menu [aria-haspopup=menu]");
+    await page.click("#menu [aria-haspopup=menu]:has-text('Сложность')");
     assert.deepEqual(await checked(), ["ТрудныйCtrl+Alt+3"], "kept in the browser's storage");
     assert.deepEqual(page.problems, []);
   });

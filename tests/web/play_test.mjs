@@ -135,6 +135,38 @@ describe("the page", () => {
     assert.deepEqual(page.problems, []);
   });
 
+  test("deals the day's examples of the desktop game for the page's own date and for a date typed", { skip: !process.env.ZIVOKA_DESKTOP_EXAMPLES }, async () => {
+    const days = JSON.parse(readFileSync(process.env.ZIVOKA_DESKTOP_EXAMPLES || "/dev/null", "utf8") || "[]")
+      .filter((example) => example.day);
+    const dayOf = (typed, grade) => days.find((example) => example.day === typed && example.grade === grade);
+    assert.ok(dayOf("01.01.2027", 0) && dayOf("31.12.2026", 0));
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    // Late morning of the first of January where the browser is: the game reads the page's clock.
+    const played = await openGame(context, address, (page) => page.clock.setFixedTime(new Date(2027, 0, 1, 11, 0, 0)));
+    const shows = async (example) => {
+      const numbers = await played.evaluate((count) => [...Array(count).keys()]
+        .map((slot) => document.getElementById("NumberLabel_" + slot).textContent), example.numbers.length);
+      assert.deepEqual(numbers, example.numbers, example.code);
+      assert.equal(await text(played, "Answer"), example.answer, example.code);
+      assert.equal(await text(played, "DayLabel"), example.label);
+      assert.equal(await played.isVisible("#DayLabel"), true);
+    };
+    await played.keyboard.press("Control+d");
+    await played.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1);
+    await shows(dayOf("01.01.2027", 0));
+    await played.keyboard.press("Control+Alt+9");
+    await shows(dayOf("01.01.2027", 2));
+    await played.keyboard.press("Control+o");
+    await played.fill("#modal .entry", "31.12.2026");
+    await played.keyboard.press("Enter");
+    await played.waitForSelector("#modal", { state: "detached" });
+    await shows(dayOf("31.12.2026", 0));
+    await played.keyboard.press("F2");
+    assert.equal(await played.isVisible("#DayLabel"), false, "the player's own example says nothing of a day");
+    assert.deepEqual(played.problems, []);
+    await context.close();
+  });
+
   test("finds the hint in a worker of its own, so that no frame waits on it", async () => {
     const page = await openGame();
     await startExample(page);
