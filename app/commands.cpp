@@ -54,7 +54,7 @@ void pasteExample(Program& program, const std::string& clipboard)
 // The figures, and under them why they are not being kept, while they are not.
 void showStatistics(Program& program)
 {
-    std::string text = statisticsReport(program.statistics);
+    std::string text = statisticsReport(program.statistics, dayNumber(localDate()));
     if (!program.statisticsProblem.empty())
         text += "\n\n" + program.statisticsProblem;
     if (!program.statisticsNotice.empty())
@@ -154,12 +154,12 @@ void openExampleOfTheDay(Program& program, std::chrono::year_month_day date)
 
 void openDayOfGrade(Program& program, const DayExample& example)
 {
-    openDayExample(program, example);
+    openDayExample(program, example, example.date == localDate());
     // The label says it too, but a new example is said by its answer: the words say whose it is.
     say(program, dayExampleWords(example));
 }
 
-std::string statisticsReport(const Statistics& statistics)
+std::string statisticsReport(const Statistics& statistics, std::int32_t today)
 {
     std::string report;
     for (int count = kMinNumberCount; count <= kMaxNumberCount; ++count) {
@@ -176,6 +176,13 @@ std::string statisticsReport(const Statistics& statistics)
             report += texts::fill(texts::kSecondTriesWords, {std::to_string(c.secondTries)});
         if (atLimit(c))
             report += texts::kCountAtLimit;
+    }
+    if (!statistics.days.empty()) {
+        const DayStreak streak = dayStreakOf(statistics, today);
+        report += (report.empty() ? "" : "\n") +
+                  texts::fill(texts::kDayStreakLine, {std::to_string(streak.current), std::to_string(streak.best)});
+        if (streak.hintedInCurrent > 0)
+            report += texts::fill(texts::kDayStreakHinted, {std::to_string(streak.hintedInCurrent)});
     }
     return report.empty() ? texts::kNoStatistics : report;
 }

@@ -36,7 +36,8 @@ void openExampleFromText(Program& program, const std::string& text);
 void openExampleOfTheDay(Program& program, std::chrono::year_month_day date);
 void openDayOfGrade(Program& program, const DayExample& example);
 
-// The record in words, a line for each count of numbers played.
-std::string statisticsReport(const Statistics& statistics);
+// The record in words, a line for each count of numbers played, and the
+// run of days as it stands on the day given (days since 1970).
+std::string statisticsReport(const Statistics& statistics, std::int32_t today);
 
 }  // namespace zivoka

@@ -62,6 +62,16 @@ struct DayExample {
     bool operator==(const DayExample&) const = default;
 };
 
+// Days since 1 January 1970, as the statistics count them.
+inline std::int32_t dayNumber(std::chrono::year_month_day date)
+{
+    return static_cast<std::int32_t>(std::chrono::sys_days(date).time_since_epoch().count());
+}
+inline std::chrono::year_month_day dateOfDay(std::int32_t day)
+{
+    return std::chrono::year_month_day(std::chrono::sys_days(std::chrono::days(day)));
+}
+
 // "1 января 2027".
 std::string dateWords(std::chrono::year_month_day date);
 // What the board says while the example is in play: "Пример дня, 1 января 2027, лёгкий (1 из 3)".

@@ -33,8 +33,13 @@ struct Progress {
     std::optional<Settings> playerSettings;
     // A lost example taken back: its win is one on a second try.
     bool secondTry = false;
-    // Which of a date's examples this is, where it is one.
+    // Which of a date's examples this is, where it is one, and whether it
+    // was dealt on its own day: only then does its win count for the run of days.
     std::optional<DayExample> dayExample;
+    bool onItsDay = false;
+    // A hint was shown, and the merges made, on this example.
+    bool hinted = false;
+    std::uint32_t merges = 0;
 };
 
 // The example last lost, as it stood at its verdict, for a second try.

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // How the player is doing: examples finished, victories, errors and runs
-// of victories, for each count of numbers.
+// of victories, for each count of numbers; and the days whose examples the
+// player solved, for the run of days.
 #pragma once
 
 #include "settings.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace zivoka {
@@ -25,9 +28,35 @@ struct CountStatistics {
     bool operator==(const CountStatistics&) const = default;
 };
 
+// A day whose examples the player solved, each on the day it was dealt for
+// (by the player's own calendar): all three make the day count.
+struct DayRecord {
+    std::int32_t day = 0;     // days since 1 January 1970
+    std::uint8_t solved = 0;  // a bit for each of the three, the easy one the lowest
+    bool hinted = false;      // a hint was shown on one of them
+    std::uint32_t moves = 0;  // the merges they took, as they were solved
+
+    bool operator==(const DayRecord&) const = default;
+};
+inline constexpr std::uint8_t kAllThreeSolved = 0b111;
+// Ten years of days: an older day no longer counts for any run.
+inline constexpr std::size_t kDaysKept = 3660;
+
+// A day's example solved on its day.
+struct DayVerdict {
+    std::int32_t day = 0;
+    int grade = 0;  // 0 to 2
+    bool hinted = false;
+    std::uint32_t moves = 0;
+
+    bool operator==(const DayVerdict&) const = default;
+};
+
 struct Statistics {
     // Indexed by the count of numbers; 0 to 2 are never used.
     std::array<CountStatistics, kMaxNumberCount + 1> byCount{};
+    // The days with an example solved, earliest first, each once.
+    std::vector<DayRecord> days;
 
     bool operator==(const Statistics&) const = default;
 };
@@ -37,6 +66,7 @@ struct Verdict {
     int count = 0;
     bool victory = false;
     bool secondTry = false;  // an example lost before and taken back
+    std::optional<DayVerdict> day = std::nullopt;  // a day's example won on its day
 
     bool operator==(const Verdict&) const = default;
 };
@@ -77,10 +107,76 @@ inline void recordVerdict(Statistics& statistics, int count, bool victory, bool 
     }
 }
 
+// A day's example solved: its day gains it, once, whichever game solved it first.
+inline void recordDay(Statistics& statistics, const DayVerdict& verdict)
+{
+    if (verdict.grade < 0 || verdict.grade > 2)
+        return;
+    auto& days = statistics.days;
+    auto at = std::lower_bound(days.begin(), days.end(), verdict.day,
+                               [](const DayRecord& record, std::int32_t day) { return record.day < day; });
+    if (at == days.end() || at->day != verdict.day)
+        at = days.insert(at, DayRecord{verdict.day, 0, false, 0});
+    const auto bit = static_cast<std::uint8_t>(1u << verdict.grade);
+    if ((at->solved & bit) != 0)
+        return;
+    at->solved = static_cast<std::uint8_t>(at->solved | bit);
+    at->hinted = at->hinted || verdict.hinted;
+    at->moves = at->moves > std::numeric_limits<std::uint32_t>::max() - verdict.moves
+                    ? std::numeric_limits<std::uint32_t>::max()
+                    : at->moves + verdict.moves;
+    if (days.size() > kDaysKept)
+        days.erase(days.begin(), days.begin() + static_cast<std::ptrdiff_t>(days.size() - kDaysKept));
+}
+
 inline void recordVerdicts(Statistics& statistics, const std::vector<Verdict>& verdicts)
 {
-    for (const Verdict& verdict : verdicts)
+    for (const Verdict& verdict : verdicts) {
         recordVerdict(statistics, verdict.count, verdict.victory, verdict.secondTry);
+        if (verdict.victory && verdict.day)
+            recordDay(statistics, *verdict.day);
+    }
+}
+
+// The run of days whose three examples were all solved: the one that ends
+// today, or yesterday while today's are still open, and the longest ever.
+// A day after today (a clock set back) is no part of the run that ends today.
+struct DayStreak {
+    std::uint32_t current = 0;
+    std::uint32_t best = 0;
+    std::uint32_t hintedInCurrent = 0;  // days of the current run on which a hint was shown
+
+    bool operator==(const DayStreak&) const = default;
+};
+
+inline DayStreak dayStreakOf(const Statistics& statistics, std::int32_t today)
+{
+    DayStreak streak;
+    std::uint32_t run = 0;
+    std::int32_t last = 0;
+    for (const DayRecord& record : statistics.days) {
+        if (record.solved != kAllThreeSolved) {
+            run = 0;
+            continue;
+        }
+        run = run > 0 && record.day == last + 1 ? run + 1 : 1;
+        last = record.day;
+        streak.best = std::max(streak.best, run);
+    }
+    std::int32_t day = today;
+    const auto complete = [&](std::int32_t d) {
+        const auto at = std::find_if(statistics.days.begin(), statistics.days.end(),
+                                     [d](const DayRecord& record) { return record.day == d; });
+        return at != statistics.days.end() && at->solved == kAllThreeSolved ? &*at : nullptr;
+    };
+    if (!complete(day))
+        --day;
+    while (const DayRecord* record = complete(day)) {
+        ++streak.current;
+        streak.hintedInCurrent += record->hinted ? 1 : 0;
+        --day;
+    }
+    return streak;
 }
 
 }  // namespace zivoka

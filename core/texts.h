@@ -164,6 +164,10 @@ inline constexpr const char* kLostExampleBack =
     "Победа в нём считается победой со второй попытки.";
 inline constexpr const char* kNoLostExample = "Проигранного примера нет";
 inline constexpr const char* kSecondTriesWords = ", со второй попытки %1";
+// The run of days whose three examples were all solved; %1 now, %2 the longest.
+inline constexpr const char* kDayStreakLine = "Дней подряд: %1, лучшая серия дней: %2";
+// %1 the days of the current run on which a hint was shown: they count, and it is said.
+inline constexpr const char* kDayStreakHinted = " (с подсказкой: %1)";
 // The key of something out of reach: why it does nothing.
 inline constexpr const char* kNoExampleShown = "Сейчас на экране нет примера";
 inline constexpr const char* kPickTwoFirst = "Сначала выберите два числа";

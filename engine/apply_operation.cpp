@@ -33,8 +33,13 @@ void judge(Program& program)
     const GameState& state = program.state;
     const bool solved = state.values[static_cast<std::size_t>(state.slotA)] == state.answer;
     const bool secondTry = program.progress.secondTry;
-    recordVerdict(program.statistics, program.settings.numberCount, solved, secondTry);
-    program.unsavedVerdicts.push_back({program.settings.numberCount, solved, secondTry});
+    const Progress& progress = program.progress;
+    Verdict verdict{program.settings.numberCount, solved, secondTry, std::nullopt};
+    if (progress.dayExample && progress.onItsDay)
+        verdict.day = DayVerdict{dayNumber(progress.dayExample->date), static_cast<int>(progress.dayExample->grade),
+                                 progress.hinted, progress.merges};
+    recordVerdicts(program.statistics, {verdict});
+    program.unsavedVerdicts.push_back(verdict);
     if (!solved)
         program.lostExample = LostExample{program.settings, program.state, program.chain, program.progress};
     if (solved && program.progress.dayExample)
@@ -60,6 +65,7 @@ void applyOperation(Program& program, int k)
 
     boardChanged(program);
     recordMove(program, k);
+    ++program.progress.merges;
     const int kept = keepLowerSlot(program);
     float& value = state.values[static_cast<std::size_t>(kept)];
     value = static_cast<float>(preview.result);

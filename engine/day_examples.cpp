@@ -73,10 +73,11 @@ ExampleCode dayExampleCode(const DayExample& example)
     return candidates.front().code;
 }
 
-void openDayExample(Program& program, const DayExample& example)
+void openDayExample(Program& program, const DayExample& example, bool onItsDay)
 {
     openExample(program, dayExampleCode(example));
     program.progress.dayExample = example;
+    program.progress.onItsDay = onItsDay;
 }
 
 DayGrade firstUnsolvedGrade(const Program& program, std::chrono::year_month_day date)

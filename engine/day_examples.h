@@ -18,8 +18,9 @@ inline constexpr int kDayCandidates = 8;
 ExampleCode dayExampleCode(const DayExample& example);
 
 // The day's example on the game panel, with its label; it plays by its own
-// settings, as an example from a code does.
-void openDayExample(Program& program, const DayExample& example);
+// settings, as an example from a code does. Its win counts for the run of
+// days only when it is dealt on its own day.
+void openDayExample(Program& program, const DayExample& example, bool onItsDay);
 
 // The first of the date's examples that this run has not seen solved; the
 // first of them once all are.

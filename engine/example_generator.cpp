@@ -79,6 +79,9 @@ void startProgress(Program& program)
     forgetMoves(program);
     progress.secondTry = false;
     progress.dayExample.reset();
+    progress.onItsDay = false;
+    progress.hinted = false;
+    progress.merges = 0;
     const auto seed = program.random->exampleSeed();
     progress.code = seed ? std::optional<ExampleCode>(ExampleCode{program.settings, *seed}) : std::nullopt;
 }

@@ -159,6 +159,7 @@ void showHintAnswer(Program& program, std::uint32_t search, const HintAnswer& an
     if (!program.hintSearch || program.hintSearch->id != search)
         return;
     program.hintSearch.reset();
+    program.progress.hinted = true;
     if (answer.keepMoves)
         showMessage(program, answer.text, texts::kHintTitle, kStyleQuestionYesNo, PromptPurpose::TakeBackMoves,
                     *answer.keepMoves);

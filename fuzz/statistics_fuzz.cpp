@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Arbitrary bytes as the statistics file (of either version), and verdicts
+// Arbitrary bytes as the statistics file (of any version), and verdicts
 // taken from the same bytes added by two games in turn: the reader keeps
 // only consistent records and reads its own text back, loading changes
 // nothing, and every verdict of both games lands on what the file held.
@@ -30,6 +30,10 @@ bool consistent(const Statistics& statistics)
         if (c.victories + static_cast<std::uint64_t>(c.errors) != c.finished || c.currentRun > c.bestRun ||
             c.bestRun > c.victories || c.secondTries > c.errors)
             return false;
+    for (std::size_t i = 0; i < statistics.days.size(); ++i)
+        if (statistics.days[i].solved == 0 || statistics.days[i].solved > kAllThreeSolved ||
+            (i > 0 && statistics.days[i - 1].day >= statistics.days[i].day))
+            return false;
     return true;
 }
 
@@ -37,8 +41,13 @@ bool consistent(const Statistics& statistics)
 std::vector<Verdict> verdictsFrom(const std::uint8_t* data, std::size_t size)
 {
     std::vector<Verdict> verdicts;
-    for (std::size_t i = 0; i < size && i < 32; ++i)
-        verdicts.push_back({kMinNumberCount + data[i] % 9, (data[i] & 0x80) != 0, (data[i] & 0x40) != 0});
+    for (std::size_t i = 0; i < size && i < 32; ++i) {
+        Verdict verdict{kMinNumberCount + data[i] % 9, (data[i] & 0x80) != 0, (data[i] & 0x40) != 0};
+        // Some of them a day's example, on one of a few days, so that games meet on a day.
+        if ((data[i] & 0x20) != 0)
+            verdict.day = DayVerdict{20800 + (data[i] & 0x03), (data[i] >> 2) % 3, (data[i] & 0x10) != 0, data[i] % 40u};
+        verdicts.push_back(verdict);
+    }
     return verdicts;
 }
 
@@ -78,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const StatisticsSave firstSave = addVerdicts(dir.string(), first);
     check(firstSave.record == expected, "the first game's verdicts land on the file");
     check(firstSave.keptAside.empty() ==
-              (text.empty() || statisticsText(parsed) == text || firstVersionText(parsed) == text),
+              (text.empty() || statisticsText(parsed) == text || secondVersionText(parsed) == text ||
+               firstVersionText(parsed) == text),
           "a file that held more than its record is kept aside");
     if (!firstSave.keptAside.empty())
         check(readAll(firstSave.keptAside) == text, "as it was, byte for byte");

@@ -28,10 +28,18 @@ namespace zivoka {
 
 namespace {
 
-constexpr const char* kHeader = "zivoka-statistics 2";
-// The first version's, without the wins on a second try: still read, and
-// written over with no loss.
+constexpr const char* kHeader = "zivoka-statistics 3";
+// The earlier versions': the first without the wins on a second try, the
+// second without the days. Still read, and written over with no loss.
 constexpr const char* kFirstHeader = "zivoka-statistics 1";
+constexpr const char* kSecondHeader = "zivoka-statistics 2";
+// A day's line: "day 20819 7 0 31", the day, which of its three, a hint, the merges.
+constexpr std::string_view kDayWord = "day";
+// Days before 1000 or after 9999 are no day the game deals for.
+constexpr std::int32_t kFirstDay = -354285;  // 1 January 1000
+constexpr std::int32_t kLastDay = 2932896;   // 31 December 9999
+
+enum class Version { First, Second, Third };
 // The prefix of a save's temporary files; the first versions used it alone.
 constexpr std::string_view kTemporaryPrefix = "statistics.new";
 // Where a damaged record is kept aside, with "-2", "-3" … once that is taken.
@@ -86,10 +94,10 @@ struct CountLine {
     CountStatistics figures;
 };
 
-std::optional<CountLine> countLine(std::string_view line, bool firstVersion)
+std::optional<CountLine> countLine(std::string_view line, Version version)
 {
     const std::vector<std::string_view> words = wordsOf(line);
-    if (words.size() != (firstVersion ? 6u : 7u))
+    if (words.size() != (version == Version::First ? 6u : 7u))
         return std::nullopt;
     std::array<std::uint32_t, 7> values{};
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -103,6 +111,23 @@ std::optional<CountLine> countLine(std::string_view line, bool firstVersion)
     if (record.count < kMinNumberCount || record.count > kMaxNumberCount || !consistent(record.figures))
         return std::nullopt;
     return record;
+}
+
+// A day's record, as the third version writes it.
+std::optional<DayRecord> dayLine(std::string_view line)
+{
+    const std::vector<std::string_view> words = wordsOf(line);
+    if (words.size() != 5 || words[0] != kDayWord)
+        return std::nullopt;
+    std::int32_t day = 0;
+    const auto [end, error] = std::from_chars(words[1].data(), words[1].data() + words[1].size(), day);
+    const auto solved = countIn(words[2]);
+    const auto hinted = countIn(words[3]);
+    const auto moves = countIn(words[4]);
+    if (error != std::errc() || end != words[1].data() + words[1].size() || day < kFirstDay || day > kLastDay ||
+        !solved || *solved == 0 || *solved > kAllThreeSolved || !hinted || *hinted > 1 || !moves)
+        return std::nullopt;
+    return DayRecord{day, static_cast<std::uint8_t>(*solved), *hinted == 1, *moves};
 }
 
 // ---------------------------------------------------------------------------
@@ -173,19 +198,25 @@ StatisticsSave failedAt(std::string path, int error)
 }
 
 // The record as a file of the version the header names writes it.
-std::string recordText(const Statistics& statistics, std::string_view header)
+std::string recordText(const Statistics& statistics, Version version)
 {
-    const bool firstVersion = header == kFirstHeader;
-    std::string out = std::string(header) + '\n';
+    std::string out = std::string(version == Version::First    ? kFirstHeader
+                                  : version == Version::Second ? kSecondHeader
+                                                               : kHeader) +
+                      '\n';
     for (int count = kMinNumberCount; count <= kMaxNumberCount; ++count) {
         const CountStatistics& c = statistics.byCount[static_cast<std::size_t>(count)];
         out += std::to_string(count);
         for (std::uint32_t value : {c.finished, c.victories, c.errors, c.currentRun, c.bestRun})
             out += ' ' + std::to_string(value);
-        if (!firstVersion)
+        if (version != Version::First)
             out += ' ' + std::to_string(c.secondTries);
         out += '\n';
     }
+    if (version == Version::Third)
+        for (const DayRecord& d : statistics.days)
+            out += std::string(kDayWord) + ' ' + std::to_string(d.day) + ' ' + std::to_string(d.solved) + ' ' +
+                   (d.hinted ? "1" : "0") + ' ' + std::to_string(d.moves) + '\n';
     return out;
 }
 
@@ -196,7 +227,7 @@ bool onlyItsRecord(const FileRead& read)
 {
     const Statistics record = parseStatistics(read.text);
     return read.whole && (read.text.empty() || statisticsText(record) == read.text ||
-                          recordText(record, kFirstHeader) == read.text);
+                          secondVersionText(record) == read.text || firstVersionText(record) == read.text);
 }
 
 // A second name for the damaged record, so that the save's rename leaves it
@@ -265,12 +296,17 @@ bool isStatisticsTemporaryName(const std::string& name)
 
 std::string statisticsText(const Statistics& statistics)
 {
-    return recordText(statistics, kHeader);
+    return recordText(statistics, Version::Third);
 }
 
 std::string firstVersionText(const Statistics& statistics)
 {
-    return recordText(statistics, kFirstHeader);
+    return recordText(statistics, Version::First);
+}
+
+std::string secondVersionText(const Statistics& statistics)
+{
+    return recordText(statistics, Version::Second);
 }
 
 // Only whole lines count: the writer ends every line, so a line without its
@@ -288,17 +324,31 @@ Statistics parseStatistics(const std::string& text)
         return line;
     };
     const auto header = nextLine();
-    if (header != std::optional<std::string_view>(kHeader) && header != std::optional<std::string_view>(kFirstHeader))
+    Version version = Version::Third;
+    if (header == std::optional<std::string_view>(kFirstHeader))
+        version = Version::First;
+    else if (header == std::optional<std::string_view>(kSecondHeader))
+        version = Version::Second;
+    else if (header != std::optional<std::string_view>(kHeader))
         return {};
-    const bool firstVersion = header == std::optional<std::string_view>(kFirstHeader);
     Statistics statistics;
     std::array<bool, kMaxNumberCount + 1> seen{};
     while (const auto line = nextLine()) {
-        const auto record = countLine(*line, firstVersion);
-        if (!record || seen[static_cast<std::size_t>(record->count)])
+        if (const auto record = countLine(*line, version)) {
+            if (!seen[static_cast<std::size_t>(record->count)]) {
+                seen[static_cast<std::size_t>(record->count)] = true;
+                statistics.byCount[static_cast<std::size_t>(record->count)] = record->figures;
+            }
             continue;
-        seen[static_cast<std::size_t>(record->count)] = true;
-        statistics.byCount[static_cast<std::size_t>(record->count)] = record->figures;
+        }
+        const auto day = version == Version::Third ? dayLine(*line) : std::nullopt;
+        if (!day)
+            continue;
+        auto& days = statistics.days;
+        const auto at = std::lower_bound(days.begin(), days.end(), day->day,
+                                         [](const DayRecord& record, std::int32_t d) { return record.day < d; });
+        if (at == days.end() || at->day != day->day)
+            days.insert(at, *day);
     }
     return statistics;
 }

@@ -56,6 +56,8 @@ Statistics parseStatistics(const std::string& text);
 // The record as the first version of the file wrote it, without the wins on
 // a second try: a file of that version is read, and written over with no loss.
 std::string firstVersionText(const Statistics& statistics);
+// The second version's, without the days.
+std::string secondVersionText(const Statistics& statistics);
 
 // Whether a file name in the directory is a temporary file of a save.
 bool isStatisticsTemporaryName(const std::string& name);

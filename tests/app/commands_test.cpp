@@ -2,6 +2,7 @@
 // The player's commands on a whole program: codes that rebuild an example on
 // another program, the example of the day, the statistics kept after a verdict.
 #include "app/commands.h"
+#include "app/local_date.h"
 
 #include "engine/day_examples.h"
 
@@ -174,6 +175,45 @@ TEST(ExampleOfTheDay, CtrlDDealsTheFirstNotYetSolvedAndTheLabelSaysWhich)
     EXPECT_EQ(game.program.progress.dayExample->grade, DayGrade::Easy) << "another day has its own";
 }
 
+TEST(ExampleOfTheDay, TodaysThreeWonMakeADayOfTheRunAndAPastDayNeverChangesIt)
+{
+    Game game(10);
+    const auto today = localDate();
+    const auto win = [&] {
+        const test::ReplayClicks clicks{[&](int slot) { return game.surface.click(Control::SlotButton, slot); },
+                                        [&](int k) { return game.surface.click(Control::OperationButton, k); }};
+        return test::replayExample(game.program, clicks).problem;
+    };
+    std::uint32_t moves = 0;
+    for (const DayGradeInfo& grade : kDayGrades) {
+        game.surface.give(Command::ExampleOfTheDay);
+        ASSERT_EQ(game.program.progress.dayExample, (DayExample{today, grade.grade})) << "the first not yet solved";
+        moves += static_cast<std::uint32_t>(grade.settings.numberCount - 1);
+        ASSERT_EQ(win(), "");
+    }
+    const std::vector<DayRecord> oneDay{{dayNumber(today), kAllThreeSolved, false, moves}};
+    EXPECT_EQ(game.program.statistics.days, oneDay);
+    EXPECT_EQ(loadStatistics(game.program.stateDir).days, oneDay) << "kept on disk";
+    game.surface.clearMessages();
+    game.surface.give(Command::Statistics);
+    ASSERT_EQ(game.surface.messages().size(), 1u);
+    EXPECT_NE(game.surface.messages()[0].text.find("\nДней подряд: 1, лучшая серия дней: 1"), std::string::npos)
+        << game.surface.messages()[0].text;
+
+    openExampleFromText(game.program, "01.01.2020");
+    ASSERT_TRUE(game.program.progress.dayExample);
+    ASSERT_EQ(win(), "");
+    EXPECT_EQ(game.program.statistics.days, oneDay) << "a past day is played, never counted";
+
+    // Dealt just before midnight, won just after: it counts for the day it was dealt on.
+    const auto yesterday = dateOfDay(dayNumber(today) - 1);
+    openDayExample(game.program, {yesterday, DayGrade::Hard}, true);
+    game.program.progress.hinted = true;
+    ASSERT_EQ(win(), "");
+    ASSERT_EQ(game.program.statistics.days.size(), 2u);
+    EXPECT_EQ(game.program.statistics.days.front(), (DayRecord{dayNumber(yesterday), 0b100, true, 4}));
+}
+
 TEST(ExampleOfTheDay, ADateTypedForACodeOpensThatDaysExample)
 {
     Game game(9);
@@ -329,7 +369,7 @@ TEST(Statistics, ACountThatCanGrowNoFurtherSaysSo)
 {
     Statistics full;
     full.byCount[6] = {4294967295u, 4294967295u, 0, 0, 0};
-    EXPECT_EQ(statisticsReport(full), "6 чисел: решено 4294967295 из 4294967295, ошибок 0, серия 0, лучшая серия 0"
+    EXPECT_EQ(statisticsReport(full, 0), "6 чисел: решено 4294967295 из 4294967295, ошибок 0, серия 0, лучшая серия 0"
                                       " (предел счёта: новые примеры не прибавляются)");
 }
 

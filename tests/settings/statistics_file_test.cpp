@@ -132,7 +132,7 @@ TEST(StatisticsFile, ADamagedFileKeepsEveryWholeLine)
     } cases[] = {
         {"whole", good, someGames()},
         {"empty", "", {}},
-        {"another header", "zivoka-statistics 3" + good.substr(good.find('\n')), {}},
+        {"another header", "zivoka-statistics 4" + good.substr(good.find('\n')), {}},
         {"binary noise", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), {}},
         {"a negative count", replaced(good, "\n5 4", "\n5 -4"), someGamesWithout(5)},
         {"beyond 32 bits", replaced(good, "\n5 4", "\n5 4294967296"), someGamesWithout(5)},
@@ -179,7 +179,112 @@ TEST(StatisticsFile, AFileOfTheFirstVersionIsReadAndWrittenOverWithNoLoss)
     expected.byCount[5].secondTries = 1;
     EXPECT_EQ(*save.record, expected);
     EXPECT_EQ(readText(dir.file("statistics")), statisticsText(expected));
-    EXPECT_EQ(readText(dir.file("statistics")).substr(0, 20), "zivoka-statistics 2\n");
+    EXPECT_EQ(readText(dir.file("statistics")).substr(0, 20), "zivoka-statistics 3\n");
+}
+
+// The second version, without the days, reads whole too, and is written
+// over in the third; the days it gains come after the counts.
+TEST(StatisticsFile, AFileOfTheSecondVersionIsReadAndWrittenOverWithItsDays)
+{
+    test::TempDir dir;
+    const std::string secondVersion = "zivoka-statistics 2\n3 0 0 0 0 0 0\n4 0 0 0 0 0 0\n5 4 3 1 1 2 0\n6 0 0 0 0 0 0\n"
+                                      "7 0 0 0 0 0 0\n8 0 0 0 0 0 0\n9 0 0 0 0 0 0\n10 1 0 1 0 0 0\n";
+    writeText(dir.file("statistics"), secondVersion);
+    EXPECT_EQ(loadStatistics(dir.path().string()), someGames());
+    EXPECT_EQ(secondVersionText(someGames()), secondVersion);
+    Verdict dayWin{5, true};
+    dayWin.day = DayVerdict{20819, 1, true, 9};
+    const StatisticsSave save = addVerdicts(dir.path().string(), {dayWin});
+    ASSERT_TRUE(save.record);
+    EXPECT_EQ(save.keptAside, "");
+    EXPECT_EQ(save.record->days, (std::vector<DayRecord>{{20819, 0b010, true, 9}}));
+    const std::string written = readText(dir.file("statistics"));
+    EXPECT_EQ(written.substr(0, 20), "zivoka-statistics 3\n");
+    EXPECT_NE(written.find("\n5 5 4 1 2 2 0\n"), std::string::npos) << written;
+    EXPECT_EQ(written.substr(written.size() - 17), "\nday 20819 2 1 9\n");
+    EXPECT_EQ(loadStatistics(dir.path().string()), *save.record) << "read back as written";
+}
+
+// Two games on one day, each solving some of its examples, make the day
+// whole in the file; a day line that does not read is the player's to keep.
+TEST(StatisticsFile, TwoGamesMakeOneDayWholeAndADamagedDayLineIsKeptAside)
+{
+    test::TempDir dir;
+    const auto dayWin = [](int grade, std::uint32_t moves) {
+        Verdict verdict{4, true};
+        verdict.day = DayVerdict{20819, grade, false, moves};
+        return verdict;
+    };
+    ASSERT_TRUE(addVerdicts(dir.path().string(), {dayWin(0, 3)}).record);
+    const StatisticsSave other = addVerdicts(dir.path().string(), {dayWin(2, 4), dayWin(0, 7), dayWin(1, 5)});
+    ASSERT_TRUE(other.record);
+    EXPECT_EQ(other.record->days, (std::vector<DayRecord>{{20819, kAllThreeSolved, false, 12}}))
+        << "the easy one counted once, as the first game solved it";
+    EXPECT_EQ(other.record->byCount[4].victories, 4u) << "every win counts for its count";
+
+    for (const char* bad : {"day 20819 8 0 1", "day 20819 0 0 1", "day 20819 7 2 1", "day x 7 0 1", "day 20819 7 0"}) {
+        SCOPED_TRACE(bad);
+        const std::string text = statisticsText(*other.record) + bad + "\n";
+        EXPECT_EQ(parseStatistics(text), *other.record) << "the line is not read";
+        writeText(dir.file("statistics"), text);
+        const StatisticsSave save = addVerdicts(dir.path().string(), {{5, true}});
+        ASSERT_TRUE(save.record);
+        EXPECT_FALSE(save.keptAside.empty()) << "nor lost";
+        EXPECT_EQ(readText(save.keptAside), text);
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            if (entry.path().filename().string().rfind("statistics.damaged", 0) == 0)
+                fs::remove(entry.path());
+        writeText(dir.file("statistics"), statisticsText(*other.record));
+    }
+}
+
+// The run of days: whole days in a row, up to today or, while today's are
+// still open, up to yesterday; a missed day ends it; a day after today (a
+// clock set back) is in no run that ends today but stays in the longest.
+TEST(StatisticsRecord, TheRunOfDaysEndsTodayOrYesterday)
+{
+    const auto days = [](std::initializer_list<DayRecord> list) {
+        Statistics s;
+        s.days = list;
+        return s;
+    };
+    constexpr std::int32_t today = 20819;
+    const DayRecord whole{0, kAllThreeSolved, false, 9};
+    const auto on = [&](std::int32_t day, std::uint8_t solved = kAllThreeSolved, bool hinted = false) {
+        return DayRecord{day, solved, hinted, whole.moves};
+    };
+    const struct {
+        const char* name;
+        Statistics statistics;
+        DayStreak streak;
+    } cases[] = {
+        {"nothing yet", days({}), {0, 0, 0}},
+        {"three days up to today", days({on(today - 2), on(today - 1), on(today)}), {3, 3, 0}},
+        {"today still open", days({on(today - 2), on(today - 1), on(today, 0b011)}), {2, 2, 0}},
+        {"yesterday missed", days({on(today - 3), on(today - 2), on(today)}), {1, 2, 0}},
+        {"two days missed before today", days({on(today - 4), on(today - 3)}), {0, 2, 0}},
+        {"a day with a hint counts", days({on(today - 1, kAllThreeSolved, true), on(today)}), {2, 2, 1}},
+        {"a day half solved breaks the run", days({on(today - 2), on(today - 1, 0b101), on(today)}), {1, 1, 0}},
+        {"the clock set back", days({on(today - 1), on(today), on(today + 5), on(today + 6), on(today + 7)}), {2, 3, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dayStreakOf(c.statistics, today), c.streak) << c.name;
+}
+
+TEST(StatisticsRecord, ADaysExampleCountsOnceAndTheOldestDaysGo)
+{
+    Statistics s;
+    recordDay(s, {100, 0, false, 5});
+    recordDay(s, {100, 0, true, 8});
+    EXPECT_EQ(s.days, (std::vector<DayRecord>{{100, 0b001, false, 5}})) << "solved again, it counts no more";
+    recordDay(s, {99, 2, true, 4});
+    EXPECT_EQ(s.days.front(), (DayRecord{99, 0b100, true, 4})) << "kept in the order of the days";
+    for (std::int32_t day = 200; s.days.size() < kDaysKept; ++day)
+        recordDay(s, {day, 1, false, 1});
+    recordDay(s, {100000, 1, false, 1});
+    EXPECT_EQ(s.days.size(), kDaysKept);
+    EXPECT_EQ(s.days.front().day, 100) << "the oldest day went";
+    EXPECT_EQ(s.days.back().day, 100000);
 }
 
 // A lost example won when taken back counts once, as a win on a second try:
@@ -233,7 +338,7 @@ TEST(StatisticsFile, AFileHoldingMoreThanItsRecordIsKeptAsideNotOverwritten)
     } cases[] = {
         {"10 MB of junk after the record", sevenMore + std::string(10'000'000, 'j'), parseStatistics(sevenMore)},
         {"4 KB of zero bytes after the record", sevenMore + std::string(4096, '\0'), parseStatistics(sevenMore)},
-        {"another version's record", "zivoka-statistics 3" + good.substr(good.find('\n')), {}},
+        {"another version's record", "zivoka-statistics 4" + good.substr(good.find('\n')), {}},
         {"a line that does not read", replaced(good, "\n5 4", "\n5 4x"), someGamesWithout(5)},
         {"a second record for a count", good + "5 9 9 0 9 9 0\n", someGames()},
         {"cut in the middle of a line", good.substr(0, good.size() - 4), someGamesWithout(10)},
