@@ -18,6 +18,7 @@
 #include "engine/solution.h"
 #include "settings/preferences_file.h"
 
+#include <bit>
 #include <utility>
 
 namespace zivoka {
@@ -35,6 +36,16 @@ void copyExample(Program& program)
     const std::string line = exampleLine(program);
     if (!line.empty())
         putOnClipboard(program, line);
+}
+
+void shareResult(Program& program)
+{
+    if (!program.lastDayFinished) {
+        say(program, texts::kNothingToShare);
+        return;
+    }
+    putOnClipboard(program, shareLine(program, dayNumber(localDate())), true);
+    say(program, texts::kResultCopied);
 }
 
 void askForCode(Program& program)
@@ -137,6 +148,20 @@ std::string exampleLine(const Program& program)
     return texts::fill(texts::kCopyLine, {codeText(*program.progress.code), numbers, numberText(dealt.answer)});
 }
 
+// The line "Поделиться результатом" gives: the day, how many of its three,
+// the hints, the merges and the run of days, and no number of any board.
+std::string shareLine(const Program& program, std::int32_t today)
+{
+    const std::chrono::year_month_day date = *program.lastDayFinished;
+    const DayRecord record = dayRecordOf(program, date).value_or(DayRecord{dayNumber(date), 0, false, 0});
+    const DayStreak streak = dayStreakOf(program.statistics, today);
+    return texts::fill(texts::kShareLine,
+                       {dateWords(date), std::to_string(std::popcount(record.solved)), std::to_string(kDayGrades.size()),
+                        record.hinted ? texts::kWithHintsWords : texts::kNoHintsWords,
+                        texts::countWithNoun(record.moves, "ход", "хода", "ходов"),
+                        texts::countWithNoun(streak.current, "день подряд", "дня подряд", "дней подряд")});
+}
+
 void openExampleFromText(Program& program, const std::string& text)
 {
     if (const auto code = findCode(text))
@@ -211,6 +236,7 @@ void giveCommand(Program& program, Command command, const std::string& clipboard
         break;
     case Command::Hint: askForHint(program); break;
     case Command::CopyExample: copyExample(program); break;
+    case Command::ShareResult: shareResult(program); break;
     case Command::OpenExample: askForCode(program); break;
     case Command::PasteExample: pasteExample(program, clipboard); break;
     case Command::ExampleOfTheDay: openExampleOfTheDay(program, localDate()); break;

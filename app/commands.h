@@ -21,6 +21,10 @@ void chooseLevel(Program& program, Level level);
 // The paste works on the clipboard text the surface sent with it.
 void giveCommand(Program& program, Command command, const std::string& clipboard = {});
 
+// The line "Поделиться результатом" shares for the day last finished, the
+// run of days as it stands on the day given.
+std::string shareLine(const Program& program, std::int32_t today);
+
 // The line "Скопировать пример" puts on the clipboard: the numbers as dealt,
 // the answer and the code. Empty without an example or a code.
 std::string exampleLine(const Program& program);

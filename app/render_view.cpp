@@ -228,7 +228,7 @@ View renderView(const Program& program)
         view.prompt = program.prompt->prompt;
     view.focus = {program.focus.id, focusTarget(view, program.focus.target)};
     view.announcement = newExampleWords(program, view);
-    view.clipboard = {program.clipboard.id, program.clipboard.text};
+    view.clipboard = {program.clipboard.id, program.clipboard.text, program.clipboard.share};
     view.spoken = {program.spoken.id, program.spoken.text};
     view.busy = program.hintSearch.has_value();
     view.windowShown = program.windowShown;

@@ -12,6 +12,7 @@ enum class Command {
     ReturnLostExample,  // the example last lost, back for a second try
     Hint,
     CopyExample,
+    ShareResult,    // the day's result, with no number of its board
     OpenExample,    // asks for a code
     PasteExample,   // the code on the clipboard, else asks for one
     ExampleOfTheDay,  // the first of the day's examples not yet solved
@@ -39,6 +40,7 @@ constexpr bool commandNeedsTheGamePanel(Command command)
     case Command::CopyExample:
     case Command::SayAnswer: return true;
     case Command::ReturnLostExample:
+    case Command::ShareResult:
     case Command::OpenExample:
     case Command::PasteExample:
     case Command::ExampleOfTheDay:

@@ -43,6 +43,7 @@ inline constexpr auto kCommands = std::to_array<CommandKeys>({
     {Command::ReturnLostExample, "ReturnLostExample", texts::kReturnLostItem, {"F9", ""}, false},
     {Command::Hint, "Hint", texts::kHintItem, {"F4", ""}, true},
     {Command::CopyExample, "CopyExample", texts::kCopyExampleItem, {"Ctrl+C", ""}, true},
+    {Command::ShareResult, "ShareResult", texts::kShareResultItem, {"Ctrl+Shift+C", ""}, false},
     {Command::OpenExample, "OpenExample", texts::kOpenExampleItem, {"Ctrl+O", ""}, false},
     {Command::PasteExample, "PasteExample", texts::kPasteExampleItem, {"Ctrl+V", ""}, false},
     {Command::ExampleOfTheDay, "ExampleOfTheDay", texts::kFirstUnsolvedDayItem, {"Ctrl+D", ""}, false,

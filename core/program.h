@@ -30,6 +30,7 @@ inline constexpr const char* kSettingsFileName = "values.dat";
 struct ClipboardText {
     std::uint32_t id = 0;
     std::string text;
+    bool share = false;  // offered to the system's sharing where it has one, as a phone does
 };
 
 // Words said once, when their id is new.
@@ -57,8 +58,10 @@ struct Program {
     Level level = Level::AsSettings;
     GameState state;
     ExampleChain chain;   // how the current example was built
-    // The day's examples solved in this run.
-    std::vector<DayExample> daysSolved;
+    // The days' examples won in this run, past days' among them (only its
+    // days are used), and the day whose example was finished last.
+    Statistics playedDays;
+    std::optional<std::chrono::year_month_day> lastDayFinished;
     // The example last lost, until the player takes it back or loses another.
     std::optional<LostExample> lostExample;
     std::string dataDir;  // ends with a path separator
@@ -152,9 +155,9 @@ inline void say(Program& program, std::string text)
         program.spoken = {program.spoken.id + 1, std::move(text)};
 }
 
-inline void putOnClipboard(Program& program, std::string text)
+inline void putOnClipboard(Program& program, std::string text, bool share = false)
 {
-    program.clipboard = {program.clipboard.id + 1, std::move(text)};
+    program.clipboard = {program.clipboard.id + 1, std::move(text), share};
 }
 
 // Ends an example opened from a code: the player's own settings are the

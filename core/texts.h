@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cerrno>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -123,6 +124,7 @@ inline constexpr const char* kUndoItem = "Отменить ход";
 inline constexpr const char* kRedoItem = "Вернуть ход";
 inline constexpr const char* kHintItem = "Подсказка";
 inline constexpr const char* kCopyExampleItem = "Скопировать пример";
+inline constexpr const char* kShareResultItem = "Поделиться результатом";
 inline constexpr const char* kOpenExampleItem = "Открыть пример…";
 inline constexpr const char* kPasteExampleItem = "Вставить пример";
 inline constexpr const char* kExampleOfTheDayItem = "Пример дня";
@@ -140,6 +142,13 @@ inline constexpr const char* kDayMediumWord = "средний";
 inline constexpr const char* kDayHardWord = "трудный";
 // %1 the date in words, %2 the grade, %3 which of %4.
 inline constexpr const char* kDayExampleLabel = "Пример дня, %1, %2 (%3 из %4)";
+// The day's result to share, with no number of its board: "Зивока, 1 января 2027:
+// 3 из 3, без подсказок, 11 ходов, 5 дней подряд". %1 the date, %2 solved of %3, %4 the hints, %5 the merges, %6 the run.
+inline constexpr const char* kShareLine = "Зивока, %1: %2 из %3, %4, %5, %6";
+inline constexpr const char* kNoHintsWords = "без подсказок";
+inline constexpr const char* kWithHintsWords = "с подсказками";
+inline constexpr const char* kResultCopied = "Результат скопирован";
+inline constexpr const char* kNothingToShare = "Поделиться пока нечем: сначала сыграйте пример дня";
 // The levels of difficulty, a submenu of their own.
 inline constexpr const char* kDifficultyMenu = "Сложность";
 inline constexpr const char* kLevelAsSettingsItem = "Как в настройках";
@@ -213,6 +222,15 @@ inline constexpr const char* kRangeName = "Исходные числа от %1";
 inline const char* numbersWord(int count)
 {
     return count >= 2 && count <= 4 ? "числа" : "чисел";
+}
+
+// A count with its noun in the form Russian gives it: 1 ход, 3 хода, 11 ходов, 21 ход.
+inline std::string countWithNoun(std::uint64_t n, const char* one, const char* few, const char* many)
+{
+    const std::uint64_t lastTwo = n % 100;
+    const std::uint64_t last = n % 10;
+    const char* noun = lastTwo >= 11 && lastTwo <= 14 ? many : last == 1 ? one : last >= 2 && last <= 4 ? few : many;
+    return std::to_string(n) + " " + noun;
 }
 
 // The text with %1, %2 … replaced by the arguments in order.

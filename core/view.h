@@ -51,6 +51,7 @@ struct FocusView {
 struct ClipboardWrite {
     std::uint32_t id = 0;
     std::string text;
+    bool share = false;  // the page offers it to the browser's sharing, where it has that
 
     bool operator==(const ClipboardWrite&) const = default;
 };

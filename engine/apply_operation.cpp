@@ -35,15 +35,19 @@ void judge(Program& program)
     const bool secondTry = program.progress.secondTry;
     const Progress& progress = program.progress;
     Verdict verdict{program.settings.numberCount, solved, secondTry, std::nullopt};
-    if (progress.dayExample && progress.onItsDay)
-        verdict.day = DayVerdict{dayNumber(progress.dayExample->date), static_cast<int>(progress.dayExample->grade),
-                                 progress.hinted, progress.merges};
+    if (progress.dayExample) {
+        const DayVerdict day{dayNumber(progress.dayExample->date), static_cast<int>(progress.dayExample->grade),
+                             progress.hinted, progress.merges};
+        if (solved)
+            recordDay(program.playedDays, day);
+        if (progress.onItsDay)
+            verdict.day = day;
+        program.lastDayFinished = progress.dayExample->date;
+    }
     recordVerdicts(program.statistics, {verdict});
     program.unsavedVerdicts.push_back(verdict);
     if (!solved)
         program.lostExample = LostExample{program.settings, program.state, program.chain, program.progress};
-    if (solved && program.progress.dayExample)
-        program.daysSolved.push_back(*program.progress.dayExample);
     if (solved)
         showMessage(program, texts::kVictory, texts::kVictoryTitle, kStyleExclamation, PromptPurpose::Verdict);
     else

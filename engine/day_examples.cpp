@@ -80,11 +80,28 @@ void openDayExample(Program& program, const DayExample& example, bool onItsDay)
     program.progress.onItsDay = onItsDay;
 }
 
+std::optional<DayRecord> dayRecordOf(const Program& program, std::chrono::year_month_day date)
+{
+    const std::int32_t day = dayNumber(date);
+    std::optional<DayRecord> record;
+    for (const Statistics* kept : {&program.statistics, &program.playedDays})
+        for (const DayRecord& d : kept->days)
+            if (d.day == day) {
+                if (!record)
+                    record = DayRecord{day, 0, false, 0};
+                record->solved = static_cast<std::uint8_t>(record->solved | d.solved);
+                record->hinted = record->hinted || d.hinted;
+                record->moves = std::max(record->moves, d.moves);
+            }
+    return record;
+}
+
 DayGrade firstUnsolvedGrade(const Program& program, std::chrono::year_month_day date)
 {
+    const std::optional<DayRecord> record = dayRecordOf(program, date);
+    const std::uint8_t solved = record ? record->solved : 0;
     for (const DayGradeInfo& info : kDayGrades)
-        if (std::find(program.daysSolved.begin(), program.daysSolved.end(), DayExample{date, info.grade}) ==
-            program.daysSolved.end())
+        if ((solved & (1u << static_cast<unsigned>(info.grade))) == 0)
             return info.grade;
     return kDayGrades.front().grade;
 }

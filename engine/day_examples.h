@@ -22,8 +22,11 @@ ExampleCode dayExampleCode(const DayExample& example);
 // days only when it is dealt on its own day.
 void openDayExample(Program& program, const DayExample& example, bool onItsDay);
 
-// The first of the date's examples that this run has not seen solved; the
-// first of them once all are.
+// The record of a date's examples as far as the game knows it: the
+// statistics' (which other games add to), else this run's own.
+std::optional<DayRecord> dayRecordOf(const Program& program, std::chrono::year_month_day date);
+
+// The first of the date's examples not yet solved; the first of them once all are.
 DayGrade firstUnsolvedGrade(const Program& program, std::chrono::year_month_day date);
 
 }  // namespace zivoka

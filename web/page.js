@@ -121,8 +121,14 @@
     });
   }
 
-  function setClipboard(text) {
+  // A result to share goes to the browser's sharing where it has that (a
+  // phone's share sheet), else to the clipboard like any copy.
+  function setClipboard(text, share) {
     clipboard = text;
+    if (share && navigator.share) {
+      navigator.share({ text }).catch(() => {});
+      return;
+    }
     if (navigator.clipboard) navigator.clipboard.writeText(text).catch(() => {});
   }
 

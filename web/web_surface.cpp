@@ -38,7 +38,7 @@ EM_JS(void, pageCheckItems, (const char* names), {
     const list = UTF8ToString(names);
     zivokaMenu.check(list ? list.split(",") : []);
 });
-EM_JS(void, pageSetClipboard, (const char* text), { zivokaPage.setClipboard(UTF8ToString(text)); });
+EM_JS(void, pageSetClipboard, (const char* text, int share), { zivokaPage.setClipboard(UTF8ToString(text), share !== 0); });
 // Said after what the controls say of themselves in the same step, as the window does.
 EM_JS(void, pageSay, (const char* words), {
     const text = UTF8ToString(words);
@@ -89,7 +89,7 @@ void WebSurface::apply(const View& view)
     if (view.windowShown && !(before && before->windowShown))
         pageShow();
     if (view.clipboard.id != (before ? before->clipboard.id : 0))
-        pageSetClipboard(view.clipboard.text.c_str());
+        pageSetClipboard(view.clipboard.text.c_str(), view.clipboard.share ? 1 : 0);
     if (!before || before->busy != view.busy)
         pageBusy(view.busy ? 1 : 0);
     if (view.ended) {

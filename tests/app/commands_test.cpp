@@ -11,6 +11,7 @@
 #include "app/start_program.h"
 #include "app/user_directories.h"
 #include "core/memory_surface.h"
+#include "core/number_text.h"
 #include "core/texts.h"
 #include "settings/statistics_file.h"
 #include "support/printers.h"
@@ -212,6 +213,42 @@ TEST(ExampleOfTheDay, TodaysThreeWonMakeADayOfTheRunAndAPastDayNeverChangesIt)
     ASSERT_EQ(win(), "");
     ASSERT_EQ(game.program.statistics.days.size(), 2u);
     EXPECT_EQ(game.program.statistics.days.front(), (DayRecord{dayNumber(yesterday), 0b100, true, 4}));
+}
+
+TEST(ExampleOfTheDay, TheResultSharedHoldsNoNumberOfTheBoard)
+{
+    Game game(11);
+    game.surface.give(Command::ShareResult);
+    game.router.redraw();
+    EXPECT_EQ(game.router.view().spoken.text, texts::kNothingToShare);
+    EXPECT_EQ(game.router.view().clipboard.id, 0u) << "nothing put on the clipboard";
+
+    const auto today = localDate();
+    game.surface.give(Command::DayHard);
+    const float answer = game.program.state.answer;
+    const std::string code = codeText(*game.program.progress.code);
+    const test::ReplayClicks clicks{[&](int slot) { return game.surface.click(Control::SlotButton, slot); },
+                                    [&](int k) { return game.surface.click(Control::OperationButton, k); }};
+    ASSERT_EQ(test::replayExample(game.program, clicks).problem, "");
+    game.surface.give(Command::ShareResult);
+    game.router.redraw();
+    const std::string line = game.router.view().clipboard.text;
+    EXPECT_EQ(line, "Зивока, " + dateWords(today) + ": 1 из 3, без подсказок, 4 хода, 0 дней подряд");
+    EXPECT_TRUE(game.router.view().clipboard.share) << "offered to the system's sharing";
+    EXPECT_EQ(line.find(code), std::string::npos);
+    EXPECT_EQ(line.find(numberText(answer)), std::string::npos) << line;
+    EXPECT_EQ(game.router.view().spoken.text, texts::kResultCopied);
+}
+
+TEST(Texts, ACountTakesTheFormOfItsNoun)
+{
+    const struct {
+        std::uint64_t n;
+        const char* words;
+    } cases[] = {{0, "0 ходов"}, {1, "1 ход"}, {2, "2 хода"}, {4, "4 хода"}, {5, "5 ходов"}, {11, "11 ходов"},
+                 {12, "12 ходов"}, {14, "14 ходов"}, {21, "21 ход"}, {22, "22 хода"}, {111, "111 ходов"}, {101, "101 ход"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(texts::countWithNoun(c.n, "ход", "хода", "ходов"), c.words);
 }
 
 TEST(ExampleOfTheDay, ADateTypedForACodeOpensThatDaysExample)

@@ -163,6 +163,22 @@ describe("the page", () => {
     await shows(dayOf("31.12.2026", 0));
     await played.keyboard.press("F2");
     assert.equal(await played.isVisible("#DayLabel"), false, "the player's own example says nothing of a day");
+
+    // The day's easy one won, its result shared: the clipboard holds no number of the board.
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: address });
+    await played.keyboard.press("Control+Alt+7");
+    const easy = dayOf("01.01.2027", 0);
+    await shows(easy);
+    const box = await finishExample(played, (last, answer) => last === answer);
+    await box.press("ОК");
+    await played.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1);
+    await played.click("#GamePanel", { button: "right", position: { x: 200, y: 330 } });
+    await played.click("#menu [role=menuitem]:has-text('Поделиться результатом')");
+    await played.waitForFunction(() => document.getElementById("said").textContent.includes("Результат скопирован"));
+    const shared = await played.evaluate(() => navigator.clipboard.readText());
+    assert.match(shared, /^Зивока, 1 января 2027: 1 из 3, без подсказок, 3 хода, 0 дней подряд$/);
+    for (const number of [...easy.numbers, easy.answer])
+      if (Math.abs(Number(number)) > 3) assert.ok(!shared.includes(number), `${number} in "${shared}"`);
     assert.deepEqual(played.problems, []);
     await context.close();
   });
