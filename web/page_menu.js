@@ -98,6 +98,14 @@ window.zivokaMenu = (function () {
       closeSubmenus(menu);
       list.hidden = false;
       opener.setAttribute("aria-expanded", "true");
+      if (menu.classList.contains("inline")) {
+        // Taller now: up as far as it takes to stay on the screen.
+        const room = menu.getBoundingClientRect();
+        if (room.bottom > window.innerHeight)
+          menu.style.top = Math.max(0, window.innerHeight - room.height) / boardScale() + "px";
+        if (withKeyboard) (list.querySelector("[aria-checked=true]") || list.querySelector(ITEMS)).focus();
+        return;
+      }
       const room = menu.getBoundingClientRect();
       const width = list.getBoundingClientRect().width;
       const scale = boardScale();
@@ -152,8 +160,11 @@ window.zivokaMenu = (function () {
     // does not say the player left the panel, where the window's says nothing.
     byId("GamePanel").appendChild(menu);
     // The menu is drawn at the board's scale, so its place is given in the board's pixels.
-    const room = menu.getBoundingClientRect();
     const scale = boardScale();
+    if (menu.getBoundingClientRect().height > window.innerHeight || matchMedia("(pointer: coarse)").matches)
+      menu.classList.add("inline");
+    menu.style.maxHeight = window.innerHeight / scale + "px";
+    const room = menu.getBoundingClientRect();
     menu.style.left = Math.max(0, Math.min(x, window.innerWidth - room.width)) / scale + "px";
     menu.style.top = Math.max(0, Math.min(y, window.innerHeight - room.height)) / scale + "px";
     menu.querySelector(ITEMS).focus();

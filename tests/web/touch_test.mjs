@@ -178,7 +178,11 @@ describe("the page", () => {
         await page.mouse.click(panel.x + 20, panel.y + 40, { button: "right" });
         await page.waitForSelector("#menu");
         await everyTargetFits("the menu", 9);
-        await page.keyboard.press("Escape");
+        // A submenu opens under its item, within the menu, which scrolls where the screen is short.
+        await tap("#menu [aria-haspopup=menu]:has-text('Сложность')");
+        await everyTargetFits("the levels' submenu", 9 + 4);
+        await tap("#menu [role=menuitemradio]:has-text('Трудный')");
+        await page.waitForFunction(() => document.getElementById("said").textContent.includes("Сложность «Трудный»"));
         assert.deepEqual(page.problems, [], side);
       } finally {
         await context.close();
