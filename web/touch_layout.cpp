@@ -225,6 +225,9 @@ std::string touchStyle(const Arrangement& arrangement)
         css += moved(layout::controlName("Toolbar", static_cast<int>(i) + 1), arrangement.toolbarButtons[i]);
     css += ".scroll .arrow{width:" + px(kScrollArrowPixels) + "}\n";
     css += "#menu button{min-height:" + px(kFingerPixels) + ";align-items:center}\n";
+    // A finger has no keys to be told of, and a result underlined reads as a link to tap.
+    css += "#menu kbd{display:none}\n";
+    css += "[id^=Preview_]{text-decoration:none!important}\n";
     if (arrangement.menuColumns > 1)
         css += "#menu{display:block;columns:" + std::to_string(arrangement.menuColumns) +
                ";column-gap:0}\n#menu button{width:100%;break-inside:avoid}\n";

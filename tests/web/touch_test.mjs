@@ -58,6 +58,11 @@ describe("the page", () => {
         const panel = await page.$eval("#GamePanel", (e) => e.getBoundingClientRect().toJSON());
         await page.mouse.click(panel.x + panel.width / 2, panel.y + panel.height / 2, { button: "right" });
         const menu = await page.waitForSelector("#menu");
+        assert.deepEqual(await page.$$eval("#menu kbd", (list) => list.filter((e) => e.getClientRects().length).length), 0,
+                         `${label}: no key names for a finger`);
+        assert.equal(await page.$eval("#Preview_0", (e) => getComputedStyle(e).textDecorationLine), "none",
+                     `${label}: a result is no link`);
+        assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).touchAction), "manipulation");
         const room = await menu.evaluate((e) => e.getBoundingClientRect().toJSON());
         assert.ok(Math.abs(room.left - Math.min(panel.x + panel.width / 2, viewport.width - room.width)) < 2, `${label}: ${JSON.stringify(room)}`);
         assert.ok(room.right <= viewport.width + 0.5 && room.bottom <= viewport.height + 0.5, label);
