@@ -233,6 +233,7 @@ View renderView(const Program& program)
     view.busy = program.hintSearch.has_value();
     view.windowShown = program.windowShown;
     view.level = program.level;
+    view.resultToShare = program.lastDayFinished.has_value();
     view.ended = program.ended;
     return view;
 }

@@ -125,6 +125,10 @@ inline constexpr const char* kRedoItem = "Вернуть ход";
 inline constexpr const char* kHintItem = "Подсказка";
 inline constexpr const char* kCopyExampleItem = "Скопировать пример";
 inline constexpr const char* kShareResultItem = "Поделиться результатом";
+// The menu's commands as buttons in the room the board leaves on a touch screen, or beside a board in a wide browser.
+inline constexpr const char* kCommandsName = "Команды игры";
+inline constexpr const char* kUndoButton = "Отменить";
+inline constexpr const char* kShareButton = "Поделиться";
 inline constexpr const char* kOpenExampleItem = "Открыть пример…";
 inline constexpr const char* kPasteExampleItem = "Вставить пример";
 inline constexpr const char* kExampleOfTheDayItem = "Пример дня";

@@ -72,6 +72,8 @@ struct View {
     bool busy = false;
     bool windowShown = false;
     bool ended = false;
+    // A day's example finished: there is a result to share.
+    bool resultToShare = false;
     // The level chosen: its item in the menu's "Сложность" is the one checked.
     Level level = Level::AsSettings;
 

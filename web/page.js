@@ -99,6 +99,7 @@
     for (const element of document.querySelectorAll("#window button")) element.addEventListener("click", () => press(element.id));
     window.zivokaTouch.listenToNumbers(press);
     window.zivokaTouch.listenToLongPress(byId("GamePanel"), openMenu);
+    window.zivokaCommands.attach((name) => { if (!blocked()) command(name); });
     for (const element of document.querySelectorAll("#window .check input"))
       element.addEventListener(element.type === "radio" ? "change" : "click", () => activate(element.parentElement));
     for (const bar of document.querySelectorAll("#window [role=scrollbar]")) draw.listenToScrollBar(bar, change);
@@ -153,6 +154,7 @@
     ended = true;
     for (const element of byId("window").children) if (element.id !== "ended") element.hidden = true;
     byId("ended").hidden = false;
+    if (byId("commands")) byId("commands").remove();
     document.title = window.zivokaData.title;
   }
 

@@ -9,6 +9,7 @@
 #include "core/operation.h"
 #include "core/texts.h"
 #include "core/view.h"
+#include "touch_layout.h"
 
 namespace zivoka::web {
 
@@ -62,8 +63,16 @@ std::string pageData()
     const std::string buttons = "{\"yes\":" + jsonString(texts::kYes) + ",\"no\":" + jsonString(texts::kNo) +
                                 ",\"ok\":" + jsonString(texts::kOk) + ",\"cancel\":" + jsonString(texts::kCancel) +
                                 "}";
+    std::string commands;
+    for (const touch::CommandButton& button : touch::kCommandButtons)
+        commands += std::string(commands.empty() ? "" : ",") + "{\"name\":" +
+                    jsonString(keys::kCommands[static_cast<std::size_t>(button.command)].name) +
+                    ",\"text\":" + jsonString(button.caption) +
+                    ",\"share\":" + (button.command == Command::ShareResult ? "true" : "false") + "}";
     return "{\"title\":" + jsonString(texts::kWindowTitle) + ",\"keys\":" + keys + ",\"buttons\":" + buttons +
-           ",\"busyDelayMs\":" + std::to_string(kBusyCursorDelayMs) + "}";
+           ",\"commandButtons\":{\"name\":" + jsonString(texts::kCommandsName) + ",\"gap\":" +
+           std::to_string(touch::kCommandButtonGap) + ",\"finger\":" + std::to_string(touch::kFingerCssPixels) +
+           ",\"list\":[" + commands + "]}" + ",\"busyDelayMs\":" + std::to_string(kBusyCursorDelayMs) + "}";
 }
 
 std::string layoutJson()

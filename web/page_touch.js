@@ -45,3 +45,72 @@ window.zivokaTouch = (function () {
 
   return { listenToNumbers, listenToLongPress };
 })();
+
+// The menu's commands as buttons a finger's size, in the room the board
+// leaves: under it where there is room there, else beside it, and nowhere
+// where the board fills the screen. A mouse gets them only beside a board
+// in a browser wider than it, as the window has its menu and keys.
+window.zivokaCommands = (function () {
+  const data = window.zivokaData.commandButtons;
+  const byId = (id) => document.getElementById(id);
+  let nav = null;
+  let shareOffered = false;
+
+  function build(command) {
+    nav = document.createElement("nav");
+    nav.id = "commands";
+    nav.setAttribute("aria-label", data.name);
+    for (const entry of data.list) {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.textContent = entry.text;
+      button.dataset.command = entry.name;
+      if (entry.share) button.hidden = !shareOffered;
+      button.addEventListener("click", () => command(entry.name));
+      nav.appendChild(button);
+    }
+    document.body.appendChild(nav);
+  }
+
+  // Where the board leaves room: a row under it, else a column beside it.
+  function place() {
+    if (!nav) return;
+    // The board's words at the board's scale: no face or size the board does not draw.
+    nav.style.fontSize = `calc(8.25pt * ${Number(getComputedStyle(byId("window")).zoom) || 1})`;
+    const board = byId("window").getBoundingClientRect();
+    const finger = data.finger + 2 * data.gap;
+    const touch = matchMedia("(pointer: coarse)").matches;
+    nav.className = "";
+    nav.hidden = false;
+    const row = nav.getBoundingClientRect();
+    nav.className = "column";
+    const column = nav.getBoundingClientRect();
+    if (touch && innerHeight - board.bottom >= finger && row.width <= innerWidth) {
+      nav.className = "row";
+      nav.style.left = Math.max(0, (innerWidth - row.width) / 2) + "px";
+      nav.style.top = board.bottom + "px";
+    } else if (innerWidth - board.right >= column.width + data.gap) {
+      nav.className = "column";
+      nav.style.left = board.right + data.gap + "px";
+      nav.style.top = board.top + "px";
+    } else {
+      nav.hidden = true;
+    }
+  }
+
+  function attach(command) {
+    build(command);
+    place();
+    addEventListener("resize", place);
+    new ResizeObserver(place).observe(byId("window"));
+  }
+
+  function offerShare(offered) {
+    shareOffered = offered;
+    const share = nav && nav.querySelector("[data-command=ShareResult]");
+    if (share) share.hidden = !offered;
+    place();
+  }
+
+  return { attach, offerShare, place };
+})();

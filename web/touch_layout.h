@@ -8,7 +8,9 @@
 // it is for a mouse.
 #pragma once
 
+#include "core/command.h"
 #include "core/layout.h"
+#include "core/texts.h"
 
 #include <array>
 #include <span>
@@ -46,6 +48,23 @@ inline constexpr std::array<PixelRect, layout::kToolbarButtonCount> kToolbarColu
     {2, 118, 80, 56},
     {2, 176, 80, 56},
 }};
+
+// The menu's commands as buttons, in the room the board leaves: each a
+// command of the key table, with its caption. "Поделиться" stands only once
+// there is something to share.
+struct CommandButton {
+    Command command;
+    std::string_view caption;
+};
+inline constexpr auto kCommandButtons = std::to_array<CommandButton>({
+    {Command::Undo, texts::kUndoButton},
+    {Command::Hint, texts::kHintItem},
+    {Command::ExampleOfTheDay, texts::kExampleOfTheDayItem},
+    {Command::Statistics, texts::kStatisticsItem},
+    {Command::ShareResult, texts::kShareButton},
+});
+// Their buttons are at least a finger's size, with this gap between them.
+inline constexpr int kCommandButtonGap = 4;
 
 inline constexpr auto kUprightPlaces = std::to_array<TouchPlace>({
     {"Toolbar", {0, 0, kUprightWidth, kToolbarHeight}},

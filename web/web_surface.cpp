@@ -33,6 +33,7 @@ EM_JS(void, pageMoveFocus, (const char* id, int moved, const char* announcement,
     zivokaPage.moveFocus(UTF8ToString(id), moved !== 0, UTF8ToString(announcement), again !== 0);
 });
 EM_JS(void, pageBusy, (int busy), { zivokaPage.busy(busy !== 0); });
+EM_JS(void, pageOfferShare, (int offered), { zivokaCommands.offerShare(offered !== 0); });
 // The names of the menu's radio items that are checked, joined with ",".
 EM_JS(void, pageCheckItems, (const char* names), {
     const list = UTF8ToString(names);
@@ -86,6 +87,8 @@ void WebSurface::apply(const View& view)
     coverIntro(view);
     if (!before || before->level != view.level)
         checkItems(view.level);
+    if (!before || before->resultToShare != view.resultToShare)
+        pageOfferShare(view.resultToShare ? 1 : 0);
     if (view.windowShown && !(before && before->windowShown))
         pageShow();
     if (view.clipboard.id != (before ? before->clipboard.id : 0))

@@ -9,6 +9,8 @@ import {
   openGame,
   text,
   messageBox,
+  finishExample,
+  accessibilityViolations,
   freeSlots,
   search,
   board,
@@ -188,6 +190,65 @@ describe("the page", () => {
         await everyTargetFits("the levels' submenu", 9 + 4);
         await tap("#menu [role=menuitemradio]:has-text('Трудный')");
         await page.waitForFunction(() => document.getElementById("said").textContent.includes("Сложность «Трудный»"));
+        assert.deepEqual(page.problems, [], side);
+      } finally {
+        await context.close();
+      }
+    }
+  });
+
+  test("holds the menu's commands as buttons in the room under the board on a phone, and beside it in a wide browser", async () => {
+    const cases = [
+      { viewport: { width: 360, height: 640 }, touch: true, arrangement: "row" },
+      { viewport: { width: 390, height: 844 }, touch: true, arrangement: "row" },
+      { viewport: { width: 1280, height: 800 }, touch: false, arrangement: "column" },
+      { viewport: { width: 391, height: 432 }, touch: false, arrangement: null },
+    ];
+    for (const { viewport, touch, arrangement } of cases) {
+      const side = `${viewport.width}×${viewport.height}`;
+      const context = await browser.newContext({ viewport, ...(touch ? { deviceScaleFactor: 3, hasTouch: true, isMobile: true } : {}) });
+      try {
+        const page = await openGame(context);
+        const nav = await page.$("#commands");
+        assert.ok(nav, side);
+        if (!arrangement) {
+          assert.equal(await nav.isVisible(), false, `${side}: no room, no buttons; the menu has them`);
+          continue;
+        }
+        assert.equal(await nav.getAttribute("class"), arrangement, side);
+        const boxes = await page.$$eval("#commands button", (list) => list.filter((e) => e.getClientRects().length)
+          .map((e) => ({ text: e.textContent, ...e.getBoundingClientRect().toJSON() })));
+        assert.deepEqual(boxes.map((b) => b.text), ["Отменить", "Подсказка", "Пример дня", "Статистика"],
+                         `${side}: "Поделиться" only once there is something to share`);
+        const board = await page.$eval("#window", (e) => e.getBoundingClientRect().toJSON());
+        for (const b of boxes) {
+          assert.ok(b.width >= 44 && b.height >= 44, `${side}: ${b.text} is ${b.width}×${b.height}`);
+          assert.ok(b.left >= 0 && b.right <= viewport.width && b.bottom <= viewport.height, `${side}: ${b.text} on the screen`);
+          assert.ok(arrangement === "row" ? b.top >= board.bottom - 0.5 : b.left >= board.right - 0.5, `${side}: ${b.text} off the board`);
+        }
+        const press = (name) => (touch ? page.tap(`#commands button:has-text('${name}')`)
+                                       : page.click(`#commands button:has-text('${name}')`));
+        await press("Пример дня");
+        await page.waitForFunction(() => window.zivokaPage.visible("DayLabel") === 1);
+        await press("Отменить");
+        await page.waitForFunction(() => document.getElementById("said").textContent.includes("Нечего отменить"));
+        await press("Подсказка");
+        let box = await messageBox(page);
+        assert.equal(box.title, "Подсказка", side);
+        await box.press("ОК");
+        await press("Статистика");
+        box = await messageBox(page);
+        assert.equal(box.title, "Статистика", side);
+        await box.press("ОК");
+        await page.waitForSelector("#modal", { state: "detached" });
+        const won = await finishExample(page, (last, goal) => last === goal);
+        await won.press("ОК");
+        await page.waitForSelector("#commands button:has-text('Поделиться')", { state: "visible" });
+        const share = await page.$eval("#commands button:has-text('Поделиться')", (e) => e.getBoundingClientRect().toJSON());
+        assert.ok(share.width >= 44 && share.height >= 44 && share.right <= viewport.width, `${side}: ${JSON.stringify(share)}`);
+        await press("Поделиться");
+        await page.waitForFunction(() => document.getElementById("said").textContent.includes("Результат скопирован"));
+        assert.deepEqual(await accessibilityViolations(page), [], `${side}: the buttons beside the board`);
         assert.deepEqual(page.problems, [], side);
       } finally {
         await context.close();
