@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTextStream>
 
 #include <cstdio>
@@ -62,6 +63,30 @@ bool drawIntro(const QDir& out, qreal dpr)
     const QImage intro = window.grab().toImage();
     return ui::writeShipped(intro, out.filePath(ui::shippedIntroName(dpr))) &&
            intro.save(out.filePath(QStringLiteral("intro-%1.png").arg(qRound(dpr))));
+}
+
+// The page's icons for a phone's home screen, which takes no SVG: the cube
+// on its own at 192 and 512 px; on the board's colour for the launchers that
+// cut an icon to their own shape (its middle four fifths are kept, so the
+// cube takes three fifths) and for iOS, which shows no transparency.
+bool drawAppIcons(const QDir& out)
+{
+    const QString cube = QStringLiteral(":/cube.svg");
+    bool written = true;
+    for (int size : {192, 512})
+        written &= ui::svgPixmap(cube, QSize(size, size), 1.0).save(out.filePath(QStringLiteral("app-icon-%1.png").arg(size)));
+    const auto onTheBoard = [&](int size, qreal share, const QString& name) {
+        QImage icon(size, size, QImage::Format_RGB32);
+        icon.fill(QColor(0xd4, 0xd0, 0xc8));
+        QPainter painter(&icon);
+        const int side = qRound(size * share);
+        painter.drawPixmap((size - side) / 2, (size - side) / 2, ui::svgPixmap(cube, QSize(side, side), 1.0));
+        painter.end();
+        return icon.save(out.filePath(name));
+    };
+    written &= onTheBoard(512, 0.6, QStringLiteral("app-icon-maskable-512.png"));
+    written &= onTheBoard(180, 0.8, QStringLiteral("apple-touch-icon.png"));
+    return written;
 }
 
 // Every SVG picture at the size the window shows it: for the window where
@@ -113,5 +138,7 @@ int main(int argc, char* argv[])
     bool written = ui::writeShipped(QImage(ui::groupBoxFrameResource()), out.filePath(ui::shippedGroupBoxFrameName())) &&
                    drawIntro(out, dpr) &&
                    ui::writeShipped(ui::drawTitleArtwork(dpr).toImage(), out.filePath(ui::shippedTitleName(dpr)));
+    if (qAbs(dpr - 1.0) < 0.01)
+        written &= drawAppIcons(out);
     return written && drawPictures(out, dpr, true) ? 0 : 1;
 }

@@ -42,6 +42,27 @@ describe("the page", () => {
     assert.deepEqual([...listed].sort(), ["./", ...played].sort());
   });
 
+  test("gives a phone's home screen the icons it takes: PNGs of 192 and 512 px, a maskable one, and iOS's own", async () => {
+    const manifest = JSON.parse(readFileSync(join(process.env.ZIVOKA_PAGE, "manifest.webmanifest"), "utf8"));
+    const sizeOf = (name) => {
+      const png = readFileSync(join(process.env.ZIVOKA_PAGE, name));
+      assert.equal(png.subarray(1, 4).toString(), "PNG", name);
+      return `${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`;
+    };
+    const pngs = manifest.icons.filter((icon) => icon.type === "image/png");
+    for (const icon of pngs) assert.equal(sizeOf(icon.src), icon.sizes, icon.src);
+    assert.ok(pngs.some((icon) => icon.sizes === "192x192" && icon.purpose === "any"));
+    assert.ok(pngs.some((icon) => icon.sizes === "512x512" && icon.purpose === "any"));
+    assert.ok(pngs.some((icon) => icon.sizes === "512x512" && icon.purpose === "maskable"));
+    const page = await (await fetch(address)).text();
+    const touchIcon = /<link rel="apple-touch-icon" href="([^"]+)">/.exec(page);
+    assert.ok(touchIcon, "an apple-touch-icon");
+    assert.equal(sizeOf(touchIcon[1]), "180x180");
+    // A launcher's mask keeps the middle four fifths: the maskable icon's corners are the board's colour alone.
+    const maskable = readFileSync(join(process.env.ZIVOKA_PAGE, pngs.find((icon) => icon.purpose === "maskable").src));
+    assert.equal(maskable[25], 2, "no transparency to show through a mask");
+  });
+
   test("starts and plays offline after the first visit", async () => {
     const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
     const own = await stoppableServer();
