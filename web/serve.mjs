@@ -47,8 +47,15 @@ async function answer(folder, request, response) {
     return;
   }
   try {
+    // Asked again with the tag it was given, an unchanged file is not sent again.
+    const { mtimeMs, size } = await stat(file);
+    const tag = `"${size}-${Math.round(mtimeMs)}"`;
+    if (request.headers["if-none-match"] === tag) {
+      response.writeHead(304, { ETag: tag, "Cache-Control": "no-cache" }).end();
+      return;
+    }
     let body = await readFile(file);
-    const headers = { "Content-Type": type, "Cache-Control": "no-cache" };
+    const headers = { "Content-Type": type, "Cache-Control": "no-cache", ETag: tag };
     if (/\bgzip\b/.test(request.headers["accept-encoding"] || "") && !/^(image\/(png|webp)|font\/woff2)$/.test(type)) {
       body = await gzipped(file, body);
       headers["Content-Encoding"] = "gzip";

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-# Writes the page's service worker: the files it keeps, and their version, a
+# Writes the page's service worker: the files it keeps, each with the digest
+# of what it holds, and their version, a
 # digest of what they and the worker hold, so that any build that changes a
 # file of the page is a new version to the browser, and a build that changes
 # none is not.
@@ -8,10 +9,13 @@ string(REPLACE "," ";" names "${FILES}")
 file(SHA256 "${TEMPLATE}" digest)
 set(digests "service_worker.js ${digest}\n")
 set(quoted "\"./\"")
+file(SHA256 "${PAGE}/index.html" digest)
+set(DIGESTS "\"./\": \"${digest}\"")
 foreach(name IN LISTS names)
   file(SHA256 "${PAGE}/${name}" digest)
   string(APPEND digests "${name} ${digest}\n")
   string(APPEND quoted ", \"${name}\"")
+  string(APPEND DIGESTS ", \"${name}\": \"${digest}\"")
 endforeach()
 string(SHA256 whole "${digests}")
 string(SUBSTRING "${whole}" 0 16 VERSION)

@@ -3,6 +3,7 @@
 //   ZIVOKA_PAGE=build/web/web/page ZIVOKA_LAYOUT=…/layout.json node offline_test.mjs
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
+import { createHash } from "node:crypto";
 import { cpSync, mkdtempSync, readdirSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -86,6 +87,59 @@ describe("the page", () => {
     }
   });
 
+  test("fetches on a first visit no file twice: the worker keeps what the page already has", async () => {
+    const own = await stoppableServer();
+    const sent = new Map();  // each file's bodies sent in full
+    own.server.on("request", (request, response) => response.on("finish", () => {
+      if (response.statusCode === 200) sent.set(request.url, (sent.get(request.url) || 0) + 1);
+    }));
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    try {
+      const page = await openGame(context, own.address);
+      await workerReady(page);
+      await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.ready;
+        while (!registration.active) await new Promise((done) => setTimeout(done, 50));
+      });
+      const twice = [...sent].filter(([, times]) => times > 1).map(([url]) => url);
+      assert.deepEqual(twice, [], "sent again in full");
+      assert.ok(sent.size >= 10, `${sent.size} files sent`);
+      assert.equal((await page.evaluate(async () => (await (await caches.open((await caches.keys())[0])).keys()).length)) > 10, true);
+    } finally {
+      await context.close();
+      own.stop();
+    }
+  });
+
+  test("keeps no version whose files the server holds as another version's", async () => {
+    // A server caught between two builds: one file of the next build beside the worker of this one.
+    const folder = mkdtempSync(join(tmpdir(), "zivoka-mixed-"));
+    cpSync(process.env.ZIVOKA_PAGE, folder, { recursive: true });
+    writeFileSync(join(folder, "hint_worker.js"), readFileSync(join(folder, "hint_worker.js"), "utf8") + "\n");
+    const mixed = await startServer(folder, 0);
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    try {
+      const page = await openGame(context, `http://127.0.0.1:${mixed.address().port}/`);
+      const state = await page.evaluate(async () => {
+        let registration;
+        for (let tries = 0; tries < 100 && !registration; ++tries) {
+          registration = await navigator.serviceWorker.getRegistration();
+          if (!registration) await new Promise((done) => setTimeout(done, 50));
+        }
+        const worker = registration && (registration.installing || registration.waiting || registration.active);
+        if (!worker) return "none";
+        while (worker.state === "installing") await new Promise((done) => worker.addEventListener("statechange", done, { once: true }));
+        return worker.state;
+      });
+      assert.equal(state, "redundant", "a file not this version's: the version is not kept");
+      assert.deepEqual(await page.evaluate(() => caches.keys()), []);
+    } finally {
+      await context.close();
+      mixed.close();
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+
   test("plays one version's files at a start, a new version from the start after it was fetched whole", async () => {
     // A copy of the page in a folder of its own, changed there as the next build would change it.
     const folder = mkdtempSync(join(tmpdir(), "zivoka-versions-"));
@@ -117,8 +171,12 @@ describe("the page", () => {
       let page = await start();
       await page.close();
       // The next version is out, but its module cannot be fetched yet.
+      const digestOf = (name) => createHash("sha256").update(readFileSync(join(folder, name))).digest("hex");
+      const before = digestOf("index.html");
       edit("index.html", (text) => text.replace('<html lang="ru"', '<html lang="ru" data-test-version="2"'));
-      edit("service_worker.js", (text) => text.replace(/const version = "[^"]*"/, 'const version = "test-2"'));
+      // The next build's worker, with the page's new digest ("./" and index.html are the one file).
+      edit("service_worker.js", (text) => text.replace(/const version = "[^"]*"/, 'const version = "test-2"')
+        .replaceAll(before, digestOf("index.html")));
       renameSync(join(folder, "zivoka.wasm"), join(folder, "zivoka.wasm.later"));
       page = await start();
       assert.equal(await versionOf(page), "1");

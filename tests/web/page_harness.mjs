@@ -162,6 +162,7 @@ export async function stoppableServer() {
   const own = await startServer(process.env.ZIVOKA_PAGE, 0);
   return {
     address: `http://127.0.0.1:${own.address().port}/`,
+    server: own,
     stop() {  // again at the test's end, whether or not it got that far
       if (!own.listening) return;
       own.closeAllConnections();
