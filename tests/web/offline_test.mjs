@@ -120,19 +120,20 @@ describe("the page", () => {
     const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
     try {
       const page = await openGame(context, `http://127.0.0.1:${mixed.address().port}/`);
-      const state = await page.evaluate(async () => {
-        let registration;
-        for (let tries = 0; tries < 100 && !registration; ++tries) {
-          registration = await navigator.serviceWorker.getRegistration();
-          if (!registration) await new Promise((done) => setTimeout(done, 50));
-        }
-        const worker = registration && (registration.installing || registration.waiting || registration.active);
-        if (!worker) return "none";
-        while (worker.state === "installing") await new Promise((done) => worker.addEventListener("statechange", done, { once: true }));
+      // What became of the worker the page registers, asked of a registration of the test's own.
+      const installed = () => page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.register("service_worker.js");
+        const worker = registration.installing || registration.waiting || registration.active;
+        while (worker.state === "parsed" || worker.state === "installing")
+          await new Promise((done) => worker.addEventListener("statechange", done, { once: true }));
         return worker.state;
       });
-      assert.equal(state, "redundant", "a file not this version's: the version is not kept");
+      assert.equal(await installed(), "redundant", "a file not this version's: the version is not kept");
       assert.deepEqual(await page.evaluate(() => caches.keys()), []);
+      // The server's files one build's again: the same worker keeps them.
+      cpSync(join(process.env.ZIVOKA_PAGE, "hint_worker.js"), join(folder, "hint_worker.js"));
+      assert.notEqual(await installed(), "redundant");
+      assert.equal((await page.evaluate(() => caches.keys())).length, 1);
     } finally {
       await context.close();
       mixed.close();
