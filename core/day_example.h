@@ -5,6 +5,7 @@
 
 #include "command.h"
 #include "settings.h"
+#include "table_rows.h"
 #include "texts.h"
 
 #include <array>
@@ -36,23 +37,27 @@ constexpr const DayGradeInfo& dayGradeInfo(DayGrade grade)
     return kDayGrades[static_cast<std::size_t>(grade)];
 }
 
+constexpr DayGrade gradeOf(const DayGradeInfo& info)
+{
+    return info.grade;
+}
+
 // The grade a menu item deals; none for any other command.
 constexpr std::optional<DayGrade> dayGradeDealtBy(Command command)
 {
-    for (const DayGradeInfo& info : kDayGrades)
-        if (info.command == command)
-            return info.grade;
-    return std::nullopt;
+    return fieldOfRowWith(kDayGrades, command, [](const DayGradeInfo& info) { return info.command; }, gradeOf);
 }
 
-constexpr bool everyDayGradeHasItsRow()
+constexpr bool everyDayGradeHasItsOwnItem()
 {
-    for (std::size_t i = 0; i < kDayGrades.size(); ++i)
-        if (kDayGrades[i].grade != static_cast<DayGrade>(i) || dayGradeDealtBy(kDayGrades[i].command) != kDayGrades[i].grade)
+    for (const DayGradeInfo& info : kDayGrades)
+        if (dayGradeDealtBy(info.command) != info.grade)
             return false;
-    return kDayGrades.size() == static_cast<std::size_t>(DayGrade::Hard) + 1;
+    return true;
 }
-static_assert(everyDayGradeHasItsRow(), "the day's grades have one row each, in order, each with its own item");
+static_assert(rowsInOrderOf<DayGrade>(kDayGrades, gradeOf, static_cast<std::size_t>(DayGrade::Hard) + 1) &&
+                  everyDayGradeHasItsOwnItem(),
+              "the day's grades have one row each, in order, each with its own item");
 
 // Which of a date's examples is in play.
 struct DayExample {

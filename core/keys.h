@@ -6,6 +6,7 @@
 #include "command.h"
 #include "day_example.h"
 #include "level.h"
+#include "table_rows.h"
 #include "texts.h"
 
 #include <array>
@@ -76,21 +77,15 @@ constexpr bool itemChecked(const CommandKeys& item, Level level)
 // The command the key table names so: "Undo"; none for any other name.
 constexpr std::optional<Command> commandNamed(std::string_view name)
 {
-    for (const CommandKeys& entry : kCommands)
-        if (entry.name == name)
-            return entry.command;
-    return std::nullopt;
+    return fieldOfRowWith(
+        kCommands, name, [](const CommandKeys& entry) { return entry.name; },
+        [](const CommandKeys& entry) { return entry.command; });
 }
 
 // Every command has its row, in the order of the enumeration.
-constexpr bool everyCommandHasItsKeys()
-{
-    for (std::size_t i = 0; i < kCommands.size(); ++i)
-        if (kCommands[i].command != static_cast<Command>(i))
-            return false;
-    return kCommands.size() == static_cast<std::size_t>(Command::LevelHard) + 1;
-}
-static_assert(everyCommandHasItsKeys(), "the key table has one row per command, in order");
+static_assert(rowsInOrderOf<Command>(kCommands, [](const CommandKeys& entry) { return entry.command; },
+                                     static_cast<std::size_t>(Command::LevelHard) + 1),
+              "the key table has one row per command, in order");
 
 // The page sends a command by its name: each name is one command's.
 constexpr bool everyNameFindsItsCommand()

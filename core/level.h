@@ -4,6 +4,7 @@
 #pragma once
 
 #include "command.h"
+#include "table_rows.h"
 #include "texts.h"
 
 #include <array>
@@ -39,32 +40,32 @@ constexpr const LevelInfo& levelInfo(Level level)
     return kLevels[static_cast<std::size_t>(level)];
 }
 
+constexpr Level levelOf(const LevelInfo& info)
+{
+    return info.level;
+}
+
 // The level a menu item chooses; none for any other command.
 constexpr std::optional<Level> levelChosenBy(Command command)
 {
-    for (const LevelInfo& info : kLevels)
-        if (info.command == command)
-            return info.level;
-    return std::nullopt;
+    return fieldOfRowWith(kLevels, command, [](const LevelInfo& info) { return info.command; }, levelOf);
 }
 
 // The level the preferences file names so; none for any other word.
 constexpr std::optional<Level> levelNamed(std::string_view word)
 {
-    for (const LevelInfo& info : kLevels)
-        if (info.word == word)
-            return info.level;
-    return std::nullopt;
+    return fieldOfRowWith(kLevels, word, [](const LevelInfo& info) { return info.word; }, levelOf);
 }
 
-constexpr bool everyLevelHasItsRow()
+constexpr bool everyLevelHasItsOwnWordAndItem()
 {
-    for (std::size_t i = 0; i < kLevels.size(); ++i)
-        if (kLevels[i].level != static_cast<Level>(i) || levelNamed(kLevels[i].word) != kLevels[i].level ||
-            levelChosenBy(kLevels[i].command) != kLevels[i].level)
+    for (const LevelInfo& info : kLevels)
+        if (levelNamed(info.word) != info.level || levelChosenBy(info.command) != info.level)
             return false;
-    return kLevels.size() == static_cast<std::size_t>(Level::Hard) + 1;
+    return true;
 }
-static_assert(everyLevelHasItsRow(), "the level table has one row per level, in order, each with its own word and item");
+static_assert(rowsInOrderOf<Level>(kLevels, levelOf, static_cast<std::size_t>(Level::Hard) + 1) &&
+                  everyLevelHasItsOwnWordAndItem(),
+              "the level table has one row per level, in order, each with its own word and item");
 
 }  // namespace zivoka
