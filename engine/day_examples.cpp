@@ -4,6 +4,7 @@
 
 #include "difficulty.h"
 #include "example_generator.h"
+#include "level_measure.h"
 
 #include "core/random_source.h"
 
@@ -36,11 +37,8 @@ Candidate measured(const ExampleCode& code)
 {
     Program scratch(std::make_unique<SeededRandomSource>(1));
     openExample(scratch, code);
-    std::vector<std::int16_t> numbers;
-    for (int slot = 0; slot < code.settings.numberCount; ++slot)
-        numbers.push_back(static_cast<std::int16_t>(scratch.state.values[static_cast<std::size_t>(slot)]));
     const auto answer = static_cast<std::int16_t>(scratch.state.answer);
-    return {code, countFirstMerges(numbers, answer, code.settings), std::abs(static_cast<int>(answer))};
+    return {code, countFirstMerges(dealtNumbers(scratch), answer, code.settings), std::abs(static_cast<int>(answer))};
 }
 
 // Easier first: more of the first merges keep the answer, then a smaller

@@ -94,14 +94,6 @@ void drawBoard(Program& program)
     shuffleValues(program);
 }
 
-LevelMeasure measureOfBoard(const Program& program)
-{
-    std::vector<std::int16_t> numbers;
-    for (int slot = 0; slot < program.settings.numberCount; ++slot)
-        numbers.push_back(static_cast<std::int16_t>(program.state.values[static_cast<std::size_t>(slot)]));
-    return measureForLevel(numbers, static_cast<std::int16_t>(program.state.answer), program.chain, program.settings);
-}
-
 // How far the board in play lies from the level's band. The solver is asked
 // only where the answer's size and the numbers on the way leave it open, and
 // while it has measures left: a board that would miss the band even were
@@ -119,7 +111,7 @@ std::optional<double> distanceOfBoard(const Program& program, const LevelBand& b
     if (measuresLeft == 0)
         return std::nullopt;
     --measuresLeft;
-    return distanceFromLevel(level, measureOfBoard(program), band);
+    return distanceFromLevel(level, measureOfDealt(program), band);
 }
 
 // Draws boards until one fits the level; where none of them does, the

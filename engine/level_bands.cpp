@@ -32,14 +32,6 @@ constexpr std::size_t kindOf(const Settings& settings)
                                     std::min<int>(settings.rangeIndex, kRangeCount - 1));
 }
 
-std::vector<std::int16_t> liveBoard(const Program& program)
-{
-    std::vector<std::int16_t> numbers;
-    for (int slot = 0; slot < program.state.boardCount; ++slot)
-        numbers.push_back(static_cast<std::int16_t>(program.state.values[static_cast<std::size_t>(slot)]));
-    return numbers;
-}
-
 template <class T>
 T atShare(std::vector<T> values, double share)
 {
@@ -63,8 +55,7 @@ LevelBand calibrateLevelBand(const Settings& settings, int examples, std::uint64
     std::vector<int> largest;
     for (int i = 0; i < examples; ++i) {
         newExample(program);
-        const LevelMeasure measure = measureForLevel(liveBoard(program), static_cast<std::int16_t>(program.state.answer),
-                                                     program.chain, program.settings);
+        const LevelMeasure measure = measureOfDealt(program);
         easiness.push_back(measure.easiness);
         largest.push_back(measure.largestOnTheWay);
     }

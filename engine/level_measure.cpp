@@ -48,4 +48,18 @@ LevelMeasure measureForLevel(const std::vector<std::int16_t>& numbers, std::int1
     return {keepingShare(numbers, answer, settings) / sizeOf(numbers.size(), answer), largestOf(chain)};
 }
 
+std::vector<std::int16_t> dealtNumbers(const Program& program)
+{
+    std::vector<std::int16_t> numbers;
+    for (int slot = 0; slot < program.settings.numberCount; ++slot)
+        numbers.push_back(static_cast<std::int16_t>(program.state.values[static_cast<std::size_t>(slot)]));
+    return numbers;
+}
+
+LevelMeasure measureOfDealt(const Program& program)
+{
+    return measureForLevel(dealtNumbers(program), static_cast<std::int16_t>(program.state.answer), program.chain,
+                           program.settings);
+}
+
 }  // namespace zivoka

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "core/program.h"
 #include "core/settings.h"
 
 #include <cstdint>
@@ -38,5 +39,9 @@ LevelMeasure easiestPossible(std::int16_t answer, const ExampleChain& chain);
 
 LevelMeasure measureForLevel(const std::vector<std::int16_t>& numbers, std::int16_t answer,
                              const ExampleChain& chain, const Settings& settings);
+
+// The numbers of the example just dealt, slot by slot, and its measure.
+std::vector<std::int16_t> dealtNumbers(const Program& program);
+LevelMeasure measureOfDealt(const Program& program);
 
 }  // namespace zivoka

@@ -49,9 +49,16 @@ screen_has_window_manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
 # tests: a window manager that finds no display gives up, and no window is
 # then ever given the keyboard; only one that has taken the screen gives it.
 wait_until 60 display_answers || { echo "FAILED: the X server at $DISPLAY never answered" >&2; exit 1; }
-openbox >"$DIR/wm.log" 2>&1 & pids+=($!)
-wait_until 30 screen_has_window_manager ||
-  { echo "FAILED: the window manager never took the screen:" >&2; cat "$DIR/wm.log" >&2; exit 1; }
+# Even a display that answered can refuse a client for a moment while the
+# machine is busy (openbox then says it failed to open it and quits): it is
+# started again, three times at most.
+for attempt in 1 2 3; do
+  openbox >"$DIR/wm.log" 2>&1 & pids+=($!)
+  wait_until 10 screen_has_window_manager && break
+  echo "the window manager did not take the screen (attempt $attempt):" >&2
+  cat "$DIR/wm.log" >&2
+done
+screen_has_window_manager || { echo "FAILED: the window manager never took the screen" >&2; exit 1; }
 # The desktop's switch for the screen reader, as a player turns it on; it
 # also starts the settings service before Orca asks it for its settings.
 gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
