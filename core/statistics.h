@@ -107,14 +107,29 @@ inline void recordVerdict(Statistics& statistics, int count, bool victory, bool 
     }
 }
 
+// Where the day's record stands among the days, kept in the order of the
+// days, or where it would stand.
+template <class Days>
+auto placeOfDay(Days& days, std::int32_t day)
+{
+    return std::lower_bound(days.begin(), days.end(), day,
+                            [](const DayRecord& record, std::int32_t d) { return record.day < d; });
+}
+
+// The day's record; none where the days have none.
+inline const DayRecord* recordOfDay(const std::vector<DayRecord>& days, std::int32_t day)
+{
+    const auto at = placeOfDay(days, day);
+    return at != days.end() && at->day == day ? &*at : nullptr;
+}
+
 // A day's example solved: its day gains it, once, whichever game solved it first.
 inline void recordDay(Statistics& statistics, const DayVerdict& verdict)
 {
     if (verdict.grade < 0 || verdict.grade > 2)
         return;
     auto& days = statistics.days;
-    auto at = std::lower_bound(days.begin(), days.end(), verdict.day,
-                               [](const DayRecord& record, std::int32_t day) { return record.day < day; });
+    auto at = placeOfDay(days, verdict.day);
     if (at == days.end() || at->day != verdict.day)
         at = days.insert(at, DayRecord{verdict.day, 0, false, 0});
     const auto bit = static_cast<std::uint8_t>(1u << verdict.grade);
@@ -165,9 +180,8 @@ inline DayStreak dayStreakOf(const Statistics& statistics, std::int32_t today)
     }
     std::int32_t day = today;
     const auto complete = [&](std::int32_t d) {
-        const auto at = std::find_if(statistics.days.begin(), statistics.days.end(),
-                                     [d](const DayRecord& record) { return record.day == d; });
-        return at != statistics.days.end() && at->solved == kAllThreeSolved ? &*at : nullptr;
+        const DayRecord* record = recordOfDay(statistics.days, d);
+        return record != nullptr && record->solved == kAllThreeSolved ? record : nullptr;
     };
     if (!complete(day))
         --day;

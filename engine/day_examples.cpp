@@ -83,14 +83,13 @@ std::optional<DayRecord> dayRecordOf(const Program& program, std::chrono::year_m
     const std::int32_t day = dayNumber(date);
     std::optional<DayRecord> record;
     for (const Statistics* kept : {&program.statistics, &program.playedDays})
-        for (const DayRecord& d : kept->days)
-            if (d.day == day) {
-                if (!record)
-                    record = DayRecord{day, 0, false, 0};
-                record->solved = static_cast<std::uint8_t>(record->solved | d.solved);
-                record->hinted = record->hinted || d.hinted;
-                record->moves = std::max(record->moves, d.moves);
-            }
+        if (const DayRecord* d = recordOfDay(kept->days, day)) {
+            if (!record)
+                record = DayRecord{day, 0, false, 0};
+            record->solved = static_cast<std::uint8_t>(record->solved | d->solved);
+            record->hinted = record->hinted || d->hinted;
+            record->moves = std::max(record->moves, d->moves);
+        }
     return record;
 }
 

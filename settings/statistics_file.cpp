@@ -344,11 +344,9 @@ Statistics parseStatistics(const std::string& text)
         const auto day = version == Version::Third ? dayLine(*line) : std::nullopt;
         if (!day)
             continue;
-        auto& days = statistics.days;
-        const auto at = std::lower_bound(days.begin(), days.end(), day->day,
-                                         [](const DayRecord& record, std::int32_t d) { return record.day < d; });
-        if (at == days.end() || at->day != day->day)
-            days.insert(at, *day);
+        // The first record of a day stands, as a count's does.
+        if (recordOfDay(statistics.days, day->day) == nullptr)
+            statistics.days.insert(placeOfDay(statistics.days, day->day), *day);
     }
     return statistics;
 }

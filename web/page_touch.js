@@ -112,5 +112,5 @@ window.zivokaCommands = (function () {
     place();
   }
 
-  return { attach, offerShare, place };
+  return { attach, offerShare };
 })();
