@@ -104,6 +104,8 @@ struct Rect {
 
 struct PixelRect {
     int left, top, width, height;
+
+    constexpr bool operator==(const PixelRect&) const = default;
 };
 
 // Pictures and lines draw no text; they carry the font of what holds them.

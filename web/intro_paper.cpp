@@ -53,20 +53,26 @@ std::string svgStroke(layout::Colour colour, double width, const std::string& pa
 // scale and place the arrangement draws the picture, as a data URL: where
 // the board is larger than the picture, its squares and its margin go on
 // past the picture's edges, as a vector, as sharp as the screen is fine.
+int paperHeight(const touch::Arrangement& arrangement)
+{
+    return arrangement.height + (arrangement.bands.empty() ? 0 : touch::kMostGrowth);
+}
+
 std::string paperUnder(const touch::Arrangement& arrangement)
 {
     const layout::Paper& paper = layout::kPaper;
     const layout::PixelRect& intro = arrangement.intro;
     const double across = static_cast<double>(intro.width) / pixels(layout::kClientWidth);
     const double down = static_cast<double>(intro.height) / pixels(layout::kClientHeight);
-    const std::string width = std::to_string(arrangement.width), height = std::to_string(arrangement.height);
+    const int tall = paperHeight(arrangement);
+    const std::string width = std::to_string(arrangement.width), height = std::to_string(tall);
     // The margin's pen covers the pixels the window's picture at twice the scale gives it.
     const double margin = intro.left + (paper.marginLine + paper.marginWidth / 2) * across;
     const std::string svg =
         "<svg xmlns='http://www.w3.org/2000/svg' width='" + width + "' height='" + height + "'><rect width='" + width +
         "' height='" + height + "' fill='" + svgColour(paper.sheet) + "'/>" +
-        svgStroke(paper.grid, across, gridLines(intro.left, across, arrangement.width, arrangement.height, true)) +
-        svgStroke(paper.grid, down, gridLines(intro.top, down, arrangement.height, arrangement.width, false)) +
+        svgStroke(paper.grid, across, gridLines(intro.left, across, arrangement.width, tall, true)) +
+        svgStroke(paper.grid, down, gridLines(intro.top, down, tall, arrangement.width, false)) +
         svgStroke(paper.margin, paper.marginWidth * across, "M" + decimal(margin) + " 0V" + height) + "</svg>";
     return "url(\"data:image/svg+xml," + svg + "\")";
 }

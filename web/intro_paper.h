@@ -14,4 +14,7 @@ namespace zivoka::web {
 // picture, its squares and its margin go on past the picture's edges.
 std::string paperUnder(const touch::Arrangement& arrangement);
 
+// How far down the paper is drawn: as far as the board may grow.
+int paperHeight(const touch::Arrangement& arrangement);
+
 }  // namespace zivoka::web

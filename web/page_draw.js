@@ -30,6 +30,8 @@ window.zivokaDraw = (function () {
     else if (element.classList.contains("check")) element.querySelector("span").textContent = text;
     else if (!element.querySelector("img, svg") && element.textContent !== text) element.textContent = text;
     if (element.classList.contains("label")) nameLabel(element);
+    // For the style: a slot that is one target on a phone shows its pick, and nothing else, on its number.
+    else if (element.dataset.caption !== text) element.dataset.caption = text;
   }
 
   // The element a screen reader names: for a check box or an option, its box.

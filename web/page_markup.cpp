@@ -258,6 +258,29 @@ std::string fitToScreen(int width, int height)
            "))) + 0.0001, 0.001)";
 }
 
+// A touch arrangement's zoom. Where it keeps room beside the board, the
+// board gives it up only as far as its targets stay a finger's width.
+std::string fitArrangement(const touch::Arrangement& arrangement)
+{
+    if (arrangement.roomBesideCss == 0)
+        return fitToScreen(arrangement.width, arrangement.height);
+    // The least zoom that keeps a finger's width, rounded up to the thousandth the zoom is rounded to.
+    const int finger = (touch::kFingerCssPixels * 1000 + touch::kFingerPixels - 1) / touch::kFingerPixels;
+    return "round(down, min(max(tan(atan2(100vw - " + px(arrangement.roomBesideCss) + ", " + px(arrangement.width) +
+           ")), " + std::to_string(finger / 1000) + "." + std::to_string(1000 + finger % 1000).substr(1) +
+           "), tan(atan2(100vh, " + px(arrangement.height) + "))) + 0.0001, 0.001)";
+}
+
+// The room kept beside the board, as far as the screen has it: the board and
+// the room are centred together.
+std::string roomBeside(const touch::Arrangement& arrangement)
+{
+    if (arrangement.roomBesideCss == 0)
+        return {};
+    return "main{margin-right:clamp(0px,calc(100vw - " + px(arrangement.width) + " * var(--zoom))," +
+           px(arrangement.roomBesideCss) + ")}\n";
+}
+
 // Each touch arrangement within its media query: the board's size and zoom,
 // the intro screen's picture where the arrangement draws it on its paper, the controls.
 std::string touchArrangements()
@@ -265,11 +288,12 @@ std::string touchArrangements()
     std::string css;
     for (const touch::Arrangement& arrangement : touch::kArrangements) {
         const layout::PixelRect& intro = arrangement.intro;
-        css += "@media " + std::string(arrangement.mediaQuery) + " {\n#window{width:" + px(arrangement.width) +
-               ";height:" + px(arrangement.height) + ";zoom:" + fitToScreen(arrangement.width, arrangement.height) +
-               ";background-image:var(--intro)," + paperUnder(arrangement) + ";background-position:" +
+        css += "@media " + std::string(arrangement.mediaQuery) + " {\n:root{--zoom:" + fitArrangement(arrangement) +
+               "}\n" + roomBeside(arrangement) + "#window{width:" + px(arrangement.width) + ";height:" +
+               px(arrangement.height) + ";zoom:var(--zoom);" + touch::growingRoom(arrangement, "var(--zoom)") +
+               "background-image:var(--intro)," + paperUnder(arrangement) + ";background-position:" +
                px(intro.left) + " " + px(intro.top) + ",0 0;background-size:" + px(intro.width) + " " +
-               px(intro.height) + "," + px(arrangement.width) + " " + px(arrangement.height) + "}\n" +
+               px(intro.height) + "," + px(arrangement.width) + " " + px(paperHeight(arrangement)) + "}\n" +
                touch::touchStyle(arrangement) + "}\n";
     }
     return css;

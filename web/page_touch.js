@@ -85,11 +85,15 @@ window.zivokaCommands = (function () {
     const row = nav.getBoundingClientRect();
     nav.className = "column";
     const column = nav.getBoundingClientRect();
-    if (touch && innerHeight - board.bottom >= finger && row.width <= innerWidth) {
+    // A board grown to leave the row its room leaves it to within a rounding.
+    const under = touch && innerHeight - board.bottom >= finger - 0.5 && row.width <= innerWidth;
+    const beside = innerWidth - board.right >= column.width + data.gap - 0.5;
+    // A board on its side keeps its room beside it, as an upright one keeps it under it.
+    if (under && !(beside && matchMedia("(orientation: landscape)").matches)) {
       nav.className = "row";
       nav.style.left = Math.max(0, (innerWidth - row.width) / 2) + "px";
       nav.style.top = board.bottom + "px";
-    } else if (innerWidth - board.right >= column.width + data.gap) {
+    } else if (beside) {
       nav.className = "column";
       nav.style.left = board.right + data.gap + "px";
       nav.style.top = board.top + "px";

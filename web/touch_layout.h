@@ -10,6 +10,7 @@
 
 #include "core/command.h"
 #include "core/layout.h"
+#include "core/settings.h"
 #include "core/texts.h"
 
 #include <array>
@@ -26,6 +27,9 @@ using layout::PixelRect;
 inline constexpr int kFingerCssPixels = 44;
 inline constexpr int kFingerPixels = 48;
 inline constexpr int kUprightWidth = layout::pixels(layout::kClientWidth);
+
+// The slots stand this many to a row, in their order.
+inline constexpr int kSlotsInARow = 2;
 
 struct TouchPlace {
     std::string_view name;  // the control's name in the layout table
@@ -66,6 +70,32 @@ inline constexpr auto kCommandButtons = std::to_array<CommandButton>({
 // Their buttons are at least a finger's size, with this gap between them.
 inline constexpr int kCommandButtonGap = 4;
 
+// A screen taller than the board, once the board fills its width, gives the
+// board that much more room, shared out between bands of it: each from its
+// top to its bottom, in the board's pixels before it grows, taking its
+// percent of the room. The game panel's controls within a band grow with it,
+// those below it move down; another panel moves down whole, by the room
+// grown above its middle.
+struct Band {
+    int top, bottom;
+    int percent;
+};
+// Upright, most of the room goes to the numbers, then to the operations.
+// Upright, most of the room goes to the numbers; the operations move down,
+// a little taller, and the row under them with them.
+inline constexpr auto kUprightBands = std::to_array<Band>({
+    {130, 396, 65},
+    {397, 407, 10},
+    {408, 464, 5},
+    {465, 469, 5},
+    {470, 526, 5},
+    {526, 528, 10},
+});
+// The row of the menu's commands, kept under the board where it grows, and
+// their column, kept beside a board on its side: its longest caption and a gap.
+inline constexpr int kCommandRowCssPixels = kFingerCssPixels + 2 * kCommandButtonGap;
+inline constexpr int kCommandColumnCssPixels = 90;
+
 inline constexpr auto kUprightPlaces = std::to_array<TouchPlace>({
     {"Toolbar", {0, 0, kUprightWidth, kToolbarHeight}},
 
@@ -75,17 +105,19 @@ inline constexpr auto kUprightPlaces = std::to_array<TouchPlace>({
     {"Answer", {256, 20, 119, 30}},
     {"Solvable", {200, 52, 175, 17}},
     {"DayLabel", {212, 470, 104, 70}},
-    // The slots in two columns of five, the first column first, as the window counts them.
-    {"SlotButton_0", {8, 72, 50, 50}},     {"NumberLabel_0", {57, 72, 129, 50}},
-    {"SlotButton_1", {8, 126, 50, 50}},    {"NumberLabel_1", {57, 126, 129, 50}},
-    {"SlotButton_2", {8, 180, 50, 50}},    {"NumberLabel_2", {57, 180, 129, 50}},
-    {"SlotButton_3", {8, 234, 50, 50}},    {"NumberLabel_3", {57, 234, 129, 50}},
-    {"SlotButton_4", {8, 288, 50, 50}},    {"NumberLabel_4", {57, 288, 129, 50}},
-    {"SlotButton_5", {196, 72, 50, 50}},   {"NumberLabel_5", {245, 72, 129, 50}},
-    {"SlotButton_6", {196, 126, 50, 50}},  {"NumberLabel_6", {245, 126, 129, 50}},
-    {"SlotButton_7", {196, 180, 50, 50}},  {"NumberLabel_7", {245, 180, 129, 50}},
-    {"SlotButton_8", {196, 234, 50, 50}},  {"NumberLabel_8", {245, 234, 129, 50}},
-    {"SlotButton_9", {196, 288, 50, 50}},  {"NumberLabel_9", {245, 288, 129, 50}},
+    // The slots two to a row, in the window's order: five numbers fill both
+    // columns. A slot is one target, its button laid over its number, which
+    // shows the pick; no ">" column takes the numbers' room.
+    {"SlotButton_0", {8, 72, 178, 50}},  {"NumberLabel_0", {8, 72, 178, 50}},
+    {"SlotButton_1", {196, 72, 178, 50}},  {"NumberLabel_1", {196, 72, 178, 50}},
+    {"SlotButton_2", {8, 126, 178, 50}},  {"NumberLabel_2", {8, 126, 178, 50}},
+    {"SlotButton_3", {196, 126, 178, 50}},  {"NumberLabel_3", {196, 126, 178, 50}},
+    {"SlotButton_4", {8, 180, 178, 50}},  {"NumberLabel_4", {8, 180, 178, 50}},
+    {"SlotButton_5", {196, 180, 178, 50}},  {"NumberLabel_5", {196, 180, 178, 50}},
+    {"SlotButton_6", {8, 234, 178, 50}},  {"NumberLabel_6", {8, 234, 178, 50}},
+    {"SlotButton_7", {196, 234, 178, 50}},  {"NumberLabel_7", {196, 234, 178, 50}},
+    {"SlotButton_8", {8, 288, 178, 50}},  {"NumberLabel_8", {8, 288, 178, 50}},
+    {"SlotButton_9", {196, 288, 178, 50}},  {"NumberLabel_9", {196, 288, 178, 50}},
     // Each operation with its result beside it, three to a row.
     {"OperationButton_0", {8, 350, 56, 56}},    {"Preview_0", {68, 350, 60, 56}},
     {"OperationButton_1", {132, 350, 56, 56}},  {"Preview_1", {192, 350, 60, 56}},
@@ -124,17 +156,17 @@ inline constexpr auto kSidewaysPlaces = std::to_array<TouchPlace>({
     {"Answer", {372, 18, 120, 24}},
     {"Solvable", {496, 22, 104, 17}},
     {"DayLabel", {316, 288, 212, 12}},
-    // The slots in two columns of five, the first column first, as the window counts them.
-    {"SlotButton_0", {8, 44, 48, 48}},     {"NumberLabel_0", {55, 44, 100, 48}},
-    {"SlotButton_1", {8, 94, 48, 48}},     {"NumberLabel_1", {55, 94, 100, 48}},
-    {"SlotButton_2", {8, 144, 48, 48}},    {"NumberLabel_2", {55, 144, 100, 48}},
-    {"SlotButton_3", {8, 194, 48, 48}},    {"NumberLabel_3", {55, 194, 100, 48}},
-    {"SlotButton_4", {8, 244, 48, 48}},    {"NumberLabel_4", {55, 244, 100, 48}},
-    {"SlotButton_5", {158, 44, 48, 48}},   {"NumberLabel_5", {205, 44, 100, 48}},
-    {"SlotButton_6", {158, 94, 48, 48}},   {"NumberLabel_6", {205, 94, 100, 48}},
-    {"SlotButton_7", {158, 144, 48, 48}},  {"NumberLabel_7", {205, 144, 100, 48}},
-    {"SlotButton_8", {158, 194, 48, 48}},  {"NumberLabel_8", {205, 194, 100, 48}},
-    {"SlotButton_9", {158, 244, 48, 48}},  {"NumberLabel_9", {205, 244, 100, 48}},
+    // The slots two to a row, each one target, as upright.
+    {"SlotButton_0", {8, 44, 147, 48}},  {"NumberLabel_0", {8, 44, 147, 48}},
+    {"SlotButton_1", {158, 44, 147, 48}},  {"NumberLabel_1", {158, 44, 147, 48}},
+    {"SlotButton_2", {8, 94, 147, 48}},  {"NumberLabel_2", {8, 94, 147, 48}},
+    {"SlotButton_3", {158, 94, 147, 48}},  {"NumberLabel_3", {158, 94, 147, 48}},
+    {"SlotButton_4", {8, 144, 147, 48}},  {"NumberLabel_4", {8, 144, 147, 48}},
+    {"SlotButton_5", {158, 144, 147, 48}},  {"NumberLabel_5", {158, 144, 147, 48}},
+    {"SlotButton_6", {8, 194, 147, 48}},  {"NumberLabel_6", {8, 194, 147, 48}},
+    {"SlotButton_7", {158, 194, 147, 48}},  {"NumberLabel_7", {158, 194, 147, 48}},
+    {"SlotButton_8", {8, 244, 147, 48}},  {"NumberLabel_8", {8, 244, 147, 48}},
+    {"SlotButton_9", {158, 244, 147, 48}},  {"NumberLabel_9", {158, 244, 147, 48}},
     // Each operation with its result beside it, two to a row, beside the slots.
     {"OperationButton_0", {316, 44, 56, 56}},   {"Preview_0", {374, 44, 78, 56}},
     {"OperationButton_1", {456, 44, 56, 56}},   {"Preview_1", {514, 44, 78, 56}},
@@ -183,16 +215,20 @@ struct Arrangement {
     PixelRect intro;
     int introToolbarHiddenAbove;  // the line the picture's own toolbar ends above
     int menuColumns;  // the game's menu in columns where its items, a finger's height, are too many for one
+    std::span<const Band> bands;  // none: the board keeps its size
+    std::string_view growingPanel;
+    int roomBelowCss;  // kept under a board that grows, in CSS px
+    int roomBesideCss;  // kept beside the board where a finger's targets stay a finger's width, in CSS px
 };
 
 inline constexpr std::array<Arrangement, 2> kArrangements{{
     // A 360 px phone upright, with the browser's bar above.
     {"(pointer: coarse) and (orientation: portrait)", kUprightWidth, 608, 360, 560, kUprightPlaces, kToolbarRow,
-     {0, 6, 391, 432}, kToolbarHeight, 1},
+     {0, 6, 391, 432}, kToolbarHeight, 1, kUprightBands, "GamePanel", kCommandRowCssPixels, 0},
     // A 360 px phone on its side, with the browser's bar and the phone's own above: the intro
     // screen at some four fifths of its size beside the toolbar, its own toolbar off the board.
     {"(pointer: coarse) and (orientation: landscape)", kSidewaysWidth, kSidewaysHeight, 640, 280, kSidewaysPlaces,
-     kToolbarColumn, {238, -40, 306, 338}, 0, 2},
+     kToolbarColumn, {238, -40, 306, 338}, 0, 2, {}, {}, 0, kCommandColumnCssPixels},
 }};
 
 // The count's scroll bar steps by its arrows: each a finger's width here,
@@ -201,8 +237,17 @@ inline constexpr int kScrollArrowPixels = kFingerPixels + 2;
 inline constexpr int kScrollBorderPixels = 1;
 
 // The arrangement's rules for the page's style, within its media query: each
-// control moved where its row puts it, the finger's sizes of the scroll
-// bar's arrows and the menu's items. The board's own size is the page's.
+// control moved where its row puts it, and where it grows with the board,
+// the slots one target, the count a stepper, the menu's items a finger's
+// height. The board's own size is the page's.
 std::string touchStyle(const Arrangement& arrangement);
+
+// Where the board grows: its own size and zoom the page's, the room it grows
+// by set on it as a length, which its controls' rules take their share of.
+std::string growingRoom(const Arrangement& arrangement, std::string_view zoom);
+
+// The most a board grows by, in its pixels, on the tallest screen it is for:
+// the paper beneath is drawn that far.
+inline constexpr int kMostGrowth = 640;
 
 }  // namespace zivoka::web::touch

@@ -21,6 +21,12 @@ import {
 
 servePage();
 
+// A finger on the middle of what the selector finds: whatever is on top there takes the tap.
+async function tapMiddle(page, selector) {
+  const box = await page.$eval(selector, (e) => e.getBoundingClientRect().toJSON());
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+}
+
 describe("the page", () => {
   test("fits the whole board on a phone's screen, upright and on its side, and plays by taps", async () => {
     for (const viewport of [{ width: 390, height: 844 }, { width: 844, height: 390 }, { width: 360, height: 640 }]) {
@@ -29,14 +35,18 @@ describe("the page", () => {
         const page = await openGame(context);
         const fit = await page.evaluate(() => {
           const board = document.getElementById("window").getBoundingClientRect();
+          // The board with the commands in the room it keeps for them.
+          const commands = document.getElementById("commands");
+          const kept = commands.hidden ? board : commands.getBoundingClientRect();
           return { left: board.left, top: board.top, right: board.right, bottom: board.bottom,
+                   width: Math.max(board.right, kept.right) - board.left, height: Math.max(board.bottom, kept.bottom) - board.top,
                    scrolls: document.scrollingElement.scrollHeight > innerHeight || document.scrollingElement.scrollWidth > innerWidth };
         });
         const label = `${viewport.width}×${viewport.height}`;
         assert.ok(fit.left >= 0 && fit.top >= 0, label);
         assert.ok(fit.right <= viewport.width + 0.5 && fit.bottom <= viewport.height + 0.5, `${label}: ${JSON.stringify(fit)}`);
         const fills = (side, room) => Math.abs(side - room) <= room / 100;
-        assert.ok(fills(fit.right - fit.left, viewport.width) || fills(fit.bottom - fit.top, viewport.height),
+        assert.ok(fills(fit.width, viewport.width) || fills(fit.height, viewport.height),
                   `${label}: the board takes the room it has, ${JSON.stringify(fit)}`);
         assert.equal(fit.scrolls, false, label);
         assert.deepEqual(await cutOff(page), [], `${label}: every control on the screen`);
@@ -50,7 +60,7 @@ describe("the page", () => {
         for (const [a, b, operation] of path) {
           const slots = await freeSlots(page);
           await page.tap("#SlotButton_" + slots[a].pop());
-          await page.tap("#NumberLabel_" + slots[b].pop());  // the number itself picks its slot too
+          await tapMiddle(page, "#NumberLabel_" + slots[b].pop());  // the number itself picks its slot
           await page.tap("#OperationButton_" + operation);
         }
         const box = await messageBox(page);
@@ -91,6 +101,86 @@ describe("the page", () => {
       } finally {
         await context.close();
       }
+    }
+  });
+
+  test("fills an upright phone's screen: the board and the commands' row take its height, five numbers their room", async () => {
+    for (const viewport of [{ width: 360, height: 640 }, { width: 390, height: 844 }, { width: 412, height: 915 }]) {
+      const context = await browser.newContext({ viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+      const side = `${viewport.width}×${viewport.height}`;
+      try {
+        const page = await openGame(context);
+        await page.tap("#Toolbar_1");
+        await page.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1);
+        const boxOf = (selector) => page.$eval(selector, (e) => e.getBoundingClientRect().toJSON());
+        const board = await boxOf("#window");
+        const row = await boxOf("#commands");
+        assert.ok(Math.abs(board.width - viewport.width) <= 1, `${side}: the board is ${board.width} wide`);
+        assert.ok(Math.abs(row.top - board.bottom) <= 0.5 && Math.abs(row.bottom - viewport.height) <= 1,
+                  `${side}: no empty band, the board ends at ${board.bottom}, the row at ${row.bottom}`);
+        const panel = await boxOf("#GamePanel");
+        assert.ok(board.bottom - panel.bottom <= 8, `${side}: the game panel reaches the board's foot`);
+        // Five numbers, two to a row: their rows reach down to the operations.
+        const slots = await page.$$eval("[id^=SlotButton_]", (list) => list.filter((e) => !e.hidden)
+          .map((e) => e.getBoundingClientRect().toJSON()));
+        assert.equal(slots.length, 5, side);
+        const operations = await boxOf("#OperationButton_0");
+        const top = Math.min(...slots.map((b) => b.top));
+        const bottom = Math.max(...slots.map((b) => b.bottom));
+        assert.ok(bottom - top >= 0.9 * (operations.top - top), `${side}: the numbers take ${bottom - top} of ${operations.top - top}`);
+        assert.ok(new Set(slots.map((b) => b.left)).size === 2, `${side}: two to a row`);
+        assert.deepEqual(await cutOff(page), [], side);
+      } finally {
+        await context.close();
+      }
+    }
+  });
+
+  test("shows a pick on the number itself, and sets the count with a stepper", async () => {
+    const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    try {
+      const page = await openGame(context);
+      await page.tap("#Toolbar_1");
+      await page.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1);
+      const look = (id) => page.$eval("#" + id, (e) => {
+        const style = getComputedStyle(e);
+        return { text: e.textContent, seen: style.color !== "rgba(0, 0, 0, 0)", framed: style.boxShadow !== "none" };
+      });
+      const slot = (i) => page.$eval(`#SlotButton_${i}`, (e) => e.getBoundingClientRect().toJSON());
+      const number = (i) => page.$eval(`#NumberLabel_${i}`, (e) => e.getBoundingClientRect().toJSON());
+      assert.deepEqual(await slot(0), await number(0), "the slot's button lies over its number");
+      assert.deepEqual(await look("SlotButton_0"), { text: ">", seen: false, framed: false });
+      await tapMiddle(page, "#NumberLabel_0");
+      await tapMiddle(page, "#NumberLabel_3");
+      assert.deepEqual(await look("SlotButton_0"), { text: "A", seen: true, framed: true });
+      assert.deepEqual(await look("SlotButton_3"), { text: "B", seen: true, framed: true });
+      assert.deepEqual(await look("SlotButton_1"), { text: ">", seen: false, framed: false });
+      // A merge takes a slot off the numbers left, not a row off the board: nothing moves under the finger.
+      await tapMiddle(page, "#NumberLabel_0");
+      await tapMiddle(page, "#NumberLabel_3");
+      const before = await Promise.all([0, 1, 2].map(slot));
+      await tapMiddle(page, "#NumberLabel_2");
+      await tapMiddle(page, "#NumberLabel_4");
+      await page.tap("#OperationButton_0");
+      await page.waitForFunction(() => document.getElementById("SlotButton_4").hidden);  // the row's one slot
+      assert.deepEqual(await Promise.all([0, 1, 2].map(slot)), before);
+
+      await page.tap("#Toolbar_2");
+      await page.waitForFunction(() => window.zivokaPage.visible("SettingsPanel") === 1);
+      const stepper = () => page.$eval("#CountScroll", (e) => ({
+        value: e.getAttribute("aria-valuenow"),
+        shown: getComputedStyle(e, "::after").content,
+        groove: getComputedStyle(e.querySelector(".groove")).display,
+        signs: [...e.querySelectorAll(".arrow")].map((a) => getComputedStyle(a, "::after").content),
+      }));
+      assert.deepEqual(await stepper(), { value: "5", shown: '"5"', groove: "none", signs: ['"\u2212"', '"+"'] });
+      await page.tap("#CountScroll .more");
+      await page.tap("#CountScroll .more");
+      await page.tap("#CountScroll .less");
+      assert.deepEqual((await stepper()).shown, '"6"');
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
     }
   });
 
@@ -172,7 +262,7 @@ describe("the page", () => {
         const { numbers, answer } = await board(page);
         for (const [a, b, operation] of search(numbers, (last) => last === answer)) {
           const slots = await freeSlots(page);
-          await tap("#NumberLabel_" + slots[a].pop());
+          await tap("#SlotButton_" + slots[a].pop());
           await tap("#SlotButton_" + slots[b].pop());
           await everyTargetFits("two picks", 4 + 2 * 2 + 4 + 1);  // at least two numbers and four operations
           await tap("#OperationButton_" + operation);
