@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
-// The browser page beside a bare one-button page served the same way, and
-// against the desktop game, in alternating rounds: the page's bytes over the
-// wire, its request to its first painted frame, navigation to the game answering, and
-// the clicks on "Старт" until the new example is painted; the desktop game's
-// exec to its first painted frame on the same machine. Medians, with the
-// slowest round beside them.
+// The browser page beside its floor, a page that is one picture of the
+// page's own start view served the same way, and against the desktop game,
+// in alternating rounds, on a desktop browser and in a phone's profile (its
+// screen and touch, with this machine's processor and with one four times as
+// slow, as Lighthouse takes a phone): the page's bytes over the wire, its request to its first painted
+// frame, navigation to the game answering, and the clicks on "Старт" until
+// the new example is painted; the desktop game's exec to its first painted
+// frame on the same machine. Medians, the 95th percentile of the clicks
+// (a click is answered in the display's next frame, 16.7 ms, or it is late)
+// and the slowest round beside them.
 //   node bench/web_bench.mjs PAGE_DIR CHROMIUM [GAME X11_PROBE] [ROUNDS]
 // (bench/web.sh runs it under Xvfb for the desktop side.) With
 // ZIVOKA_BENCH_BASELINE=OTHER_PAGE_DIR, another build of the page (the one
 // before a change) is measured in the same rounds too.
 import { spawn } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { createRequire } from "node:module";
@@ -27,12 +31,23 @@ const median = (list) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 const slowest = (list) => Math.max(...list);
+const percentile95 = (list) => [...list].sort((a, b) => a - b)[Math.min(list.length - 1, Math.ceil(list.length * 0.95) - 1)];
+const kFrameMs = 1000 / 60;
+
+// The profiles a player brings: a desktop browser at the window's size, and
+// a phone upright, with this machine's processor and with one four times as slow.
+const phone = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+const profiles = {
+  desktop: { context: { viewport: { width: 391, height: 432 } }, slowdown: 1 },
+  phone: { context: phone, slowdown: 1 },
+  "slow phone": { context: phone, slowdown: 4 },
+};
 const ms = (value) => value.toFixed(1);
 
 // Times a click from its event to the frame that shows its answer: the
 // animation frame after the game's handler ran, and the task after that
 // frame was painted.
-async function timedClick(page, selector) {
+async function timedClick(page, selector, touch) {
   await page.evaluate(() => {
     window.clickTimes = new Promise((done) => {
       let handled = 0;
@@ -50,19 +65,21 @@ async function timedClick(page, selector) {
   // A plain click of the mouse: Playwright's own checks and hit-target
   // interception would run in the page during the click and be timed with it.
   const box = await page.locator(selector).boundingBox();
-  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  if (touch) await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  else await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
   return page.evaluate(() => window.clickTimes);
 }
 
 // The game page's later clicks go to the help and back to a new example;
-// the bare page's button shows and hides its line.
-async function pageRound(browser, address, between) {
-  const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+// the picture page is only painted.
+async function pageRound(browser, address, profile, between, clicks = true) {
+  const context = await browser.newContext(profile.context);
   const page = await context.newPage();
   // The first paint as the browser's own instruments see it, from the page's
   // request: the page's paint timing is rounded to 4 ms (a tenth of a first
   // paint here) on any page that is not cross-origin isolated.
   const devtools = await context.newCDPSession(page);
+  if (profile.slowdown > 1) await devtools.send("Emulation.setCPUThrottlingRate", { rate: profile.slowdown });
   await devtools.send("Network.enable");
   await devtools.send("Page.enable");
   await devtools.send("Page.setLifecycleEventsEnabled", { enabled: true });
@@ -76,29 +93,35 @@ async function pageRound(browser, address, between) {
   for (const giveUp = Date.now() + 5000; Number.isNaN(painted) && Date.now() < giveUp;) await page.waitForTimeout(5);
   const load = await page.evaluate(() => ({ ready: Number(document.body.dataset.readyAt) }));
   load.firstPaint = (painted - requested) * 1000;
-  await devtools.detach();
+  if (!clicks) {
+    await context.close();
+    return load;
+  }
   // A player's click comes a moment after what came before it, as on the
   // desktop (0.3 s): the page is up, or the last click has been answered and
   // its frames are over. A click a few milliseconds after another waits for
   // the display's next frame, which no player's hand is fast enough to meet.
   const moment = () => page.waitForTimeout(300);
   await moment();
-  const first = await timedClick(page, "#Toolbar_1");
+  const touch = Boolean(profile.context.hasTouch);
+  const first = await timedClick(page, "#Toolbar_1", touch);
   const later = [];
   for (let i = 0; i < 4; ++i) {
     if (between) {
       await moment();
       const other = await page.locator(between).boundingBox();
-      await page.mouse.click(other.x + other.width / 2, other.y + other.height / 2);
+      if (touch) await page.touchscreen.tap(other.x + other.width / 2, other.y + other.height / 2);
+      else await page.mouse.click(other.x + other.width / 2, other.y + other.height / 2);
     }
     await moment();
-    later.push(await timedClick(page, "#Toolbar_1"));
+    later.push(await timedClick(page, "#Toolbar_1", touch));
   }
   // Everything the page loaded by the end of the round, the pictures of every view among it.
   const wire = await page.evaluate(() => {
     const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
     return { bytes: entries.reduce((sum, entry) => sum + entry.transferSize, 0), files: entries.length };
   });
+  await devtools.detach();
   await context.close();
   return { ...load, ...wire, first, later };
 }
@@ -121,10 +144,26 @@ function desktopRound() {
   });
 }
 
+// The floor of a first paint: a page that is one picture of the page's own
+// start view in this profile, at the screen's own fineness, and nothing else.
+async function picturePage(browser, address, profile) {
+  const folder = mkdtempSync(join(tmpdir(), "zivoka-picture-"));
+  const context = await browser.newContext(profile.context);
+  const page = await context.newPage();
+  await page.goto(address);
+  await page.waitForSelector("body[data-ready=true]");
+  await page.screenshot({ path: join(folder, "start.png") });
+  const { width, height } = profile.context.viewport;
+  await context.close();
+  writeFileSync(join(folder, "index.html"), '<!DOCTYPE html><html lang="ru"><head><meta charset="utf-8">' +
+    '<meta name="viewport" content="width=device-width, initial-scale=1"><title>Зивока</title>' +
+    '<style>body{margin:0}</style></head><body data-ready="true">' +
+    `<img src="start.png" width="${width}" height="${height}" alt="Зивока"></body></html>`);
+  return folder;
+}
+
 const server = await startServer(pageDir, 0);
 const address = `http://127.0.0.1:${server.address().port}/`;
-const bareServer = await startServer(new URL("bare_page", import.meta.url).pathname, 0);
-const bareAddress = `http://127.0.0.1:${bareServer.address().port}/`;
 const browser = await chromium.launch({
   executablePath: chromiumPath,
   args: [...(process.env.ZIVOKA_BENCH_JS_FLAGS ? [`--js-flags=${process.env.ZIVOKA_BENCH_JS_FLAGS}`] : []), "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
@@ -132,46 +171,57 @@ const browser = await chromium.launch({
 });
 const baselineServer = process.env.ZIVOKA_BENCH_BASELINE ? await startServer(process.env.ZIVOKA_BENCH_BASELINE, 0) : null;
 const baselineAddress = baselineServer && `http://127.0.0.1:${baselineServer.address().port}/`;
-const pages = [];
-const bare = [];
-const baseline = [];
-const desktop = [];
-await pageRound(browser, address, "#Toolbar_3");  // the browser's own first start is not the page's
-await pageRound(browser, bareAddress, null);
-for (let round = 0; round < rounds; ++round) {
-  pages.push(await pageRound(browser, address, "#Toolbar_3"));
-  bare.push(await pageRound(browser, bareAddress, null));
-  if (baselineAddress) baseline.push(await pageRound(browser, baselineAddress, "#Toolbar_3"));
-  if (game && probe) desktop.push(await desktopRound());
+const measured = {};
+for (const [name, profile] of Object.entries(profiles)) {
+  const folder = await picturePage(browser, address, profile);
+  const pictureServer = await startServer(folder, 0);
+  const pictureAddress = `http://127.0.0.1:${pictureServer.address().port}/`;
+  const run = { pages: [], pictures: [], baseline: [] };
+  await pageRound(browser, address, profile, "#Toolbar_3");  // the browser's own first start is not the page's
+  await pageRound(browser, pictureAddress, profile, null, false);
+  for (let round = 0; round < rounds; ++round) {
+    run.pages.push(await pageRound(browser, address, profile, "#Toolbar_3"));
+    run.pictures.push(await pageRound(browser, pictureAddress, profile, null, false));
+    if (baselineAddress) run.baseline.push(await pageRound(browser, baselineAddress, profile, "#Toolbar_3"));
+  }
+  pictureServer.close();
+  rmSync(folder, { recursive: true, force: true });
+  measured[name] = run;
 }
+const desktop = [];
+for (let round = 0; round < rounds && game && probe; ++round) desktop.push(await desktopRound());
 await browser.close();
 server.close();
-bareServer.close();
 if (baselineServer) baselineServer.close();
 
 console.log(`rounds: ${rounds}, interleaved`);
 const report = (name, list) => {
   const of = (key) => list.map((round) => round[key]);
-  console.log(`${name}: ${list[0].files} files, ${(median(of("bytes")) / 1024).toFixed(1)} KiB over the wire (compressed)`);
-  console.log(`${name}: request to first paint ${ms(median(of("firstPaint")))} ms (slowest ${ms(slowest(of("firstPaint")))}),` +
-              ` navigation to ready ${ms(median(of("ready")))} ms (slowest ${ms(slowest(of("ready")))})`);
+  if (list[0].files !== undefined)
+    console.log(`${name}: ${list[0].files} files, ${(median(of("bytes")) / 1024).toFixed(1)} KiB over the wire (compressed)`);
+  console.log(`${name}: request to first paint ${ms(median(of("firstPaint")))} ms (slowest ${ms(slowest(of("firstPaint")))})` +
+              (list[0].first ? `, navigation to ready ${ms(median(of("ready")))} ms (slowest ${ms(slowest(of("ready")))})` : ""));
+  if (!list[0].first) return;
   const firstClicks = list.map((round) => round.first);
   const laterClicks = list.flatMap((round) => round.later);
   for (const [label, clicks] of [["first click on Старт", firstClicks], ["later clicks on Старт", laterClicks]]) {
     const painted = clicks.map((c) => c.painted);
     console.log(`${name}: ${label}: handled ${ms(median(clicks.map((c) => c.handled)))} ms,` +
-                ` to its frame ${ms(median(clicks.map((c) => c.frame)))} ms, painted ${ms(median(painted))} ms` +
-                ` (slowest ${ms(slowest(painted))})`);
+                ` to its frame ${ms(median(clicks.map((c) => c.frame)))} ms, painted ${ms(median(painted))} ms,` +
+                ` 95th percentile ${ms(percentile95(painted))} ms (slowest ${ms(slowest(painted))})`);
   }
 };
-report("page", pages);
-report("bare page", bare);
-if (baseline.length) report("baseline page", baseline);
-// What the player feels beside the bare page: the game page's medians over the bare page's.
-const ratio = (key) => median(pages.map(key)) / median(bare.map(key));
-console.log(`page / bare page: first paint ${ratio((r) => r.firstPaint).toFixed(2)}×,` +
-            ` first click painted ${ratio((r) => r.first.painted).toFixed(2)}×,` +
-            ` later clicks painted ${(median(pages.flatMap((r) => r.later.map((c) => c.painted))) /
-                                      median(bare.flatMap((r) => r.later.map((c) => c.painted)))).toFixed(2)}×`);
+for (const [name, run] of Object.entries(measured)) {
+  report(`${name}: page`, run.pages);
+  report(`${name}: picture of its start view`, run.pictures);
+  if (run.baseline.length) report(`${name}: baseline page`, run.baseline);
+  // What the player feels: every click painted within the display's next frame, the first
+  // paint within a quarter of the floor's.
+  const painted = run.pages.flatMap((r) => [r.first, ...r.later].map((c) => c.painted));
+  const p95 = percentile95(painted);
+  const ratio = median(run.pages.map((r) => r.firstPaint)) / median(run.pictures.map((r) => r.firstPaint));
+  console.log(`${name}: every click painted: 95th percentile ${ms(p95)} ms (goal ${ms(kFrameMs)}: ${p95 <= kFrameMs ? "met" : "missed"});` +
+              ` first paint ${ratio.toFixed(2)}× the picture's (goal 1.25×: ${ratio <= 1.25 ? "met" : "missed"})`);
+}
 if (desktop.length)
-  console.log(`desktop: exec to first paint ${ms(median(desktop))} ms (slowest ${ms(slowest(desktop))})`);
+  console.log(`desktop game: exec to first paint ${ms(median(desktop))} ms (slowest ${ms(slowest(desktop))})`);

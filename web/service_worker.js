@@ -44,12 +44,15 @@ self.addEventListener("install", (event) => {
     }));
 });
 
-// The versions before this one go once this one is in use.
+// The versions before this one go once this one is in use. It takes over
+// no page that is open: a tab that starts as a version takes over waits for
+// the takeover to end, and the browser holds a takeover until such a tab is
+// ready, so neither would go on. A first visit's page plays on from the
+// network, as it started; the next start is this version's.
 self.addEventListener("activate", (event) => {
   event.waitUntil(caches.keys()
     .then((names) => Promise.all(names.filter((name) => name.startsWith(cachePrefix) && name !== cacheName)
-                                      .map((name) => caches.delete(name))))
-    .then(() => self.clients.claim()));
+                                      .map((name) => caches.delete(name)))));
 });
 
 self.addEventListener("fetch", (event) => {

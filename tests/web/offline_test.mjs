@@ -141,43 +141,62 @@ describe("the page", () => {
     }
   });
 
-  test("plays one version's files at a start, a new version from the start after it was fetched whole", async () => {
-    // A copy of the page in a folder of its own, changed there as the next build would change it.
+  // A copy of the page in a folder of its own, changed there as the next build would change it,
+  // played in one browser profile.
+  async function versions() {
     const folder = mkdtempSync(join(tmpdir(), "zivoka-versions-"));
     cpSync(process.env.ZIVOKA_PAGE, folder, { recursive: true });
     const versionServer = await startServer(folder, 0);
     const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
     const problems = [];
-    const start = async () => {
-      const page = await context.newPage();
-      page.on("pageerror", (error) => problems.push(error.message));
-      await page.goto(`http://127.0.0.1:${versionServer.address().port}/`);
-      await page.waitForSelector("body[data-ready=true]");
-      await page.evaluate(() => navigator.serviceWorker.ready);
-      return page;
-    };
-    const versionOf = (page) => page.evaluate(() => document.documentElement.dataset.testVersion || "1");
-    // The browser looks for a newer worker as a page starts, when it will; here it is asked
-    // outright. What became of the newer one: "installed" (waiting), "redundant" or none.
-    const lookForNewer = (page) => page.evaluate(async () => {
-      const registration = await navigator.serviceWorker.ready;
-      await registration.update().catch(() => {});
-      const worker = registration.installing || registration.waiting;
-      if (!worker) return "none";
-      while (worker.state === "installing") await new Promise((done) => worker.addEventListener("statechange", done, { once: true }));
-      return worker.state;
-    });
+    const at = `http://127.0.0.1:${versionServer.address().port}/`;
     const edit = (name, change) => writeFileSync(join(folder, name), change(readFileSync(join(folder, name), "utf8")));
+    const digestOf = (name) => createHash("sha256").update(readFileSync(join(folder, name))).digest("hex");
+    return {
+      folder, context, problems,
+      async start() {
+        const page = await context.newPage();
+        page.on("pageerror", (error) => problems.push(error.message));
+        await page.goto(at, { timeout: 10000 });
+        await page.waitForSelector("body[data-ready=true]");
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        return page;
+      },
+      versionOf: (page) => page.evaluate(() => document.documentElement.dataset.testVersion || "1"),
+      // The browser looks for a newer worker as a page starts, when it will; here it is asked
+      // outright. What became of the newer one: "installed" (waiting), "redundant" or none.
+      lookForNewer: (page) => page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.ready;
+        await registration.update().catch(() => {});
+        const worker = registration.installing || registration.waiting;
+        if (!worker) return "none";
+        while (worker.state === "installing") await new Promise((done) => worker.addEventListener("statechange", done, { once: true }));
+        return worker.state;
+      }),
+      // The next version is out: its page and the next build's worker, with the page's new
+      // digest ("./" and index.html are the one file).
+      publishNext() {
+        const before = digestOf("index.html");
+        edit("index.html", (text) => text.replace('<html lang="ru"', '<html lang="ru" data-test-version="2"'));
+        edit("service_worker.js", (text) => text.replace(/const version = "[^"]*"/, 'const version = "test-2"')
+          .replaceAll(before, digestOf("index.html")));
+      },
+      async end() {
+        await context.close();
+        versionServer.close();
+        rmSync(folder, { recursive: true, force: true });
+      },
+    };
+  }
+
+  test("plays one version's files at a start, a new version from the start after it was fetched whole", async () => {
+    const next = await versions();
+    const { folder, start, versionOf, lookForNewer, problems } = next;
     try {
       let page = await start();
       await page.close();
       // The next version is out, but its module cannot be fetched yet.
-      const digestOf = (name) => createHash("sha256").update(readFileSync(join(folder, name))).digest("hex");
-      const before = digestOf("index.html");
-      edit("index.html", (text) => text.replace('<html lang="ru"', '<html lang="ru" data-test-version="2"'));
-      // The next build's worker, with the page's new digest ("./" and index.html are the one file).
-      edit("service_worker.js", (text) => text.replace(/const version = "[^"]*"/, 'const version = "test-2"')
-        .replaceAll(before, digestOf("index.html")));
+      next.publishNext();
       renameSync(join(folder, "zivoka.wasm"), join(folder, "zivoka.wasm.later"));
       page = await start();
       assert.equal(await versionOf(page), "1");
@@ -197,9 +216,33 @@ describe("the page", () => {
       assert.deepEqual(await page.evaluate(() => caches.keys()), ["zivoka-test-2"], "the old version's files are gone");
       assert.deepEqual(problems, []);
     } finally {
-      await context.close();
-      versionServer.close();
-      rmSync(folder, { recursive: true, force: true });
+      await next.end();
+    }
+  });
+
+  test("opens a new tab at once while the last tab of the old version closes and the new one takes over", async () => {
+    // The old tab closes at moments along the new one's start: before its first request, as it
+    // loads, once it plays. A takeover that waits for a tab to be ready hangs that tab's start.
+    for (const [round, delay] of [0, 20, 60, 150, 400, 800, 0, 20, 60, 150, 400, 800, 0, 20, 60, 150, 400, 800].entries()) {
+      const next = await versions();
+      const { start, versionOf, lookForNewer, problems } = next;
+      try {
+        const old = await start();
+        await startExample(old);
+        next.publishNext();
+        assert.equal(await lookForNewer(old), "installed");
+        const began = Date.now();
+        const starting = start().then((page) => ({ page, took: Date.now() - began }));
+        await new Promise((done) => setTimeout(done, delay)).then(() => old.close());
+        const { page, took } = await starting;
+        assert.ok(took < 5000, `round ${round}: the new tab took ${took} ms to start`);
+        assert.ok(["1", "2"].includes(await versionOf(page)));
+        await startExample(page);
+        assert.ok((await board(page)).numbers.length >= 3, `round ${round}: and plays`);
+        assert.deepEqual(problems, []);
+      } finally {
+        await next.end();
+      }
     }
   });
 
