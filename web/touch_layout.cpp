@@ -355,10 +355,8 @@ std::string slotsFillTheirRoom(const Arrangement& arrangement)
             const int top = first->box.top + row * room / rows;
             const int height = (row + 1) * room / rows - row * room / rows - gap;
             for (const char* control : {"SlotButton", "NumberLabel"}) {
-                TouchPlace place{"", {0, top, 0, height}};
                 const std::string name = layout::controlName(control, slot);
-                place.name = name;
-                const Growth growth = growthOf(arrangement, place);
+                const Growth growth = growthOf(arrangement, TouchPlace{name, {0, top, 0, height}});
                 css += "#GamePanel:has(" + when + ") #" + name + "{top:" + grown(top, growth.top) +
                        "!important;height:" + grown(height, growth.height) + "!important}\n";
             }
