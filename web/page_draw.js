@@ -141,12 +141,43 @@ window.zivokaDraw = (function () {
     const inReach = control && reachable(control);
     if (announcement) announceOn(element, announcement);
     else if (again && active === named(element)) say(named(element).getAttribute("aria-label"));
-    if ((moved || !inReach) && active !== named(element)) named(element).focus({ preventScroll: true, focusVisible: playedByKeys });
+    if ((moved || !inReach) && active !== named(element)) {
+      if (!announcement && playedByKeys) tellDescriptionWithName(named(element));
+      named(element).focus({ preventScroll: true, focusVisible: playedByKeys });
+    }
   }
 
+  // Descriptions the game changed in the step under way.
+  const newDescriptions = new Set();
   function setDescription(id, description) {
     const element = byId(id);
-    if (element) element.setAttribute("aria-description", description);
+    if (!element) return;
+    element.dataset.description = description;
+    if (element.dataset.folded !== undefined) return;  // told with its name until the keyboard leaves
+    element.setAttribute("aria-description", description);
+    if (newDescriptions.size === 0) setTimeout(() => newDescriptions.clear(), 0);
+    newDescriptions.add(element);
+  }
+
+  // A screen reader in a page says the new description of a control the
+  // keyboard arrives on as it arrives, and again for the change, which the
+  // browser hands it after: such words are said with the control's name,
+  // once, until the keyboard leaves. Its tooltip goes with them meanwhile,
+  // as the browser would describe the control by it; a player of the mouse
+  // keeps it, as the keyboard does not come with its words then.
+  function tellDescriptionWithName(element) {
+    const description = element.getAttribute("aria-description");
+    if (!newDescriptions.has(element) || !description) return;
+    announceOn(element, (element.getAttribute("aria-label") || element.textContent) + ". " + description);
+    const title = element.getAttribute("title");
+    element.dataset.folded = "";
+    element.removeAttribute("aria-description");
+    element.removeAttribute("title");
+    element.addEventListener("blur", () => {
+      delete element.dataset.folded;
+      element.setAttribute("aria-description", element.dataset.description);
+      if (title !== null) element.setAttribute("title", title);
+    }, { once: true });
   }
 
   function setVisible(id, visible) {

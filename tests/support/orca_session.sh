@@ -203,11 +203,9 @@ for second in 2 3 4 5; do
     hear "the answer, reached by Tab" "^Ответ: -57" >/dev/null
   fi
   press "$second"
-  result=$(hear "what the first operation gives" "^[^,]+, получится -?[0-9]+ push button" | sed -E "s/.*получится (-?[0-9]+).*/\1/")
+  result=$(hear "what the first operation gives" "^[^,]+, получится -?[0-9]+(\. .*выбрано вторым)? push button" | sed -E "s/^[^,]+, получится (-?[0-9]+).*/\1/")
   hear "both picks" "выбрано первым, B = -?[0-9]+, выбрано вторым" >/dev/null
-  # The page's browser hands Orca the new description after the keyboard's
-  # move, and Orca reads it again: only the window is held to once.
-  [ "$edition" = window ] && heard_once "the picks" "выбрано вторым"
+  heard_once "the picks" "выбрано вторым"
   if [ "$second" = 2 ]; then
     # 39 and 0: a key that can do nothing says why.
     press slash

@@ -109,19 +109,40 @@ describe("the page", () => {
     // A screen reader on a page says nothing of a new name on the control it is on: the live line says it.
     assert.equal(await text(page, "said"), await label("SlotButton_0"), "the pick is said");
     assert.equal(await page.getAttribute("#said", "aria-live"), "polite");
-    await page.click("#SlotButton_1");
+    await page.keyboard.press("2");  // by its key: the picks' words come with the keyboard
     const names = ["Сложение", "Вычитание", "Умножение", "Деление"];
-    for (let row = 0; row < 4; ++row) {
+    const heardOf = async (row) => {
       const preview = await text(page, "Preview_" + row);
-      const heard = preview === "X" ? [`${names[row]}: нельзя`, `${names[row]}, нельзя`]
-                                    : [`${names[row]}: ${preview}`, `${names[row]}, получится ${preview}`];
-      assert.deepEqual([await label("Preview_" + row), await label("OperationButton_" + row)], heard, names[row]);
-    }
+      return preview === "X" ? [`${names[row]}: нельзя`, `${names[row]}, нельзя`]
+                             : [`${names[row]}: ${preview}`, `${names[row]}, получится ${preview}`];
+    };
+    for (let row = 1; row < 4; ++row)
+      assert.deepEqual([await label("Preview_" + row), await label("OperationButton_" + row)], await heardOf(row), names[row]);
     const button = page.getByRole("button", { name: /^Сложение, получится/ });
     assert.equal(await button.count(), 1, "the button is found by what it would give");
     assert.equal(await page.evaluate(() => document.activeElement.id), "OperationButton_0",
                  "after the second pick the keyboard is on the first operation offered");
-    assert.match(await page.getAttribute("#OperationButton_0", "aria-description"), /B = -?\d+, выбрано вторым$/);
+    // The picks arrive with the keyboard: said with the operation's name, once, and no tooltip
+    // or description to be said again beside them, until the keyboard leaves.
+    const words = (id) => page.$eval("#" + id, (e) => [e.getAttribute("aria-label"), e.getAttribute("aria-description"), e.getAttribute("title")]);
+    const [preview, name] = await heardOf(0);
+    assert.equal(await label("Preview_0"), preview);
+    const [arrived, none, noTip] = await words("OperationButton_0");
+    assert.match(arrived, new RegExp(`^${name}\\. Применить действие «Сложение» к числам A и B: A = -?\\d+, выбрано первым, B = -?\\d+, выбрано вторым$`));
+    assert.deepEqual([none, noTip], [null, null]);
+    await page.keyboard.press("ArrowRight");
+    const [left, description, tip] = await words("OperationButton_0");
+    assert.equal(left, name, "its own name once the keyboard has left");
+    assert.equal(description, arrived.slice(name.length + 2));
+    assert.equal(tip, "Сложение (клавиша +)");
+    // By the mouse, the operation keeps its words and its tooltip where they are.
+    await page.click("#SlotButton_2");
+    await page.click("#SlotButton_3");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "OperationButton_0");
+    const [clicked, picks, kept] = await words("OperationButton_0");
+    assert.match(clicked, /^Сложение, (получится -?\d+|нельзя)$/);
+    assert.match(picks, /B = -?\d+, выбрано вторым$/);
+    assert.equal(kept, "Сложение (клавиша +)");
   });
 
   test("says the slot again where a merge taken back leaves its words as they were", async () => {
