@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -92,6 +93,27 @@ QScrollBar* makeCountScrollBar(QWidget* parent, const layout::Place& place)
     return scroll;
 }
 
+// Qt moves among options by where they stand, so Up and Down find nothing
+// in a row of them; in every desktop's option group they choose the option
+// before and after, as Left and Right do.
+class ArrowsAlongTheRow : public QObject {
+public:
+    explicit ArrowsAlongTheRow(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Up && key->key() != Qt::Key_Down)
+            return false;
+        QKeyEvent along(QEvent::KeyPress, key->key() == Qt::Key_Up ? Qt::Key_Left : Qt::Key_Right, key->modifiers());
+        QCoreApplication::sendEvent(watched, &along);
+        return true;
+    }
+};
+
 }  // namespace
 
 GameWindow::GameWindow(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -105,7 +127,7 @@ GameWindow::GameWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 }
 
 // The range's options are one stop of Tab, at the option chosen, as in every
-// desktop's option groups; the arrows go from option to option.
+// desktop's option groups; the arrows, all four, go from option to option.
 void GameWindow::makeRangeOneTabStop()
 {
     for (int i = 0; i < infoOf(Control::RangeOption).elements; ++i) {
@@ -115,6 +137,7 @@ void GameWindow::makeRangeOneTabStop()
         };
         stopHereIfChosen(option->isChecked());
         connect(option, &QRadioButton::toggled, option, stopHereIfChosen);
+        option->installEventFilter(new ArrowsAlongTheRow(option));
     }
 }
 

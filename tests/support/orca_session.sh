@@ -156,6 +156,13 @@ press space
 hear "the box, unchecked, still on it" "^not checked$" >/dev/null
 press space
 hear "the box, checked again" "^checked$" >/dev/null
+# The range's options: Tab reaches the chosen one, the arrows choose another.
+press Tab Tab
+hear "the range's chosen option" "-50\.\.\.50" >/dev/null
+press Down
+hear "the next range" "-100\.\.\.100" >/dev/null
+press Up
+hear "the range as it was" "-50\.\.\.50" >/dev/null
 
 # The help is read out: its lines are no stop of the keyboard's.
 press F1

@@ -323,6 +323,11 @@ TEST_F(WindowKeys, TheRangeIsOneStopOfTabAtTheOptionChosen)
     EXPECT_TRUE(static_cast<QAbstractButton*>(surface.widget(Control::RangeOption, 1))->isChecked());
     EXPECT_EQ(after(Qt::Key_Tab, Qt::ShiftModifier), lastBox);
     EXPECT_EQ(after(Qt::Key_Tab), surface.widget(Control::RangeOption, 1)) << "the option chosen by the arrow";
+    // Up and Down too, though the options stand in a row.
+    EXPECT_EQ(after(Qt::Key_Down), surface.widget(Control::RangeOption, 2));
+    EXPECT_TRUE(static_cast<QAbstractButton*>(surface.widget(Control::RangeOption, 2))->isChecked());
+    EXPECT_EQ(after(Qt::Key_Up), surface.widget(Control::RangeOption, 1));
+    EXPECT_TRUE(static_cast<QAbstractButton*>(surface.widget(Control::RangeOption, 1))->isChecked());
 }
 
 TEST_F(WindowKeys, EveryKeyIsNamedInATooltip)
