@@ -4,6 +4,7 @@
 # on one Xvfb server (the page in headless Chromium).
 #   bench/web.sh [DESKTOP_BUILD_DIR] [WEB_BUILD_DIR] [ROUNDS]      (builds nothing; see bench/run.sh)
 # ZIVOKA_BENCH_BASELINE=PAGE_DIR measures another build of the page in the same rounds.
+# ZIVOKA_BENCH_PROFILES=phone,desktop measures only those profiles ("slow phone" is the third).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 desktop=$(cd "${1:-build/bench}" && pwd)

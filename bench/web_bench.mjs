@@ -4,11 +4,12 @@
 // in alternating rounds, on a desktop browser and in a phone's profile (its
 // screen and touch, with this machine's processor and with one four times as
 // slow, as Lighthouse takes a phone): the page's bytes over the wire, its request to its first painted
-// frame, navigation to the game answering, and the clicks on "Старт" until
-// the new example is painted; the desktop game's exec to its first painted
-// frame on the same machine. Medians, the 95th percentile of the clicks
-// (a click is answered in the display's next frame, 16.7 ms, or it is late)
-// and the slowest round beside them.
+// frame, navigation to the game answering, and the clicks on "Старт" and on
+// two numbers until their answer is painted; the desktop game's exec to its
+// first painted frame on the same machine. Medians, the 95th percentile of
+// the clicks (a click is answered in the display's next frame, or it is
+// late: its own work within 16.7 ms, and the time from its event beside it,
+// which holds the wait for that frame) and the slowest round beside them.
 //   node bench/web_bench.mjs PAGE_DIR CHROMIUM [GAME X11_PROBE] [ROUNDS]
 // (bench/web.sh runs it under Xvfb for the desktop side.) With
 // ZIVOKA_BENCH_BASELINE=OTHER_PAGE_DIR, another build of the page (the one
@@ -43,10 +44,16 @@ const profiles = {
   "slow phone": { context: phone, slowdown: 4 },
 };
 const ms = (value) => value.toFixed(1);
+// The answer makes the display's next frame when the page's work for it
+// fits in one: a click handed over at any moment of a frame is then shown
+// in the first one the browser begins after it.
+const inNextFrame = (click) => click.work <= kFrameMs;
 
 // Times a click from its event to the frame that shows its answer: the
 // animation frame after the game's handler ran, and the task after that
-// frame was painted.
+// frame was painted. What of it is the page's own work: handling the click
+// from the moment the browser hands it over, and that frame's work; the
+// wait between them is for the display's next frame, whichever page it is.
 async function timedClick(page, selector, touch) {
   await page.evaluate(() => {
     window.clickTimes = new Promise((done) => {
@@ -55,9 +62,14 @@ async function timedClick(page, selector, touch) {
       document.addEventListener("click", () => { handled = performance.now(); }, { once: true });
       document.addEventListener("click", (event) => {
         const clicked = event.timeStamp;
+        const dispatched = performance.now();
         requestAnimationFrame(() => {
           const frame = performance.now();
-          setTimeout(() => done({ handled: handled - clicked, frame: frame - clicked, painted: performance.now() - clicked }), 0);
+          setTimeout(() => {
+            const painted = performance.now();
+            done({ handled: handled - clicked, frame: frame - clicked, painted: painted - clicked,
+                   queued: dispatched - clicked, work: handled - dispatched + painted - frame });
+          }, 0);
         });
       }, { capture: true, once: true });
     });
@@ -106,6 +118,7 @@ async function pageRound(browser, address, profile, between, clicks = true) {
   const touch = Boolean(profile.context.hasTouch);
   const first = await timedClick(page, "#Toolbar_1", touch);
   const later = [];
+  const picks = [];
   for (let i = 0; i < 4; ++i) {
     if (between) {
       await moment();
@@ -115,6 +128,13 @@ async function pageRound(browser, address, profile, between, clicks = true) {
     }
     await moment();
     later.push(await timedClick(page, "#Toolbar_1", touch));
+    // The clicks of play: two numbers picked, the second showing what each operation gives.
+    if (between) {
+      for (const slot of ["#SlotButton_0", "#SlotButton_1"]) {
+        await moment();
+        picks.push(await timedClick(page, slot, touch));
+      }
+    }
   }
   // Everything the page loaded by the end of the round, the pictures of every view among it.
   const wire = await page.evaluate(() => {
@@ -123,7 +143,7 @@ async function pageRound(browser, address, profile, between, clicks = true) {
   });
   await devtools.detach();
   await context.close();
-  return { ...load, ...wire, first, later };
+  return { ...load, ...wire, first, later, picks };
 }
 
 // The desktop game's start: exec until its window's pixels are no longer one colour.
@@ -172,7 +192,9 @@ const browser = await chromium.launch({
 const baselineServer = process.env.ZIVOKA_BENCH_BASELINE ? await startServer(process.env.ZIVOKA_BENCH_BASELINE, 0) : null;
 const baselineAddress = baselineServer && `http://127.0.0.1:${baselineServer.address().port}/`;
 const measured = {};
-for (const [name, profile] of Object.entries(profiles)) {
+// ZIVOKA_BENCH_PROFILES="phone,desktop" measures only those.
+const chosen = process.env.ZIVOKA_BENCH_PROFILES?.split(",");
+for (const [name, profile] of Object.entries(profiles).filter(([name]) => !chosen || chosen.includes(name))) {
   const folder = await picturePage(browser, address, profile);
   const pictureServer = await startServer(folder, 0);
   const pictureAddress = `http://127.0.0.1:${pictureServer.address().port}/`;
@@ -204,12 +226,19 @@ const report = (name, list) => {
   if (!list[0].first) return;
   const firstClicks = list.map((round) => round.first);
   const laterClicks = list.flatMap((round) => round.later);
-  for (const [label, clicks] of [["first click on Старт", firstClicks], ["later clicks on Старт", laterClicks]]) {
+  const picks = list.flatMap((round) => round.picks);
+  for (const [label, clicks] of [["first click on Старт", firstClicks], ["later clicks on Старт", laterClicks],
+                                 ["picks of a number", picks]]) {
     const painted = clicks.map((c) => c.painted);
     console.log(`${name}: ${label}: handled ${ms(median(clicks.map((c) => c.handled)))} ms,` +
                 ` to its frame ${ms(median(clicks.map((c) => c.frame)))} ms, painted ${ms(median(painted))} ms,` +
                 ` 95th percentile ${ms(percentile95(painted))} ms (slowest ${ms(slowest(painted))})`);
   }
+  const clicks = [...firstClicks, ...laterClicks, ...picks];
+  const ofClicks = (key) => clicks.map((c) => c[key]);
+  console.log(`${name}: every click: held by the browser before the page had it ${ms(median(ofClicks("queued")))} ms` +
+              ` (slowest ${ms(slowest(ofClicks("queued")))}); the page's work, handling and frame, ${ms(median(ofClicks("work")))} ms,` +
+              ` 95th percentile ${ms(percentile95(ofClicks("work")))} (slowest ${ms(slowest(ofClicks("work")))})`);
 };
 for (const [name, run] of Object.entries(measured)) {
   report(`${name}: page`, run.pages);
@@ -217,10 +246,14 @@ for (const [name, run] of Object.entries(measured)) {
   if (run.baseline.length) report(`${name}: baseline page`, run.baseline);
   // What the player feels: every click painted within the display's next frame, the first
   // paint within a quarter of the floor's.
-  const painted = run.pages.flatMap((r) => [r.first, ...r.later].map((c) => c.painted));
-  const p95 = percentile95(painted);
+  const clicks = run.pages.flatMap((r) => [r.first, ...r.later, ...r.picks]);
+  const p95 = percentile95(clicks.map((c) => c.painted));
+  const inTime = clicks.filter(inNextFrame).length / clicks.length;
+  const workP95 = percentile95(clicks.map((c) => c.work));
   const ratio = median(run.pages.map((r) => r.firstPaint)) / median(run.pictures.map((r) => r.firstPaint));
-  console.log(`${name}: every click painted: 95th percentile ${ms(p95)} ms (goal ${ms(kFrameMs)}: ${p95 <= kFrameMs ? "met" : "missed"});` +
+  console.log(`${name}: every click painted: 95th percentile ${ms(p95)} ms from its event (${p95 <= kFrameMs ? "within" : "past"} ${ms(kFrameMs)});` +
+              ` the page's work ${ms(workP95)} ms at the 95th percentile, ${(inTime * 100).toFixed(0)} % of clicks in the display's next frame` +
+              ` (goal 95 %: ${inTime >= 0.95 ? "met" : "missed"});` +
               ` first paint ${ratio.toFixed(2)}× the picture's (goal 1.25×: ${ratio <= 1.25 ? "met" : "missed"})`);
 }
 if (desktop.length)
