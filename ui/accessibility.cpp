@@ -6,6 +6,7 @@
 
 #include "widgets.h"
 
+#include <QAccessible>
 #include <QVariant>
 #include <QWidget>
 
@@ -47,6 +48,25 @@ void announce(QWidget& control, std::string_view words)
 {
     control.setProperty(kPlainName, plainName(control));
     rename(&control, toQString(words));
+}
+
+// Qt tells the bus of a widget shown only that it is "showing" again, never
+// "visible": a screen reader that asked it while it was hidden keeps it as
+// invisible, and its review of the window passes it by. The one it knew is
+// gone, a new one stands in its place; Qt makes the widget's new one when
+// it is next asked for it.
+void renewOnTheBus(QWidget& widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* known = QAccessible::queryAccessibleInterface(&widget);
+    if (known == nullptr)
+        return;
+    QAccessibleEvent gone(known, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+    QAccessibleEvent made(&widget, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&made);
 }
 
 void endAnnouncement(QWidget* widget)

@@ -21,5 +21,8 @@ void announce(QWidget& control, std::string_view words);
 void endAnnouncement(QWidget* widget);
 // The name the view gave, without an announcement said on it.
 QString plainName(const QWidget& widget);
+// A widget just shown, made a new object on the accessibility bus, which a
+// screen reader asks afresh (see the source for why).
+void renewOnTheBus(QWidget& widget);
 
 }  // namespace zivoka::ui

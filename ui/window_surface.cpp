@@ -246,6 +246,8 @@ void WindowSurface::applyElement(Control control, int index, const ElementView& 
     setText(w, toQString(element.caption));
     if (w->isHidden() == element.visible) {
         w->setVisible(element.visible);
+        if (element.visible)
+            renewOnTheBus(*w);
         // A panel that comes or goes repaints the whole window: Qt then hands the
         // display one rectangle, which it shows in one step, instead of the
         // panel's many small ones, between which a frame would show it half drawn.
@@ -305,8 +307,11 @@ void WindowSurface::hideTheCoveredIntro(const View& view)
             continue;
         QWidget* w = window_.placed(place.name);
         const bool hide = std::find(introCovered_.begin(), introCovered_.end(), place.name) != introCovered_.end();
-        if (w != nullptr && w->isHidden() != hide)
+        if (w != nullptr && w->isHidden() != hide) {
             w->setVisible(!hide);
+            if (!hide)
+                renewOnTheBus(*w);
+        }
     }
 }
 

@@ -22,8 +22,8 @@
 #   already; on request (F8) and where Tab reaches it. The help's text as F1
 #   shows it; why "/" does nothing on 39 and 0; the picks told once a pair,
 #   not again at the next operation; and a review of the accessibility bus
-#   (atspi_showing.py) finds the answer and none of the intro screen under
-#   the game panel.
+#   (atspi_showing.py), and on the window Orca's own review by its keys,
+#   find the answer and none of the intro screen under the game panel.
 #   orca_session.sh window GAME
 #   orca_session.sh page PAGE_DIR CHROMIUM NODE SERVE_SCRIPT
 set -euo pipefail
@@ -177,6 +177,16 @@ not_hear "the answer said again by the board" "^Ответ: "
 # intro screen under the game panel.
 /usr/bin/python3 "$SUPPORT/atspi_showing.py" "Зивока" --has "Ответ: $answer" "Ячейка 1" --not "Представляет" "©" \
   >"$DIR/showing.txt" || { cat "$DIR/showing.txt" >&2; exit 1; }
+# So does Orca's own review of the window, by its keys, from the top line by
+# line. Not in the browser: there Orca 43's review passes through the
+# browser's own panels (its log names each) and never reaches the page's
+# document, whatever the page holds.
+if [ "$edition" = window ]; then
+  press Insert+KP_Home
+  for _ in $(seq 14); do sleep 0.3; "$PROBE" key KP_Page_Up; done
+  hear "the answer in Orca's review of the window" "Ответ: $answer" >/dev/null
+  not_hear "the intro screen in Orca's review" "Представляет|©"
+fi
 # Another example with the keyboard already on the first slot: its answer is said too.
 press F2
 hear "the next answer, the keyboard staying on the first slot" "Новый пример, ответ -?[0-9]+" >/dev/null
