@@ -48,6 +48,7 @@ const ms = (value) => value.toFixed(1);
 // fits in one: a click handed over at any moment of a frame is then shown
 // in the first one the browser begins after it.
 const inNextFrame = (click) => click.work <= kFrameMs;
+const clicksOf = (rounds) => rounds.flatMap((round) => [round.first, ...round.later, ...round.picks]);
 
 // Times a click from its event to the frame that shows its answer: the
 // animation frame after the game's handler ran, and the task after that
@@ -234,7 +235,7 @@ const report = (name, list) => {
                 ` to its frame ${ms(median(clicks.map((c) => c.frame)))} ms, painted ${ms(median(painted))} ms,` +
                 ` 95th percentile ${ms(percentile95(painted))} ms (slowest ${ms(slowest(painted))})`);
   }
-  const clicks = [...firstClicks, ...laterClicks, ...picks];
+  const clicks = clicksOf(list);
   const ofClicks = (key) => clicks.map((c) => c[key]);
   console.log(`${name}: every click: held by the browser before the page had it ${ms(median(ofClicks("queued")))} ms` +
               ` (slowest ${ms(slowest(ofClicks("queued")))}); the page's work, handling and frame, ${ms(median(ofClicks("work")))} ms,` +
@@ -246,7 +247,7 @@ for (const [name, run] of Object.entries(measured)) {
   if (run.baseline.length) report(`${name}: baseline page`, run.baseline);
   // What the player feels: every click painted within the display's next frame, the first
   // paint within a quarter of the floor's.
-  const clicks = run.pages.flatMap((r) => [r.first, ...r.later, ...r.picks]);
+  const clicks = clicksOf(run.pages);
   const p95 = percentile95(clicks.map((c) => c.painted));
   const inTime = clicks.filter(inNextFrame).length / clicks.length;
   const workP95 = percentile95(clicks.map((c) => c.work));

@@ -74,6 +74,14 @@ void setValue(QWidget* w, int value)
         button->setChecked(value != 0);
 }
 
+// A widget shown again is a new object on the accessibility bus.
+void setShown(QWidget& widget, bool shown)
+{
+    widget.setVisible(shown);
+    if (shown)
+        renewOnTheBus(widget);
+}
+
 }  // namespace
 
 WindowSurface::WindowSurface(GameWindow& window) : QObject(&window), window_(window)
@@ -245,9 +253,7 @@ void WindowSurface::applyElement(Control control, int index, const ElementView& 
     QWidget* w = widget(control, index);
     setText(w, toQString(element.caption));
     if (w->isHidden() == element.visible) {
-        w->setVisible(element.visible);
-        if (element.visible)
-            renewOnTheBus(*w);
+        setShown(*w, element.visible);
         // A panel that comes or goes repaints the whole window: Qt then hands the
         // display one rectangle, which it shows in one step, instead of the
         // panel's many small ones, between which a frame would show it half drawn.
@@ -307,11 +313,8 @@ void WindowSurface::hideTheCoveredIntro(const View& view)
             continue;
         QWidget* w = window_.placed(place.name);
         const bool hide = std::find(introCovered_.begin(), introCovered_.end(), place.name) != introCovered_.end();
-        if (w != nullptr && w->isHidden() != hide) {
-            w->setVisible(!hide);
-            if (!hide)
-                renewOnTheBus(*w);
-        }
+        if (w != nullptr && w->isHidden() != hide)
+            setShown(*w, !hide);
     }
 }
 
