@@ -249,7 +249,8 @@ describe("the page", () => {
       const node = document.getElementById(element.id);
       if (!node) return { id: element.id, missing: true };
       const box = node.classList.contains("check") ? node.querySelector("input") : null;
-      const seen = { id: element.id, visible: !node.hidden };
+      // A panel drawn once unseen, at no opacity and out of reach, in the idle time after the start is not shown.
+      const seen = { id: element.id, visible: !node.hidden && !node.classList.contains("preparing") };
       if (/^(SlotButton|NumberLabel|Preview|Answer|CountLabel)(_|$)/.test(element.id)) seen.caption = node.textContent;
       if ("disabled" in node || box) seen.enabled = !(box || node).disabled;
       if (box) seen.value = box.checked ? 1 : 0;
