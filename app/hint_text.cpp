@@ -123,23 +123,28 @@ std::optional<HintQuestion> questionFromText(std::string_view text)
     return q;
 }
 
+// The merges to keep (-1: none), whether the board still reaches the
+// answer (1) or not (0), then the words, which may run over many lines.
 std::string answerText(const HintAnswer& answer)
 {
     std::string out;
     write(out, answer.keepMoves ? static_cast<long long>(*answer.keepMoves) : -1);
+    write(out, answer.reachable ? 1 : 0);
     return out + answer.text;
 }
 
 std::optional<HintAnswer> answerFromText(std::string_view text)
 {
-    const std::size_t end = text.find('\n');
-    if (end == std::string_view::npos)
+    const std::size_t first = text.find('\n');
+    const std::size_t second = first == std::string_view::npos ? first : text.find('\n', first + 1);
+    if (second == std::string_view::npos)
         return std::nullopt;
-    Lines first(text.substr(0, end));
-    const long long keep = first.number(-1, static_cast<long long>(kMostItems));
-    if (first.failed())
+    Lines lines(text.substr(0, second));
+    const long long keep = lines.number(-1, static_cast<long long>(kMostItems));
+    const bool reachable = lines.number(0, 1) == 1;
+    if (lines.failed())
         return std::nullopt;
-    HintAnswer answer{std::string(text.substr(end + 1)), std::nullopt};
+    HintAnswer answer{std::string(text.substr(second + 1)), std::nullopt, reachable};
     if (keep >= 0)
         answer.keepMoves = static_cast<std::size_t>(keep);
     return answer;

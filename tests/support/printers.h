@@ -2,10 +2,12 @@
 // Readable test names and failures for the program's records.
 #pragma once
 
+#include "core/hint_question.h"
 #include "core/operation.h"
 #include "core/settings.h"
 
 #include <ostream>
+#include <string>
 
 namespace zivoka {
 
@@ -18,6 +20,12 @@ inline void PrintTo(const Settings& s, std::ostream* out)
 inline void PrintTo(Operation operation, std::ostream* out)
 {
     *out << infoOf(operation).name;
+}
+
+inline void PrintTo(const HintAnswer& answer, std::ostream* out)
+{
+    *out << '"' << answer.text << "\" keep " << (answer.keepMoves ? std::to_string(*answer.keepMoves) : "none")
+         << (answer.reachable ? ", reachable" : ", out of reach");
 }
 
 }  // namespace zivoka
