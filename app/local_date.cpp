@@ -16,4 +16,9 @@ std::chrono::year_month_day localDate()
                                        std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
+std::chrono::year_month_day today(const Program& program)
+{
+    return program.today ? program.today() : localDate();
+}
+
 }  // namespace zivoka

@@ -17,6 +17,8 @@
 #include "shared_files.h"
 #include "statistics.h"
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -53,6 +55,9 @@ struct Program {
     std::string settingsPath() const { return dataDir + kSettingsFileName; }
 
     std::unique_ptr<RandomSource> random;
+    // Today's date, where the run is given one (a test's fixed day); none:
+    // the local date by the system's clock and time zone.
+    std::function<std::chrono::year_month_day()> today;
     Settings settings;
     // How hard the examples newExample deals are; kept apart from the settings.
     Level level = Level::AsSettings;

@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -80,6 +81,35 @@ void setShown(QWidget& widget, bool shown)
     widget.setVisible(shown);
     if (shown)
         renewOnTheBus(widget);
+}
+
+// A left click on a widget that is no button: pressed and let go on it.
+class LeftClicks : public QObject {
+public:
+    LeftClicks(QWidget& widget, std::function<void()> clicked) : QObject(&widget), clicked_(std::move(clicked))
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease)
+            return false;
+        const auto* release = static_cast<QMouseEvent*>(event);
+        const auto* widget = static_cast<QWidget*>(watched);
+        if (release->button() == Qt::LeftButton && widget->rect().contains(release->position().toPoint()))
+            clicked_();
+        return false;
+    }
+
+private:
+    std::function<void()> clicked_;
+};
+
+void takeLeftClicks(QWidget& widget, std::function<void()> clicked)
+{
+    new LeftClicks(widget, std::move(clicked));
 }
 
 }  // namespace
@@ -155,6 +185,10 @@ void WindowSurface::connectElement(const ControlInfo& info, int index, QWidget* 
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             connect(button, &QAbstractButton::clicked, this,
                     [this, control, index] { sendFromPlayer(Press{control, index}); });
+        // A number picks its slot as the button beside it does, as on the
+        // page; the answer's press is its right click (connected above).
+        else if (control != Control::Answer)
+            takeLeftClicks(*widget, [this, control, index] { sendFromPlayer(Press{control, index}); });
         return;
     case Sends::Value:
         if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Test helper: the scripted game played on the in-memory surface, and the
-// view the game rendered after each step, as JSON, so that the browser
-// page's test can check that the page shows the same views step by step.
+// Test helper: the scripted game played on the in-memory surface, and after
+// each step the view the game rendered, the questions the step asked and the
+// clipboard, as JSON, so that the browser page's test can check that the
+// page shows the same step by step.
 //   contract_views_tool SCRIPT > views.json
 #include "app/event_router.h"
 #include "app/view_json.h"
+#include "core/json_text.h"
 #include "core/memory_surface.h"
 #include "core/random_source.h"
 #include "support/scripted_game.h"
@@ -22,30 +24,27 @@ namespace {
 
 using namespace zivoka;
 
-std::string quoted(const std::string& text)
+// The questions asked since the counts given: text questions first, as a
+// step asks for words before any box about them.
+std::string askedJson(const MemorySurface& surface, std::size_t questionsBefore, std::size_t messagesBefore)
 {
-    std::string out = "\"";
-    for (const char c : text)
-        out += c == '"' || c == '\\' ? std::string{'\\', c} : std::string{c};
-    return out + "\"";
+    std::string json;
+    const auto add = [&json](const std::string& title, const std::string& text) {
+        json += std::string(json.empty() ? "" : ",") + "[" + jsonString(title) + "," + jsonString(text) + "]";
+    };
+    for (std::size_t k = questionsBefore; k < surface.questions().size(); ++k)
+        add("", surface.questions()[k]);
+    for (std::size_t k = messagesBefore; k < surface.messages().size(); ++k)
+        add(surface.messages()[k].title, surface.messages()[k].text);
+    return "[" + json + "]";
 }
 
-void play(MemorySurface& surface, const test::ScriptStep& step)
+std::string stepJson(const test::ScriptStep* step, const EventRouter& router, const std::string& asked,
+                     const MemorySurface& surface)
 {
-    if (step.answer)
-        surface.scriptAnswers({*step.answer});
-    if (step.text)
-        surface.scriptTextAnswers({*step.text});
-    switch (step.kind) {
-    case test::ScriptStep::Kind::Press: surface.click(step.control, step.index); break;
-    case test::ScriptStep::Kind::Value:
-        if (step.control == Control::CountScroll)
-            surface.scrollTo(step.value);
-        else if (surface.value(step.control, step.index) != step.value)
-            surface.click(step.control, step.index);
-        break;
-    case test::ScriptStep::Kind::Command: surface.give(step.command); break;
-    }
+    return std::string("{\"line\":") + jsonString(step ? step->line : "") +
+           ",\"byChance\":" + (step && step->byChance ? "true" : "false") + ",\"asked\":" + asked +
+           ",\"clipboard\":" + jsonString(surface.clipboardText()) + ",\"view\":" + viewJson(router.view()) + "}";
 }
 
 }  // namespace
@@ -57,19 +56,23 @@ int main(int argc, char* argv[])
         return 2;
     }
     try {
-        const auto steps = test::readScript(argv[1]);
-        // A fresh folder of its own, as a new player's: the game writes values.dat there.
+        const test::Script script = test::readScript(argv[1]);
+        // A fresh folder of its own, as a new player's: the game writes
+        // values.dat there, and the statistics and preferences under it.
         std::string folder = (std::filesystem::temp_directory_path() / "zivoka-contract-XXXXXX").string();
         if (::mkdtemp(folder.data()) == nullptr || ::chdir(folder.c_str()) != 0)
             return 1;
         MemorySurface surface;
         Program program(std::make_unique<SeededRandomSource>(1));
+        test::prepareForScript(program, script, folder + "/state");
         EventRouter router(program, surface);
         router.start();
-        std::string json = "[{\"line\":\"\",\"view\":" + viewJson(router.view()) + "}";
-        for (const test::ScriptStep& step : steps) {
-            play(surface, step);
-            json += ",\n{\"line\":" + quoted(step.line) + ",\"view\":" + viewJson(router.view()) + "}";
+        std::string json = "[" + stepJson(nullptr, router, "[]", surface);
+        for (const test::ScriptStep& step : script.steps) {
+            const std::size_t questions = surface.questions().size(), messages = surface.messages().size();
+            if (!test::playStep(surface, step))
+                throw std::runtime_error("out of reach: " + step.line);
+            json += ",\n" + stepJson(&step, router, askedJson(surface, questions, messages), surface);
         }
         std::printf("%s]\n", json.c_str());
         std::filesystem::remove_all(folder);

@@ -4,6 +4,7 @@
 
 #include "core/keys.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -70,29 +71,83 @@ ScriptStep readStep(const std::string& line)
     } else {
         throw std::runtime_error("unknown step " + verb);
     }
+    // "by chance" before the answer: the step deals an example by chance.
+    const auto mark = words.tellg();
+    std::string by, chance;
+    if (words >> by >> chance && by == "by" && chance == "chance") {
+        step.byChance = true;
+    } else {
+        words.clear();
+        words.seekg(mark);
+    }
     readAnswer(words, step);
     return step;
 }
 
+// "date 2027-01-01".
+std::chrono::year_month_day readDate(const std::string& line)
+{
+    int year = 0;
+    unsigned month = 0, day = 0;
+    char end = 0;
+    if (std::sscanf(line.c_str(), "date %d-%u-%u%c", &year, &month, &day, &end) != 3)
+        throw std::runtime_error("no date");
+    const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
+    if (!date.ok())
+        throw std::runtime_error("no such date");
+    return date;
+}
+
 }  // namespace
 
-std::vector<ScriptStep> readScript(const std::string& path)
+Script readScript(const std::string& path)
 {
     std::ifstream file(path);
     if (!file)
         throw std::runtime_error("cannot read " + path);
-    std::vector<ScriptStep> steps;
+    Script script;
+    bool dated = false;
     std::string line;
     while (std::getline(file, line)) {
         if (line.empty() || line.front() == '#')
             continue;
         try {
-            steps.push_back(readStep(line));
+            if (line.starts_with("date ")) {
+                script.date = readDate(line);
+                dated = true;
+            } else {
+                script.steps.push_back(readStep(line));
+            }
         } catch (const std::exception& error) {
             throw std::runtime_error(path + ": " + line + ": " + error.what());
         }
     }
-    return steps;
+    if (!dated)
+        throw std::runtime_error(path + ": no date to play on");
+    return script;
+}
+
+void prepareForScript(Program& program, const Script& script, const std::string& stateFolder)
+{
+    program.today = [date = script.date] { return date; };
+    program.stateDir = stateFolder;
+}
+
+bool playStep(MemorySurface& surface, const ScriptStep& step)
+{
+    if (step.answer)
+        surface.scriptAnswers({*step.answer});
+    if (step.text)
+        surface.scriptTextAnswers({*step.text});
+    switch (step.kind) {
+    case ScriptStep::Kind::Press: return surface.click(step.control, step.index);
+    case ScriptStep::Kind::Value:
+        if (step.control == Control::CountScroll)
+            return surface.scrollTo(step.value);
+        return surface.value(step.control, step.index) == step.value || surface.click(step.control, step.index);
+    case ScriptStep::Kind::Command: return surface.give(step.command);
+    }
+    return false;
 }
 
 }  // namespace zivoka::test

@@ -67,18 +67,21 @@ private:
     return MessageBoxAnswer(buttonText, std::move(seen));
 }
 
-// Types text into the next text question and presses OK, once it is up.
+// Types text into the next text question and presses OK, once it is up;
+// where asked is given, keeps the question's prompt there.
 class TextQuestionAnswer {
 public:
-    explicit TextQuestionAnswer(const QString& text) : poll_(new QTimer)
+    explicit TextQuestionAnswer(const QString& text, std::shared_ptr<QString> asked = nullptr) : poll_(new QTimer)
     {
         QTimer* poll = poll_.get();
         poll->setInterval(5);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, text, asked] {
             auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr || !dialog->isVisible())
                 return;
             poll->stop();
+            if (asked)
+                *asked = dialog->labelText();
             dialog->setTextValue(text);
             dialog->accept();
         });

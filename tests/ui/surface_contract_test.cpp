@@ -13,16 +13,23 @@
 #include "support/temp_dir.h"
 #include "ui/game_window.h"
 #include "ui/accessibility.h"
+#include "ui/hint_thread.h"
 #include "ui/window_surface.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace zivoka {
 namespace {
@@ -56,8 +63,28 @@ public:
     void answerNext(int answer) { surface_.scriptAnswers({answer}); }
     void typeNext(const std::string& text) { surface_.scriptTextAnswers({text}); }
 
+    // Hints are found at once, here.
+    HintSearcher* searcher() { return nullptr; }
+    void clearClipboard() { surface_.setClipboardText(""); }
+    void settle(const Program&) {}
+    // The questions asked since the last call: text questions first, as the views' tool writes them.
+    std::vector<test::AskedQuestion> asked()
+    {
+        std::vector<test::AskedQuestion> asked;
+        for (std::size_t k = questionsSeen_; k < surface_.questions().size(); ++k)
+            asked.push_back({"", surface_.questions()[k]});
+        for (std::size_t k = messagesSeen_; k < surface_.messages().size(); ++k)
+            asked.push_back({surface_.messages()[k].title, surface_.messages()[k].text});
+        questionsSeen_ = surface_.questions().size();
+        messagesSeen_ = surface_.messages().size();
+        return asked;
+    }
+    std::string clipboard() const { return surface_.clipboardText(); }
+
 private:
     MemorySurface surface_;
+    std::size_t questionsSeen_ = 0;
+    std::size_t messagesSeen_ = 0;
 };
 
 class WindowDriver {
@@ -74,8 +101,15 @@ public:
     void click(Control c, int i)
     {
         QWidget* w = surface_.widget(c, i);
-        if (w->isVisible() && w->isEnabled())
+        if (!w->isVisible() || !w->isEnabled())
+            return;
+        // The answer is pressed by its right click, which asks for its context menu.
+        if (c == Control::Answer) {
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, w->rect().center(), w->mapToGlobal(w->rect().center()));
+            QApplication::sendEvent(w, &menu);
+        } else {
             QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        }
     }
     void setValue(Control c, int i, int value)
     {
@@ -89,15 +123,48 @@ public:
     void give(Command command) { surface_.giveCommand(command); }
     void answerNext(int answer)
     {
-        answer_.emplace(test::answerNextMessageBox(answer == kAnswerYes ? "Да" : answer == kAnswerNo ? "Нет" : "ОК"));
+        seen_ = std::make_shared<test::SeenMessageBox>();
+        answer_.emplace(
+            test::answerNextMessageBox(answer == kAnswerYes ? "Да" : answer == kAnswerNo ? "Нет" : "ОК", seen_));
     }
-    void typeNext(const std::string& text) { typed_ = std::make_unique<test::TextQuestionAnswer>(QString::fromStdString(text)); }
+    void typeNext(const std::string& text)
+    {
+        prompt_ = std::make_shared<QString>();
+        typed_ = std::make_unique<test::TextQuestionAnswer>(QString::fromStdString(text), prompt_);
+    }
+
+    // Hints are found on a thread, as the game's window finds them.
+    HintSearcher* searcher() { return &searcher_; }
+    void clearClipboard() { QGuiApplication::clipboard()->clear(); }
+    // As a player waits: until the hint and the mark by the answer have
+    // come from their thread and the box they bring is answered.
+    void settle(const Program& program)
+    {
+        const QDeadlineTimer deadline(60000);
+        while ((program.hintSearch || program.solvableSearch || program.prompt) && !deadline.hasExpired())
+            QTest::qWait(5);
+    }
+    std::vector<test::AskedQuestion> asked()
+    {
+        std::vector<test::AskedQuestion> asked;
+        if (prompt_ && !prompt_->isEmpty())
+            asked.push_back({"", prompt_->toStdString()});
+        if (seen_ && !seen_->title.isEmpty())
+            asked.push_back({seen_->title.toStdString(), seen_->text.toStdString()});
+        prompt_.reset();
+        seen_.reset();
+        return asked;
+    }
+    std::string clipboard() const { return QGuiApplication::clipboard()->text().toStdString(); }
 
 private:
     ui::GameWindow window_;
     ui::WindowSurface surface_{window_};
+    ui::ThreadSearcher searcher_{&window_};
     std::optional<test::MessageBoxAnswer> answer_;
     std::unique_ptr<test::TextQuestionAnswer> typed_;
+    std::shared_ptr<test::SeenMessageBox> seen_;
+    std::shared_ptr<QString> prompt_;
 };
 
 template <class Driver>
@@ -217,22 +284,34 @@ TYPED_TEST(SurfaceContract, AQuestionIsAskedOnceAndItsAnswerComesBack)
     EXPECT_EQ(std::get<AnswerPrompt>(recorded.intents.back()).answer.text, "Z5A1-7K3M9QXA-C");
 }
 
-// The scripted game on a surface: the views the game rendered, one a step,
-// each checked against what the surface shows.
+// What one step of the scripted game left: the view the game rendered, the
+// questions the step asked and what is on the clipboard.
+struct PlayedStep {
+    View view;
+    std::vector<test::AskedQuestion> asked;
+    std::string clipboard;
+};
+
+// The scripted game on a surface, on the script's date, from a fresh folder:
+// each step, once its searches have come back and its question is answered,
+// checked against what the surface shows.
 template <class Driver>
-std::vector<View> playScript(Driver& driver, const std::function<void(const View&)>& check)
+std::vector<PlayedStep> playScript(Driver& driver, const std::function<void(const View&)>& check)
 {
+    const test::Script script = test::readScript(ZIVOKA_CONTRACT_SCRIPT);
     test::TempDir dir;
     Program program(std::make_unique<test::SeededRandom>(kScriptSeed));
-    EventRouter router(program, driver.surface());
+    test::prepareForScript(program, script, dir.file("state"));
+    EventRouter router(program, driver.surface(), driver.searcher());
+    driver.clearClipboard();
     {
         test::CurrentDirectory here(dir.path());
         router.start();
     }
-    std::vector<View> views{router.view()};
+    std::vector<PlayedStep> played{{router.view(), driver.asked(), driver.clipboard()}};
     check(router.view());
     test::CurrentDirectory here(dir.path());
-    for (const test::ScriptStep& step : test::readScript(ZIVOKA_CONTRACT_SCRIPT)) {
+    for (const test::ScriptStep& step : script.steps) {
         SCOPED_TRACE(step.line);
         if (step.answer)
             driver.answerNext(*step.answer);
@@ -243,35 +322,42 @@ std::vector<View> playScript(Driver& driver, const std::function<void(const View
         case test::ScriptStep::Kind::Value: driver.setValue(step.control, step.index, step.value); break;
         case test::ScriptStep::Kind::Command: driver.give(step.command); break;
         }
+        driver.settle(program);
         EXPECT_FALSE(router.view().prompt) << "the step's question was answered";
-        views.push_back(router.view());
+        EXPECT_FALSE(program.hintSearch || program.solvableSearch) << "the step's searches came back";
+        played.push_back({router.view(), driver.asked(), driver.clipboard()});
         check(router.view());
     }
-    return views;
+    return played;
 }
 
 TYPED_TEST(SurfaceContract, TheScriptedGameShowsEveryViewAsRendered)
 {
-    const std::vector<View> views = playScript(this->driver, [this](const View& view) { this->expectShown(view); });
-    ASSERT_GT(views.size(), 20u);
-    EXPECT_TRUE(views.back().at(Control::GamePanel).visible) << "the game went on to its end";
+    const std::vector<PlayedStep> played =
+        playScript(this->driver, [this](const View& view) { this->expectShown(view); });
+    ASSERT_GT(played.size(), 20u);
+    EXPECT_TRUE(played.back().view.at(Control::GamePanel).visible) << "the game went on to its end";
 }
 
 TEST(SurfacesAlike, TheScriptedGameRendersTheSameViewsOnTheMemoryAndTheWindow)
 {
     MemoryDriver memory;
     WindowDriver window;
-    const std::vector<View> inMemory = playScript(memory, [](const View&) {});
-    const std::vector<View> onWindow = playScript(window, [](const View&) {});
+    const std::vector<PlayedStep> inMemory = playScript(memory, [](const View&) {});
+    const std::vector<PlayedStep> onWindow = playScript(window, [](const View&) {});
+    const std::vector<test::ScriptStep> steps = test::readScript(ZIVOKA_CONTRACT_SCRIPT).steps;
     ASSERT_EQ(inMemory.size(), onWindow.size());
+    ASSERT_EQ(inMemory.size(), steps.size() + 1);
     for (std::size_t step = 0; step < inMemory.size(); ++step) {
-        std::vector<std::string> a, b;
+        SCOPED_TRACE(step == 0 ? std::string("the start") : steps[step - 1].line);
         for (const ControlInfo& info : kControls)
-            for (int i = 0; i < info.elements; ++i) {
-                a.push_back(elementLine(info.control, i, inMemory[step].at(info.control, i)));
-                b.push_back(elementLine(info.control, i, onWindow[step].at(info.control, i)));
-            }
-        EXPECT_EQ(a, b) << "step " << step;
+            for (int i = 0; i < info.elements; ++i)
+                EXPECT_EQ(elementLine(info.control, i, inMemory[step].view.at(info.control, i)),
+                          elementLine(info.control, i, onWindow[step].view.at(info.control, i)))
+                    << "step " << step;
+        EXPECT_EQ(inMemory[step].asked, onWindow[step].asked) << "step " << step;
+        EXPECT_EQ(inMemory[step].clipboard, onWindow[step].clipboard) << "step " << step;
+        EXPECT_EQ(inMemory[step].view.level, onWindow[step].view.level) << "step " << step;
     }
 }
 

@@ -199,23 +199,31 @@ describe("the page", () => {
     assert.deepEqual(page.problems, []);
   });
 
-  test("shows every view of the scripted game as the desktop renders it", { skip: !process.env.ZIVOKA_CONTRACT_VIEWS }, async () => {
+  test("shows every view of the scripted game as the desktop renders it, the hint and the mark included", { skip: !process.env.ZIVOKA_CONTRACT_VIEWS }, async () => {
     const expected = JSON.parse(readFileSync(process.env.ZIVOKA_CONTRACT_VIEWS || "/dev/null", "utf8") || "[]");
-    const steps = readFileSync(process.env.ZIVOKA_CONTRACT_SCRIPT, "utf8").split("\n")
+    const lines = readFileSync(process.env.ZIVOKA_CONTRACT_SCRIPT, "utf8").split("\n")
       .filter((line) => line.trim() && !line.startsWith("#"));
+    // The script is played on its own date, late in the morning where the browser is.
+    const [year, month, day] = lines.find((line) => line.startsWith("date ")).split(" ")[1].split("-").map(Number);
+    const steps = lines.filter((line) => !line.startsWith("date "));
     assert.equal(steps.length + 1, expected.length, "a view for the start and one a step");
-    const page = await openGame();
+    // A fresh profile: nothing stored, as the desktop's fresh folder; the
+    // clipboard the browser's, which the page writes and a paste reads.
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: address });
+    const page = await openGame(context, address, (page) => page.clock.setFixedTime(new Date(year, month - 1, day, 11, 0, 0)));
+    await page.evaluate(() => navigator.clipboard.writeText(""));
     const data = await page.evaluate(() => window.zivokaData);
     const buttonText = { 1: data.buttons.ok, 6: data.buttons.yes, 7: data.buttons.no };
-    const layoutName = { SlotButton: "SlotButton", OperationButton: "OperationButton", Answer: "Answer", Toolbar: "Toolbar",
-                         CountScroll: "CountScroll", GroupBox: "GroupBox", RangeOption: "RangeOption", AnotherExample: "AnotherExample" };
-    const idOf = (control, index) => (["Answer", "CountScroll", "AnotherExample"].includes(control)
-      ? layoutName[control] : `${layoutName[control]}_${index}`);
+    const idOf = (control, index) => (["Answer", "CountScroll", "AnotherExample", "Save"].includes(control)
+      ? control : `${control}_${index}`);
 
-    // The player does the step on the page, as a player would.
+    // The player does the step on the page, as a player would, and answers
+    // its question once it is up (a hint's once the worker found it): what
+    // the boxes and questions said, as the desktop's tool writes them.
     async function act(line) {
       const [what, answer] = line.split(" | ");
-      const [verb, name, index, value] = what.trim().split(/\s+/);
+      const [verb, name, index, value] = what.replace(/ by chance$/, "").trim().split(/\s+/);
       if (verb === "press" && name === "Answer") await page.click("#Answer", { button: "right" });
       else if (verb === "press") await page.click("#" + idOf(name, index));
       else if (verb === "value" && name === "CountScroll") {
@@ -232,16 +240,21 @@ describe("the page", () => {
         const key = data.keys.commands.find((entry) => entry.name === name).keys[0];
         await page.keyboard.press(key.replace("Ctrl", "Control"));
       }
-      if (!answer) return;
-      await page.waitForSelector("#modal .box");
+      if (!answer) return [];
+      const box = await page.waitForSelector("#modal .box", { timeout: 15000 });
       const [kind, ...words] = answer.split(" ");
       if (kind === "text") {
+        const asked = ["", await box.$eval(".body", (e) => e.textContent)];
         await page.fill("#modal .entry", words.join(" "));
         await page.keyboard.press("Enter");
-      } else {
-        await page.click(`#modal .buttons button:text-is("${buttonText[words[0]]}")`);
+        await page.waitForSelector("#modal", { state: "detached" });
+        // A box that follows the words (a code that is none) is no part of this script.
+        return [asked];
       }
+      const asked = [await box.$eval(".caption", (e) => e.textContent), await box.$eval(".text", (e) => e.textContent)];
+      await page.click(`#modal .buttons button:text-is("${buttonText[words[0]]}")`);
       await page.waitForSelector("#modal", { state: "detached" });
+      return [asked];
     }
 
     // What the page shows of each element, as the view names it.
@@ -251,7 +264,7 @@ describe("the page", () => {
       const box = node.classList.contains("check") ? node.querySelector("input") : null;
       // A panel drawn once unseen, at no opacity and out of reach, in the idle time after the start is not shown.
       const seen = { id: element.id, visible: !node.hidden && !node.classList.contains("preparing") };
-      if (/^(SlotButton|NumberLabel|Preview|Answer|CountLabel)(_|$)/.test(element.id)) seen.caption = node.textContent;
+      if (/^(SlotButton|NumberLabel|Preview|Answer|CountLabel|Solvable|DayLabel)(_|$)/.test(element.id)) seen.caption = node.textContent;
       if ("disabled" in node || box) seen.enabled = !(box || node).disabled;
       if (box) seen.value = box.checked ? 1 : 0;
       if (node.getAttribute("role") === "scrollbar") seen.value = Number(node.getAttribute("aria-valuenow"));
@@ -262,27 +275,41 @@ describe("the page", () => {
     // A label that shows nothing carries no name on the page.
     const wanted = (view) => view.map((element) => {
       const seen = { id: element.id, visible: element.visible };
-      if (/^(SlotButton|NumberLabel|Preview|Answer|CountLabel)(_|$)/.test(element.id)) seen.caption = element.caption;
+      if (/^(SlotButton|NumberLabel|Preview|Answer|CountLabel|Solvable|DayLabel)(_|$)/.test(element.id)) seen.caption = element.caption;
       const unnamed = /^(NumberLabel|Preview|Answer|CountLabel)(_|$)/.test(element.id) && element.caption === "" && element.name;
       return { ...seen, ...element, ...(unnamed ? { name: null } : {}) };
     });
+    // Dealt by chance, the page's board has numbers of its own: what shows
+    // them is left out, and all else (the mark, every control's state) stays.
+    const byChance = (id, key) => /^(SlotButton|NumberLabel|Answer)(_|$)/.test(id) && ["caption", "name"].includes(key);
+    const comparable = (view, chance) => view.map((element) => Object.fromEntries(Object.entries(element)
+      .filter(([key]) => !chance || !byChance(element.id, key))));
 
     for (let step = 0; step < expected.length; ++step) {
-      if (step > 0) await act(steps[step - 1]);
-      const view = JSON.stringify(expected[step].view);
-      await page.waitForFunction((want) => JSON.stringify(window.zivokaPage.view()) === want, view, { timeout: 5000 })
-        .catch(() => {});
-      assert.deepEqual(await page.evaluate(() => window.zivokaPage.view()), expected[step].view,
-                       `the page's game renders the desktop's view after "${expected[step].line}"`);
+      const { line, byChance: chance, asked, clipboard } = expected[step];
+      const asks = step > 0 ? await act(steps[step - 1]) : [];
+      assert.deepEqual(asks, asked, `the boxes of "${line}"`);
+      // As a player waits for the mark by the answer: its search runs in the page's worker.
+      const want = JSON.stringify(comparable(expected[step].view, chance));
+      await page.waitForFunction(([want, chance, skip]) => {
+        const cut = (view) => view.map((element) => Object.fromEntries(Object.entries(element)
+          .filter(([key]) => !chance || !new RegExp(skip).test(element.id) || !["caption", "name"].includes(key))));
+        return JSON.stringify(cut(window.zivokaPage.view())) === want;
+      }, [want, chance, "^(SlotButton|NumberLabel|Answer)(_|$)"], { timeout: 10000 }).catch(() => {});
+      assert.deepEqual(comparable(await page.evaluate(() => window.zivokaPage.view()), chance),
+                       comparable(expected[step].view, chance), `the page's game renders the desktop's view after "${line}"`);
       const onPage = await shownOnPage();
       const rendered = wanted(expected[step].view);
       for (let i = 0; i < onPage.length; ++i) {
         if (onPage[i].missing) continue;  // the toolbar itself is no element of the page
         for (const key of Object.keys(onPage[i]))
-          assert.deepEqual(onPage[i][key], rendered[i][key], `${onPage[i].id}.${key} after "${expected[step].line}"`);
+          if (!chance || !byChance(onPage[i].id, key))
+            assert.deepEqual(onPage[i][key], rendered[i][key], `${onPage[i].id}.${key} after "${line}"`);
       }
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), clipboard, `the clipboard after "${line}"`);
     }
     assert.deepEqual(page.problems, []);
+    await context.close();
   });
 
   test("brings a lost example back for a second try, whose win is counted as one", async () => {
