@@ -201,8 +201,11 @@
     navigator.serviceWorker.register("service_worker.js").catch((error) => console.warn("Зивока: no offline copy", error));
   }
 
-  // The view the game shows now, as the game renders it: for the page's tests.
+  // The view the game shows now, as the game renders it: for the page's
+  // tests. None while a call into the game is under way (a save waits on
+  // the browser's storage): the game cannot be asked in the middle of one.
   function view() {
+    if (busy) return null;
     const pointer = Module.ccall("zivoka_view", "number", ["number"], [game]);
     const json = Module.UTF8ToString(pointer);
     Module._free(pointer);

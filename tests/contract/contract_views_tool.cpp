@@ -6,6 +6,7 @@
 //   contract_views_tool SCRIPT > views.json
 #include "app/event_router.h"
 #include "app/view_json.h"
+#include "core/example_code.h"
 #include "core/json_text.h"
 #include "core/memory_surface.h"
 #include "core/random_source.h"
@@ -39,11 +40,19 @@ std::string askedJson(const MemorySurface& surface, std::size_t questionsBefore,
     return "[" + json + "]";
 }
 
-std::string stepJson(const test::ScriptStep* step, const EventRouter& router, const std::string& asked,
+// Which example is on the board: each deal counted, and the code of the one
+// in play (a lost one brought back is no new deal).
+std::string exampleOnShow(const Program& program)
+{
+    return std::to_string(program.examplesDealt) + " " + (program.progress.code ? codeText(*program.progress.code) : "");
+}
+
+// byChance: the board on show was dealt by chance, by this step or one before.
+std::string stepJson(const test::ScriptStep* step, bool byChance, const EventRouter& router, const std::string& asked,
                      const MemorySurface& surface)
 {
     return std::string("{\"line\":") + jsonString(step ? step->line : "") +
-           ",\"byChance\":" + (step && step->byChance ? "true" : "false") + ",\"asked\":" + asked +
+           ",\"byChance\":" + (byChance ? "true" : "false") + ",\"asked\":" + asked +
            ",\"clipboard\":" + jsonString(surface.clipboardText()) + ",\"view\":" + viewJson(router.view()) + "}";
 }
 
@@ -67,12 +76,19 @@ int main(int argc, char* argv[])
         test::prepareForScript(program, script, folder + "/state");
         EventRouter router(program, surface);
         router.start();
-        std::string json = "[" + stepJson(nullptr, router, "[]", surface);
+        std::string json = "[" + stepJson(nullptr, false, router, "[]", surface);
+        // A board dealt by chance stays on show until a step deals another.
+        bool byChance = false;
         for (const test::ScriptStep& step : script.steps) {
             const std::size_t questions = surface.questions().size(), messages = surface.messages().size();
+            const std::string dealt = exampleOnShow(program);
             if (!test::playStep(surface, step))
                 throw std::runtime_error("out of reach: " + step.line);
-            json += ",\n" + stepJson(&step, router, askedJson(surface, questions, messages), surface);
+            if (step.byChance)
+                byChance = true;
+            else if (exampleOnShow(program) != dealt)
+                byChance = false;
+            json += ",\n" + stepJson(&step, byChance, router, askedJson(surface, questions, messages), surface);
         }
         std::printf("%s]\n", json.c_str());
         std::filesystem::remove_all(folder);

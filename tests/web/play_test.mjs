@@ -291,11 +291,14 @@ describe("the page", () => {
       assert.deepEqual(asks, asked, `the boxes of "${line}"`);
       // As a player waits for the mark by the answer: its search runs in the page's worker.
       const want = JSON.stringify(comparable(expected[step].view, chance));
+      // While a save is on its way to the browser's storage the game gives no view.
       await page.waitForFunction(([want, chance, skip]) => {
         const cut = (view) => view.map((element) => Object.fromEntries(Object.entries(element)
           .filter(([key]) => !chance || !new RegExp(skip).test(element.id) || !["caption", "name"].includes(key))));
-        return JSON.stringify(cut(window.zivokaPage.view())) === want;
+        const view = window.zivokaPage.view();
+        return view !== null && JSON.stringify(cut(view)) === want;
       }, [want, chance, "^(SlotButton|NumberLabel|Answer)(_|$)"], { timeout: 10000 }).catch(() => {});
+      await page.waitForFunction(() => window.zivokaPage.view() !== null);
       assert.deepEqual(comparable(await page.evaluate(() => window.zivokaPage.view()), chance),
                        comparable(expected[step].view, chance), `the page's game renders the desktop's view after "${line}"`);
       const onPage = await shownOnPage();
