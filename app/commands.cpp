@@ -44,7 +44,7 @@ void shareResult(Program& program)
         say(program, texts::kNothingToShare);
         return;
     }
-    putOnClipboard(program, shareLine(program, dayNumber(localDate())), true);
+    putOnClipboard(program, shareLine(program, dayNumber(today(program))), true);
     say(program, texts::kResultCopied);
 }
 
@@ -65,7 +65,7 @@ void pasteExample(Program& program, const std::string& clipboard)
 // The figures, and under them why they are not being kept, while they are not.
 void showStatistics(Program& program)
 {
-    std::string text = statisticsReport(program.statistics, dayNumber(localDate()));
+    std::string text = statisticsReport(program.statistics, dayNumber(today(program)));
     if (!program.statisticsProblem.empty())
         text += "\n\n" + program.statisticsProblem;
     if (!program.statisticsNotice.empty())
@@ -179,7 +179,7 @@ void openExampleOfTheDay(Program& program, std::chrono::year_month_day date)
 
 void openDayOfGrade(Program& program, const DayExample& example)
 {
-    openDayExample(program, example, example.date == localDate());
+    openDayExample(program, example, example.date == today(program));
     // The label says it too, but a new example is said by its answer: the words say whose it is.
     say(program, dayExampleWords(example));
 }
@@ -239,10 +239,10 @@ void giveCommand(Program& program, Command command, const std::string& clipboard
     case Command::ShareResult: shareResult(program); break;
     case Command::OpenExample: askForCode(program); break;
     case Command::PasteExample: pasteExample(program, clipboard); break;
-    case Command::ExampleOfTheDay: openExampleOfTheDay(program, localDate()); break;
+    case Command::ExampleOfTheDay: openExampleOfTheDay(program, today(program)); break;
     case Command::DayEasy:
     case Command::DayMedium:
-    case Command::DayHard: openDayOfGrade(program, DayExample{localDate(), *dayGradeDealtBy(command)}); break;
+    case Command::DayHard: openDayOfGrade(program, DayExample{today(program), *dayGradeDealtBy(command)}); break;
     case Command::Statistics: showStatistics(program); break;
     case Command::ShowSolvable: toggleSolvable(program); break;
     case Command::SayAnswer: sayAnswer(program); break;

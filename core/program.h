@@ -17,6 +17,8 @@
 #include "shared_files.h"
 #include "statistics.h"
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -53,6 +55,9 @@ struct Program {
     std::string settingsPath() const { return dataDir + kSettingsFileName; }
 
     std::unique_ptr<RandomSource> random;
+    // The time now, whose date in the player's time zone is today for the
+    // day's examples: the system's clock, read at every use, or a test's.
+    std::function<std::chrono::system_clock::time_point()> now = [] { return std::chrono::system_clock::now(); };
     Settings settings;
     // How hard the examples newExample deals are; kept apart from the settings.
     Level level = Level::AsSettings;
