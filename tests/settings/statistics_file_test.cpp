@@ -370,6 +370,35 @@ TEST(StatisticsRecord, ADaysExampleCountsOnceAndTheOldestDaysGo)
     EXPECT_EQ(s.days.back().day, 100000);
 }
 
+// A day is hinted once a hint was shown on any of its three, in whichever
+// order they were solved; solving one again adds nothing to it.
+TEST(StatisticsRecord, AHintOnAnyOfADaysThreeMarksTheDay)
+{
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, bool>> solved;  // the grade, and whether a hint was shown
+        bool hinted;
+    } cases[] = {
+        {"none", {{0, false}, {1, false}, {2, false}}, false},
+        {"the first, then two without", {{0, true}, {1, false}, {2, false}}, true},
+        {"the middle one", {{0, false}, {1, true}, {2, false}}, true},
+        {"the last one", {{2, false}, {0, false}, {1, true}}, true},
+        {"one solved again after a hint", {{0, false}, {0, true}, {1, false}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Statistics s;
+        for (const auto& [grade, hinted] : c.solved) {
+            Verdict win{4, true};
+            win.day = DayVerdict{20819, grade, hinted, 3};
+            recordVerdicts(s, {win});
+        }
+        ASSERT_EQ(s.days.size(), 1u);
+        EXPECT_EQ(s.days[0].hinted, c.hinted);
+        EXPECT_EQ(parseStatistics(statisticsText(s)), s) << "and so it is written";
+    }
+}
+
 // A lost example won when taken back counts once, as a win on a second try:
 // no victory, no longer run, and never more of them than the errors.
 TEST(StatisticsRecord, AWinOnASecondTryIsNoFreshWin)
