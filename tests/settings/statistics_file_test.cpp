@@ -4,6 +4,7 @@
 #include "settings/statistics_file.h"
 
 #include "settings/file_lock.h"
+#include "support/printers.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 
 #include "core/operation.h"
 #include "core/settings.h"
+#include "core/statistics.h"
 
 #include <ostream>
 
@@ -18,6 +19,12 @@ inline void PrintTo(const Settings& s, std::ostream* out)
 inline void PrintTo(Operation operation, std::ostream* out)
 {
     *out << infoOf(operation).name;
+}
+
+// As the statistics file writes it: "day 20819 7 0 31".
+inline void PrintTo(const DayRecord& d, std::ostream* out)
+{
+    *out << "day " << d.day << " " << int(d.solved) << " " << (d.hinted ? 1 : 0) << " " << d.moves;
 }
 
 }  // namespace zivoka
