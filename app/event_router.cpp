@@ -23,41 +23,6 @@ namespace zivoka {
 
 namespace {
 
-// The verdicts of an event reach the record on disk, merged with what other
-// games added meanwhile. A save that fails keeps them for the next one and
-// says why in the statistics' box; the figures of this run stay in memory.
-// Where each copy of the game has a folder of its own (only a browser's tabs
-// do), the record counts as kept once it reached the storage they share.
-void keepStatistics(Program& program)
-{
-    if (program.unsavedVerdicts.empty())
-        return;
-    if (program.stateDir.empty()) {
-        program.unsavedVerdicts.clear();
-        return;
-    }
-    if (program.sharedFiles)
-        program.sharedFiles->takeUp(kStatisticsFileName);
-    // Once a save has failed, the next ones try without waiting: where someone
-    // holds the lock for good, no event waits on it again.
-    const auto patience = program.statisticsProblem.empty() ? kLockPatience : std::chrono::milliseconds(0);
-    const StatisticsSave save = addVerdicts(program.stateDir, program.unsavedVerdicts, patience);
-    const bool shared = program.sharedFiles == nullptr || program.sharedFiles->handBack(kStatisticsFileName);
-    if (save.record)
-        program.statistics = *save.record;
-    if (!save.keptAside.empty())
-        program.statisticsNotice = texts::fill(texts::kStatisticsKeptAside, {save.keptAside});
-    if (save.record && shared) {
-        program.unsavedVerdicts.clear();
-        program.statisticsProblem.clear();
-    } else if (save.record) {
-        program.statisticsProblem = texts::fill(texts::kStatisticsNotKept, {texts::kBrowserDidNotKeep, texts::kBrowserStorage});
-    } else {
-        program.statisticsProblem =
-            texts::fill(texts::kStatisticsNotKept, {texts::systemErrorWords(save.error), save.path});
-    }
-}
-
 // What the player's use of each control that sends something does: a press
 // (value 1) or a new value, with the element's index.
 using Route = void (*)(Program&, int index, int value);
@@ -121,6 +86,40 @@ Route routeOf(const std::array<RouteRow, N>& routes, Control control)
 }
 
 }  // namespace
+
+// A save that fails says why in the statistics' box; the figures of this run
+// stay in memory. Where each copy of the game has a folder of its own (only
+// a browser's tabs do), the record counts as kept once it reached the
+// storage they share.
+void keepStatistics(Program& program, std::chrono::milliseconds patience)
+{
+    if (program.unsavedVerdicts.empty())
+        return;
+    if (program.stateDir.empty()) {
+        program.unsavedVerdicts.clear();
+        return;
+    }
+    if (program.sharedFiles)
+        program.sharedFiles->takeUp(kStatisticsFileName);
+    // Once a save has failed, the next ones try without waiting: where someone
+    // holds the lock for good, no event waits on it again.
+    const StatisticsSave save = addVerdicts(program.stateDir, program.unsavedVerdicts,
+                                            program.statisticsProblem.empty() ? patience : std::chrono::milliseconds(0));
+    const bool shared = program.sharedFiles == nullptr || program.sharedFiles->handBack(kStatisticsFileName);
+    if (save.record)
+        program.statistics = *save.record;
+    if (!save.keptAside.empty())
+        program.statisticsNotice = texts::fill(texts::kStatisticsKeptAside, {save.keptAside});
+    if (save.record && shared) {
+        program.unsavedVerdicts.clear();
+        program.statisticsProblem.clear();
+    } else if (save.record) {
+        program.statisticsProblem = texts::fill(texts::kStatisticsNotKept, {texts::kBrowserDidNotKeep, texts::kBrowserStorage});
+    } else {
+        program.statisticsProblem =
+            texts::fill(texts::kStatisticsNotKept, {texts::systemErrorWords(save.error), save.path});
+    }
+}
 
 bool acceptsIntent(const View& view, const Intent& intent)
 {

@@ -9,6 +9,9 @@
 #include "core/program.h"
 #include "core/surface.h"
 #include "core/view.h"
+#include "settings/file_lock.h"
+
+#include <chrono>
 
 namespace zivoka {
 
@@ -16,6 +19,13 @@ namespace zivoka {
 // answer it; otherwise use what is in reach, and the game panel's commands
 // only while it is in front. Nothing once the program has ended.
 bool acceptsIntent(const View& view, const Intent& intent);
+
+// The verdicts not yet on record reach the file, merged with what other
+// games added meanwhile; a save that fails keeps them for the next one. A
+// lock held elsewhere is waited on for the patience while the statistics are
+// being kept, and not at all once a save has failed: where someone holds it
+// for good, no event waits on it again. The router calls it around each event.
+void keepStatistics(Program& program, std::chrono::milliseconds patience = kLockPatience);
 
 class EventRouter : public IntentHandler {
 public:

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // An example's code: its four settings and the seed of its draws, which
-// rebuild exactly the same example on any machine. "Z5A1-7K3M9QXA-C".
+// rebuild exactly the same example on any machine. "Z511-7K3M9QXA-2".
 #pragma once
 
 #include "settings.h"

@@ -55,9 +55,9 @@ struct Program {
     std::string settingsPath() const { return dataDir + kSettingsFileName; }
 
     std::unique_ptr<RandomSource> random;
-    // Today's date, where the run is given one (a test's fixed day); none:
-    // the local date by the system's clock and time zone.
-    std::function<std::chrono::year_month_day()> today;
+    // The time now, whose date in the player's time zone is today for the
+    // day's examples: the system's clock, read at every use, or a test's.
+    std::function<std::chrono::system_clock::time_point()> now = [] { return std::chrono::system_clock::now(); };
     Settings settings;
     // How hard the examples newExample deals are; kept apart from the settings.
     Level level = Level::AsSettings;

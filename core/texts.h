@@ -61,10 +61,10 @@ inline constexpr const char* kHintLostAt =
 
 // Example codes.
 inline constexpr const char* kOpenTitle = "Открыть пример";
-inline constexpr const char* kOpenPrompt = "Код примера или дата (например, Z5A1-7K3M9QXA-C или 31.12.2026):";
+inline constexpr const char* kOpenPrompt = "Код примера или дата (например, Z511-7K3M9QXA-2 или 31.12.2026):";
 inline constexpr const char* kBadCode =
-    "Это не код примера: «%1». Код — это буква Z, три знака настроек и девять знаков, например Z5A1-7K3M9QXA-C.";
-// "Зивока, пример Z5A1-…: числа 3, -4, 17, 5; ответ 13."
+    "Это не код примера: «%1». Код — это буква Z, три знака настроек и девять знаков, например Z511-7K3M9QXA-2.";
+// "Зивока, пример Z511-…: числа 3, -4, 17, 5; ответ 13."
 inline constexpr const char* kCopyLine = "Зивока, пример %1: числа %2; ответ %3.";
 
 // Statistics.

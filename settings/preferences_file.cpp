@@ -48,17 +48,23 @@ std::string preferencesText(Level level)
     return std::string(kHeader) + "\n" + std::string(kLevelKey) + std::string(levelInfo(level).word) + "\n";
 }
 
+// The header is the whole first line, so that another version's ("zivoka-
+// preferences 12") is not read as this one. A line may end in CR LF, as an
+// editor of another system saves it: it reads as written.
 Level levelInText(const std::string& text)
 {
     std::string_view rest = text;
-    if (rest.substr(0, kHeader.size() + 1) != std::string(kHeader) + "\n")
-        return Level::AsSettings;
-    rest.remove_prefix(kHeader.size() + 1);
+    bool header = true;
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
-        const std::string_view line = rest.substr(0, end);
-        if (line.substr(0, kLevelKey.size()) == kLevelKey)
+        std::string_view line = rest.substr(0, end);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (header && (line != kHeader || end == std::string_view::npos))
+            return Level::AsSettings;
+        if (!header && line.substr(0, kLevelKey.size()) == kLevelKey)
             return levelNamed(line.substr(kLevelKey.size())).value_or(Level::AsSettings);
+        header = false;
         if (end == std::string_view::npos)
             break;
         rest.remove_prefix(end + 1);

@@ -310,8 +310,11 @@ std::string secondVersionText(const Statistics& statistics)
 }
 
 // Only whole lines count: the writer ends every line, so a line without its
-// end is one that was cut, even where the cut fell just before the end.
-// The first record of a count stands; a later one for the same count is dropped.
+// end is one that was cut, even where the cut fell just before the end. A
+// line may end in CR LF, as an editor of another system saves it: it reads
+// as written (and the file, not quite its record's text, is kept aside at
+// the next save). The first record of a count stands; a later one for the
+// same count is dropped.
 Statistics parseStatistics(const std::string& text)
 {
     std::string_view rest(text);
@@ -319,8 +322,10 @@ Statistics parseStatistics(const std::string& text)
         const std::size_t end = rest.find('\n');
         if (end == std::string_view::npos)
             return std::nullopt;
-        const std::string_view line = rest.substr(0, end);
+        std::string_view line = rest.substr(0, end);
         rest.remove_prefix(end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
         return line;
     };
     const auto header = nextLine();

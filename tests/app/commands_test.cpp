@@ -25,7 +25,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
 
 namespace zivoka {
 namespace {
@@ -132,6 +139,40 @@ TEST(ExampleCodes, ATextThatIsNotACodeSaysSoAndChangesNothing)
     EXPECT_EQ(game.surface.questions().back(), texts::kOpenPrompt) << "without a code to paste, it asks";
 }
 
+// The code a text offers as its example: the word after "например".
+std::string codeOffered(std::string_view text)
+{
+    const std::size_t at = text.find("например");
+    if (at == std::string_view::npos)
+        return "";
+    const std::size_t from = text.find_first_not_of(", ", at + std::string_view("например").size());
+    const std::size_t end = text.find_first_of(" .,;)", from);
+    return std::string(text.substr(from, end - from));
+}
+
+// The example the Ctrl+O box offers, and the one its refusal offers again,
+// typed as they stand: each opens its example.
+TEST(ExampleCodes, TheCodeTheBoxOffersOpens)
+{
+    for (const char* text : {texts::kOpenPrompt, texts::kBadCode}) {
+        SCOPED_TRACE(text);
+        const std::string code = codeOffered(text);
+        ASSERT_EQ(code.size(), 15u) << "a code of the form the game writes: " << code;
+        Game game(21);
+        game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
+        game.surface.clearMessages();
+        game.surface.scriptTextAnswers({code});
+        ASSERT_TRUE(game.surface.give(Command::OpenExample));
+        ASSERT_EQ(game.surface.questions().back(), texts::kOpenPrompt);
+        EXPECT_EQ(game.surface.messages().size(), 0u)
+            << (game.surface.messages().empty() ? "" : game.surface.messages()[0].text);
+        ASSERT_TRUE(game.program.progress.code) << code;
+        EXPECT_EQ(codeText(*game.program.progress.code), code) << "written back as it was offered";
+        EXPECT_EQ(game.program.settings, game.program.progress.code->settings);
+        EXPECT_EQ(game.program.state.remaining, game.program.settings.numberCount);
+    }
+}
+
 TEST(ExampleOfTheDay, IsTheSameForEveryoneOnADateWhateverTheirSettings)
 {
     Game one(6);
@@ -179,7 +220,7 @@ TEST(ExampleOfTheDay, CtrlDDealsTheFirstNotYetSolvedAndTheLabelSaysWhich)
 TEST(ExampleOfTheDay, TodaysThreeWonMakeADayOfTheRunAndAPastDayNeverChangesIt)
 {
     Game game(10);
-    const auto today = localDate();
+    const auto thisDay = today(game.program);
     const auto win = [&] {
         const test::ReplayClicks clicks{[&](int slot) { return game.surface.click(Control::SlotButton, slot); },
                                         [&](int k) { return game.surface.click(Control::OperationButton, k); }};
@@ -188,11 +229,11 @@ TEST(ExampleOfTheDay, TodaysThreeWonMakeADayOfTheRunAndAPastDayNeverChangesIt)
     std::uint32_t moves = 0;
     for (const DayGradeInfo& grade : kDayGrades) {
         game.surface.give(Command::ExampleOfTheDay);
-        ASSERT_EQ(game.program.progress.dayExample, (DayExample{today, grade.grade})) << "the first not yet solved";
+        ASSERT_EQ(game.program.progress.dayExample, (DayExample{thisDay, grade.grade})) << "the first not yet solved";
         moves += static_cast<std::uint32_t>(grade.settings.numberCount - 1);
         ASSERT_EQ(win(), "");
     }
-    const std::vector<DayRecord> oneDay{{dayNumber(today), kAllThreeSolved, false, moves}};
+    const std::vector<DayRecord> oneDay{{dayNumber(thisDay), kAllThreeSolved, false, moves}};
     EXPECT_EQ(game.program.statistics.days, oneDay);
     EXPECT_EQ(loadStatistics(game.program.stateDir).days, oneDay) << "kept on disk";
     game.surface.clearMessages();
@@ -207,7 +248,7 @@ TEST(ExampleOfTheDay, TodaysThreeWonMakeADayOfTheRunAndAPastDayNeverChangesIt)
     EXPECT_EQ(game.program.statistics.days, oneDay) << "a past day is played, never counted";
 
     // Dealt just before midnight, won just after: it counts for the day it was dealt on.
-    const auto yesterday = dateOfDay(dayNumber(today) - 1);
+    const auto yesterday = dateOfDay(dayNumber(thisDay) - 1);
     openDayExample(game.program, {yesterday, DayGrade::Hard}, true);
     game.program.progress.hinted = true;
     ASSERT_EQ(win(), "");
@@ -223,7 +264,7 @@ TEST(ExampleOfTheDay, TheResultSharedHoldsNoNumberOfTheBoard)
     EXPECT_EQ(game.router.view().spoken.text, texts::kNothingToShare);
     EXPECT_EQ(game.router.view().clipboard.id, 0u) << "nothing put on the clipboard";
 
-    const auto today = localDate();
+    const auto thisDay = today(game.program);
     game.surface.give(Command::DayHard);
     const float answer = game.program.state.answer;
     const std::string code = codeText(*game.program.progress.code);
@@ -233,7 +274,7 @@ TEST(ExampleOfTheDay, TheResultSharedHoldsNoNumberOfTheBoard)
     game.surface.give(Command::ShareResult);
     game.router.redraw();
     const std::string line = game.router.view().clipboard.text;
-    EXPECT_EQ(line, "Зивока, " + dateWords(today) + ": 1 из 3, без подсказок, 4 хода, 0 дней подряд");
+    EXPECT_EQ(line, "Зивока, " + dateWords(thisDay) + ": 1 из 3, без подсказок, 4 хода, 0 дней подряд");
     EXPECT_TRUE(game.router.view().clipboard.share) << "offered to the system's sharing";
     EXPECT_EQ(line.find(code), std::string::npos);
     EXPECT_EQ(line.find(numberText(answer)), std::string::npos) << line;
@@ -306,12 +347,18 @@ TEST(Statistics, AVerdictIsRecordedAndKeptAtOnce)
     EXPECT_EQ(next.program.statistics, game.program.statistics) << "read back at the next start";
 }
 
-// Plays the example on the board to its end by the moves it was built with.
-void finishExample(Game& game)
+// Plays the example on the board to its end by the moves it was built with:
+// "" once it is won, else what went wrong.
+std::string finishExampleProblem(Game& game)
 {
     const test::ReplayClicks clicks{[&](int slot) { return game.surface.click(Control::SlotButton, slot); },
                                     [&](int k) { return game.surface.click(Control::OperationButton, k); }};
-    ASSERT_EQ(test::replayExample(game.program, clicks).problem, "");
+    return test::replayExample(game.program, clicks).problem;
+}
+
+void finishExample(Game& game)
+{
+    ASSERT_EQ(finishExampleProblem(game), "");
 }
 
 // The statistics' box, as F6 opens it now.
@@ -423,6 +470,176 @@ TEST(Statistics, WithNoDirectoryToKeepThemInTheBoxSaysSo)
               "Статистика не сохраняется: не задан ни XDG_STATE_HOME, ни HOME ($XDG_STATE_HOME/zivoka).");
     keepStatisticsInStateDirectory(game.program, "/x/state", nullptr);
     EXPECT_EQ(game.program.stateDir, "/x/state/zivoka");
+}
+
+// The process's time zone, as TZ gives it, for one test.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ"))
+            old_ = old;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~TimeZone()
+    {
+        if (old_)
+            ::setenv("TZ", old_->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+    TimeZone(const TimeZone&) = delete;
+    TimeZone& operator=(const TimeZone&) = delete;
+
+private:
+    std::optional<std::string> old_;
+};
+
+using std::chrono::hours;
+using std::chrono::minutes;
+using std::chrono::seconds;
+using std::chrono::sys_days;
+using std::chrono::year;
+
+// The day is the player's own: by the time zone, not by the clock's UTC.
+TEST(ExampleOfTheDay, TodayIsTheDateInThePlayersTimeZone)
+{
+    const auto newYear = sys_days{year{2027} / 1 / 1};
+    const struct {
+        const char* zone;
+        std::chrono::sys_seconds moment;
+        std::chrono::year_month_day date;
+    } cases[] = {
+        {"UTC0", newYear - seconds(1), year{2026} / 12 / 31},
+        {"UTC0", newYear, year{2027} / 1 / 1},
+        // Nine hours east of UTC: its new year comes at 15:00 UTC.
+        {"ZIV-9", newYear - hours(9) - seconds(1), year{2026} / 12 / 31},
+        {"ZIV-9", newYear - hours(9), year{2027} / 1 / 1},
+        {"ZIV-9", newYear + hours(20), year{2027} / 1 / 2},
+        // Five hours west: still the old year at 02:00 UTC.
+        {"ZIV+5", newYear + hours(2), year{2026} / 12 / 31},
+        {"ZIV+5", newYear + hours(5), year{2027} / 1 / 1},
+        {"ZIV-3", sys_days{year{2028} / 2 / 28} + hours(22), year{2028} / 2 / 29},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.zone << ", " << c.moment.time_since_epoch().count() << " s");
+        const TimeZone zone(c.zone);
+        EXPECT_EQ(localDate(c.moment), c.date);
+        Game game(19);
+        game.program.now = [&] { return c.moment; };
+        game.surface.give(Command::ExampleOfTheDay);
+        ASSERT_TRUE(game.program.progress.dayExample);
+        EXPECT_EQ(game.program.progress.dayExample->date, c.date) << "Ctrl+D deals the player's today";
+    }
+}
+
+// A game left open over midnight: Ctrl+D after it deals the new day's first
+// example, and its win counts for the new day, as the old day's did for its.
+TEST(ExampleOfTheDay, AGameLeftOpenOverMidnightPlaysAndCountsTheNewDay)
+{
+    const TimeZone zone("ZIV-9");
+    Game game(17);
+    const auto newYear = year{2027} / 1 / 1;
+    const auto oldYear = year{2026} / 12 / 31;
+    std::chrono::sys_seconds clock = sys_days{newYear} - hours(9) - seconds(30);  // 23:59:30 there
+    game.program.now = [&] { return clock; };
+    const auto easyMoves = static_cast<std::uint32_t>(dayGradeInfo(DayGrade::Easy).settings.numberCount - 1);
+
+    game.surface.give(Command::ExampleOfTheDay);
+    ASSERT_EQ(game.program.progress.dayExample, (DayExample{oldYear, DayGrade::Easy}));
+    ASSERT_EQ(finishExampleProblem(game), "");
+    clock += minutes(1);  // 00:00:30 on the new day
+    game.surface.give(Command::ExampleOfTheDay);
+    ASSERT_EQ(game.program.progress.dayExample, (DayExample{newYear, DayGrade::Easy}))
+        << "the new day's first, not the old day's second";
+    EXPECT_EQ(game.router.view().at(Control::DayLabel).caption, "Пример дня, 1 января 2027, лёгкий (1 из 3)");
+    ASSERT_EQ(finishExampleProblem(game), "");
+    const std::vector<DayRecord> both{{dayNumber(oldYear), 0b001, false, easyMoves},
+                                      {dayNumber(newYear), 0b001, false, easyMoves}};
+    EXPECT_EQ(game.program.statistics.days, both) << "each win counts for its own day";
+    EXPECT_EQ(loadStatistics(game.program.stateDir).days, both);
+
+    clock += hours(1);
+    game.surface.give(Command::DayMedium);
+    EXPECT_EQ(game.program.progress.dayExample, (DayExample{newYear, DayGrade::Medium})) << "the grades' keys follow it too";
+}
+
+// The day's three, the first solved after a hint: the day stays marked as
+// hinted whatever the later ones were, and the line shared once it is whole
+// says so and carries no number and no code of any of its boards.
+TEST(ExampleOfTheDay, AWholeDayIsSharedWithItsHintAndNothingOfItsBoards)
+{
+    const TimeZone zone("UTC0");
+    Game game(20);
+    const auto day = year{2027} / 3 / 14;
+    game.program.now = [&] { return sys_days{day} + hours(12); };
+    std::vector<std::string> codes;
+    std::uint32_t moves = 0;
+    for (const DayGradeInfo& grade : kDayGrades) {
+        SCOPED_TRACE(grade.word);
+        game.surface.give(Command::ExampleOfTheDay);
+        ASSERT_EQ(game.program.progress.dayExample, (DayExample{day, grade.grade}));
+        codes.push_back(codeText(*game.program.progress.code));
+        if (grade.grade == DayGrade::Easy) {
+            game.surface.clearMessages();
+            ASSERT_TRUE(game.surface.give(Command::Hint));
+            ASSERT_EQ(game.surface.messages().size(), 1u);
+            ASSERT_EQ(game.surface.messages()[0].title, texts::kHintTitle);
+        }
+        moves += static_cast<std::uint32_t>(grade.settings.numberCount - 1);
+        ASSERT_EQ(finishExampleProblem(game), "");
+    }
+    const std::vector<DayRecord> whole{{dayNumber(day), kAllThreeSolved, true, moves}};
+    EXPECT_EQ(game.program.statistics.days, whole) << "the hint on the first stays the day's";
+    EXPECT_EQ(loadStatistics(game.program.stateDir).days, whole);
+    EXPECT_EQ(moves, 11u);
+
+    ASSERT_TRUE(game.surface.give(Command::ShareResult));
+    const std::string line = game.surface.clipboardText();
+    EXPECT_EQ(line, "Зивока, 14 марта 2027: 3 из 3, с подсказками, 11 ходов, 1 день подряд");
+    for (const std::string& code : codes) {
+        EXPECT_EQ(line.find(code), std::string::npos) << code;
+        EXPECT_EQ(line.find(code.substr(0, 4)), std::string::npos) << "not even a code's settings: " << code;
+    }
+    EXPECT_NE(statisticsBox(game).find("Дней подряд: 1, лучшая серия дней: 1 (с подсказкой: 1)"), std::string::npos);
+}
+
+// Once a save has failed, the next ones try without waiting: a lock held for
+// good costs an event nothing more, and once it is free the verdict is kept.
+TEST(Statistics, OnceASaveFailedTheNextOnesDoNotWaitOnTheLock)
+{
+    using Clock = std::chrono::steady_clock;
+    Game game(18);
+    const std::string state = game.program.stateDir;
+    std::filesystem::create_directories(state);
+    const int holder = ::open(state.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    game.program.unsavedVerdicts = {{3, true}};
+    ::alarm(30);  // a save that blocks on the lock would wait for ever
+    const Clock::time_point start = Clock::now();
+    keepStatistics(game.program);
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(50)) << "the first save waits the game's patience";
+    ASSERT_FALSE(game.program.statisticsProblem.empty());
+
+    // The lock freed half a second after the next save begins: a save that
+    // waited on it, with all the patience it is given, would take it.
+    std::thread release([holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ::close(holder);
+    });
+    keepStatistics(game.program, minutes(1));
+    const bool keptByWaiting = game.program.statisticsProblem.empty();
+    release.join();
+    ::alarm(0);
+    EXPECT_FALSE(keptByWaiting) << "after a failed save, the next one tries once, without waiting";
+    EXPECT_EQ(game.program.unsavedVerdicts.size(), 1u) << "and keeps the verdict for later";
+
+    keepStatistics(game.program, minutes(1));
+    EXPECT_EQ(game.program.statisticsProblem, "");
+    EXPECT_EQ(loadStatistics(state).byCount[3].finished, 1u) << "kept, once, as soon as the lock is free";
 }
 
 TEST(Commands, ThoseOfTheGamePanelWaitForIt)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A second try at the example last lost: Ctrl+Z right after the loss, or
 // the game's menu, brings it back as it stood before the merge that lost it.
+#include "app/navigation.h"
 #include "core/texts.h"
 #include "engine/board.h"
 #include "engine/solution.h"
@@ -61,6 +62,39 @@ TEST_F(SecondTry, BringsTheLostExampleBackBeforeTheMergeThatLostIt)
     CountStatistics expected = before;
     expected.secondTries = 1;
     EXPECT_EQ(threes(), expected) << "a win on a second try: no fresh win, no longer run";
+}
+
+// The lost example plays by the settings it was dealt with, not by the
+// player's of the moment: here the player turned to six numbers without ×
+// and ÷ before taking it back; they are the player's again after it.
+TEST_F(SecondTry, ComesBackUnderItsOwnSettingsNotThePlayersOfTheMoment)
+{
+    lay({7, 3, 2}, 12);
+    const Settings dealtWith = program.settings;
+    ASSERT_TRUE(merge(0, 1, Operation::Multiply));
+    ASSERT_TRUE(merge(0, 2, Operation::Add));
+    ASSERT_EQ(surface.messages().back().title, texts::kErrorTitle);
+    ASSERT_TRUE(surface.click(Control::Toolbar, indexOf(ToolbarButton::Settings)));
+    ASSERT_TRUE(surface.scrollTo(6));
+    ASSERT_TRUE(surface.click(Control::GroupBox, 0));
+    const Settings changed{6, 0, dealtWith.rootPowEnabled, dealtWith.rangeIndex};
+    ASSERT_EQ(program.settings, changed);
+    ASSERT_TRUE(surface.click(Control::Toolbar, indexOf(ToolbarButton::Start)));
+    ASSERT_EQ(program.state.boardCount, 6);
+
+    ASSERT_TRUE(surface.give(Command::ReturnLostExample));
+    EXPECT_EQ(program.settings, dealtWith);
+    EXPECT_EQ(board(), (std::vector<std::string>{"7", "3", "2"}));
+    ASSERT_TRUE(surface.click(Control::SlotButton, 0) && surface.click(Control::SlotButton, 1));
+    EXPECT_TRUE(surface.enabled(Control::OperationButton, indexOf(Operation::Multiply))) << "× is its own";
+    surface.escape();
+    ASSERT_TRUE(merge(0, 1, Operation::Add));
+    ASSERT_TRUE(merge(0, 2, Operation::Add));
+    ASSERT_EQ(surface.messages().back().title, texts::kVictoryTitle);
+    EXPECT_EQ(threes().secondTries, 1u) << "counted for its own count of numbers";
+    EXPECT_EQ(program.statistics.byCount[6].finished, 0u);
+    EXPECT_EQ(program.settings, changed) << "the next example is the player's own";
+    EXPECT_EQ(program.state.boardCount, 6);
 }
 
 TEST_F(SecondTry, StopsJustBeforeTheLastMergeWhereOnlyThatOneLostIt)

@@ -39,7 +39,7 @@ TEST_F(HeardWords, EveryKeyThatChangesNothingOnTheBoardSaysWhat)
         {"Ctrl+Z with no merge made", [&] { return surface.give(Command::Undo); }, texts::kNothingToUndo},
         {"Ctrl+Y with nothing taken back", [&] { return surface.give(Command::Redo); }, texts::kNothingToRedo},
         {"Ctrl+D: a new example, and whose it is", [&] { return surface.give(Command::ExampleOfTheDay); },
-         dayExampleWords({localDate(), DayGrade::Easy})},
+         dayExampleWords({today(program), DayGrade::Easy})},
         {"the board laid again", [&] { lay({7, 3, 2, 1, 1}, 14); redraw(); return true; }, "(nothing)"},
         {"a pick", [&] { return surface.click(Control::SlotButton, 0); }, "(nothing)"},
         {"Escape drops it", [&] { surface.escape(); return program.state.pickState == PickState::NothingPicked; },

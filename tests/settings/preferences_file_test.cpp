@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The preferences file: the level kept and read back, what a damaged or
-// hostile file gives, two games choosing at once, and a folder that refuses.
+// hostile file gives, what a save does to what stands at its path, two games
+// choosing at once, and a folder that refuses.
 #include "settings/preferences_file.h"
 
 #include "app/commands.h"
@@ -12,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,6 +27,12 @@ namespace fs = std::filesystem;
 void writeText(const std::string& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string readText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(PreferencesFile, EveryLevelIsKeptAndReadBack)
@@ -56,6 +64,13 @@ TEST(PreferencesFile, ATextThatNamesNoLevelGivesAsSettings)
         {"empty", "", Level::AsSettings},
         {"no header", "level hard\n", Level::AsSettings},
         {"another version", "zivoka-preferences 2\nlevel hard\n", Level::AsSettings},
+        {"a version that begins with ours", "zivoka-preferences 12\nlevel hard\n", Level::AsSettings},
+        {"more after the header", "zivoka-preferences 1 beta\nlevel hard\n", Level::AsSettings},
+        {"the header alone on a line that never ends", "zivoka-preferences 1", Level::AsSettings},
+        {"CR LF line ends", "zivoka-preferences 1\r\nlevel hard\r\n", Level::Hard},
+        {"CR LF, a line before it", "zivoka-preferences 1\r\nsomething else\r\nlevel easy\r\n", Level::Easy},
+        {"CR LF, no last line end", "zivoka-preferences 1\r\nlevel medium\r", Level::Medium},
+        {"a lone CR is no line end", "zivoka-preferences 1\rlevel hard\n", Level::AsSettings},
         {"an unknown level", "zivoka-preferences 1\nlevel impossible\n", Level::AsSettings},
         {"a level with more after it", "zivoka-preferences 1\nlevel hard!\n", Level::AsSettings},
         {"binary", std::string("\0\xff\x01", 3), Level::AsSettings},
@@ -75,6 +90,33 @@ TEST(PreferencesFile, WhatStandsAtThePathIsReadSafelyAndLeftAsItIs)
     writeText(path, "zivoka-preferences 1\nlevel hard\n" + std::string(10000, ' '));
     EXPECT_EQ(loadLevel(dir.path().string()), Level::AsSettings) << "a file far longer than ours is not ours";
     EXPECT_EQ(fs::file_size(path), 10032u) << "left as it was";
+}
+
+// A save writes a new file beside the old and renames it over: what stood at
+// the path is replaced, never written through, so a file elsewhere that a
+// link named, or that was a second name of the old file, keeps what it held.
+TEST(PreferencesFile, ASaveReplacesWhatStandsAtThePathAndWritesNothingThrough)
+{
+    const struct {
+        const char* name;
+        void (*plant)(const fs::path& outside, const fs::path& path);
+    } cases[] = {
+        {"a link", [](const fs::path& outside, const fs::path& path) { fs::create_symlink(outside, path); }},
+        {"a second name", [](const fs::path& outside, const fs::path& path) { fs::create_hard_link(outside, path); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::TempDir dir;
+        const fs::path state = dir.path() / "state";
+        fs::create_directory(state);
+        const fs::path outside = dir.path() / "outside";
+        writeText(outside.string(), "zivoka-preferences 1\nlevel easy\n");
+        c.plant(outside, state / kPreferencesFileName);
+        ASSERT_EQ(saveLevel(state.string(), Level::Hard), 0);
+        EXPECT_EQ(loadLevel(state.string()), Level::Hard);
+        EXPECT_FALSE(fs::is_symlink(state / kPreferencesFileName));
+        EXPECT_EQ(readText(outside.string()), "zivoka-preferences 1\nlevel easy\n") << "the file elsewhere is as it was";
+    }
 }
 
 TEST(PreferencesFile, TwoGamesChoosingAtOnceLeaveOneChoiceWhole)

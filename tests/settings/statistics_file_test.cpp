@@ -3,14 +3,18 @@
 // what hostile state directories do to a save, and what a crash leaves.
 #include "settings/statistics_file.h"
 
+#include "settings/file_lock.h"
+#include "support/printers.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -54,6 +58,15 @@ std::string readText(const std::string& path)
 {
     const std::vector<unsigned char> bytes = test::readBytes(path);
     return {bytes.begin(), bytes.end()};
+}
+
+// The text with every line ended as another system's editor saves it.
+std::string withCrLf(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return out;
 }
 
 // The names a save's temporary files leave in the directory, directories aside.
@@ -141,6 +154,9 @@ TEST(StatisticsFile, ADamagedFileKeepsEveryWholeLine)
         {"more victories than finished", replaced(good, "\n5 4 3 1 1 2", "\n5 4 9 1 1 2"), someGamesWithout(5)},
         {"a count of numbers the game has not", good + "11 0 0 0 0 0 0\n", someGames()},
         {"a second record for a count", good + "5 9 9 0 9 9 0\n", someGames()},
+        {"CR LF line ends", withCrLf(good), someGames()},
+        {"CR LF on one line only", replaced(good, "\n5 4 3 1 1 2 0\n", "\n5 4 3 1 1 2 0\r\n"), someGames()},
+        {"CR LF, cut just before the LF", withCrLf(good).substr(0, withCrLf(good).size() - 1), someGamesWithout(10)},
         {"a line lost", replaced(good, "\n5 4 3 1 1 2 0\n", "\n"), someGamesWithout(5)},
         {"cut in the middle of a line", good.substr(0, good.size() - 4), someGamesWithout(10)},
         {"cut just before a line's end", withTen.substr(0, withTen.size() - 2), someGamesWithout(10)},
@@ -203,6 +219,74 @@ TEST(StatisticsFile, AFileOfTheSecondVersionIsReadAndWrittenOverWithItsDays)
     EXPECT_NE(written.find("\n5 5 4 1 2 2 0\n"), std::string::npos) << written;
     EXPECT_EQ(written.substr(written.size() - 17), "\nday 20819 2 1 9\n");
     EXPECT_EQ(loadStatistics(dir.path().string()), *save.record) << "read back as written";
+}
+
+// A file whose lines end in CR LF, as an editor of another system saves it,
+// reads as written in each version: its figures go on from where they were,
+// and the file as it stood is kept aside at the next save, byte for byte.
+TEST(StatisticsFile, AFileWithCrLfLineEndsReadsAsWritten)
+{
+    Statistics withDays = someGames();
+    withDays.days = {{20818, kAllThreeSolved, true, 14}, {20819, 0b011, false, 9}};
+    const struct {
+        const char* name;
+        std::string text;
+        Statistics reads;
+    } cases[] = {
+        {"the first version", firstVersionText(someGames()), someGames()},
+        {"the second version", secondVersionText(someGames()), someGames()},
+        {"the third version, with days", statisticsText(withDays), withDays},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const std::string crlf = withCrLf(c.text);
+        writeText(dir.file("statistics"), crlf);
+        EXPECT_EQ(loadStatistics(dir.path().string()), c.reads);
+        EXPECT_EQ(readText(dir.file("statistics")), crlf) << "reading changes nothing";
+        const StatisticsSave save = addVerdicts(dir.path().string(), {{5, false}});
+        ASSERT_TRUE(save.record) << save.path << ": " << save.error;
+        Statistics expected = c.reads;
+        recordVerdict(expected, 5, false);
+        EXPECT_EQ(*save.record, expected) << "the figures go on, they do not restart";
+        EXPECT_EQ(save.record->byCount[5].finished, 5u);
+        EXPECT_EQ(readText(dir.file("statistics")), statisticsText(expected));
+        ASSERT_FALSE(save.keptAside.empty());
+        EXPECT_EQ(readText(save.keptAside), crlf);
+    }
+}
+
+// A day's line written twice (a file joined from two copies, or edited):
+// the day counts once, by its first line, as a count's record does.
+TEST(StatisticsFile, ADayWrittenTwiceCountsOnce)
+{
+    Statistics oneDay = someGames();
+    oneDay.days = {{20818, kAllThreeSolved, false, 14}, {20819, 0b001, false, 3}};
+    const std::string text = statisticsText(oneDay);
+    const std::string first = "day 20819 1 0 3\n";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"the same line again", text + first},
+        {"the same day, more solved", text + "day 20819 7 1 30\n"},
+        {"the day again before the one after it", replaced(text, "day 20819", "day 20818 3 1 99\nday 20819")},
+        {"three times", text + first + first},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(parseStatistics(c.text), oneDay);
+        test::TempDir dir;
+        writeText(dir.file("statistics"), c.text);
+        Verdict win{4, true};
+        win.day = DayVerdict{20819, 1, false, 5};
+        const StatisticsSave save = addVerdicts(dir.path().string(), {win});
+        ASSERT_TRUE(save.record);
+        EXPECT_EQ(save.record->days, (std::vector<DayRecord>{{20818, kAllThreeSolved, false, 14}, {20819, 0b011, false, 8}}))
+            << "the day once, the new example added to it";
+        EXPECT_EQ(parseStatistics(readText(dir.file("statistics"))), *save.record) << "and written once";
+        EXPECT_FALSE(save.keptAside.empty()) << "the file as it was is the player's to look at";
+    }
 }
 
 // Two games on one day, each solving some of its examples, make the day
@@ -285,6 +369,35 @@ TEST(StatisticsRecord, ADaysExampleCountsOnceAndTheOldestDaysGo)
     EXPECT_EQ(s.days.size(), kDaysKept);
     EXPECT_EQ(s.days.front().day, 100) << "the oldest day went";
     EXPECT_EQ(s.days.back().day, 100000);
+}
+
+// A day is hinted once a hint was shown on any of its three, in whichever
+// order they were solved; solving one again adds nothing to it.
+TEST(StatisticsRecord, AHintOnAnyOfADaysThreeMarksTheDay)
+{
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, bool>> solved;  // the grade, and whether a hint was shown
+        bool hinted;
+    } cases[] = {
+        {"none", {{0, false}, {1, false}, {2, false}}, false},
+        {"the first, then two without", {{0, true}, {1, false}, {2, false}}, true},
+        {"the middle one", {{0, false}, {1, true}, {2, false}}, true},
+        {"the last one", {{2, false}, {0, false}, {1, true}}, true},
+        {"one solved again after a hint", {{0, false}, {0, true}, {1, false}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Statistics s;
+        for (const auto& [grade, hinted] : c.solved) {
+            Verdict win{4, true};
+            win.day = DayVerdict{20819, grade, hinted, 3};
+            recordVerdicts(s, {win});
+        }
+        ASSERT_EQ(s.days.size(), 1u);
+        EXPECT_EQ(s.days[0].hinted, c.hinted);
+        EXPECT_EQ(parseStatistics(statisticsText(s)), s) << "and so it is written";
+    }
 }
 
 // A lost example won when taken back counts once, as a win on a second try:
@@ -386,6 +499,40 @@ TEST(StatisticsFile, ALockHeldElsewhereIsNotWaitedOnAndNothingChanges)
     const StatisticsSave freed = addVerdicts(state, {{3, true}});
     ASSERT_TRUE(freed.record);
     EXPECT_EQ(freed.record->byCount[3].finished, 1u);
+}
+
+// Another game's save holds the lock a few milliseconds: a save tries again
+// for its patience, 50 ms of the clock unless it is given another, and takes
+// the lock once it is free within it.
+TEST(StatisticsFile, ALockHeldElsewhereIsTriedAgainForThePatience)
+{
+    using Clock = std::chrono::steady_clock;
+    test::TempDir dir;
+    const std::string state = dir.path().string();
+    const int holder = ::open(state.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    ::alarm(30);  // a patience read as seconds would wait for minutes
+    Clock::time_point start = Clock::now();
+    EXPECT_EQ(addVerdicts(state, {{3, true}}).error, EWOULDBLOCK);
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(50)) << "the game's own patience";
+    const int other = ::open(state.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    start = Clock::now();
+    EXPECT_EQ(lockWithinPatience(other, LOCK_EX, std::chrono::milliseconds(200)), EWOULDBLOCK);
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(200)) << "a patience given";
+    ::close(other);
+    ::alarm(0);
+
+    // Freed while a save waits on it: the save takes it and goes through.
+    std::thread release([holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ::close(holder);
+    });
+    const StatisticsSave taken = addVerdicts(state, {{3, true}}, std::chrono::seconds(60));
+    release.join();
+    ASSERT_TRUE(taken.record) << taken.path << ": " << taken.error;
+    EXPECT_EQ(taken.record->byCount[3].finished, 1u);
 }
 
 // A state directory made hostile, and what a save must come to there: the

@@ -195,7 +195,7 @@ hear "the next answer, the keyboard staying on the first slot" "Новый пр�
 # 39, so that the merge taken back below leaves the first slot's words as
 # they were, and they must be said again.
 press Control+o
-hear "the code's box" "^Код примера или дата \(например, Z5A1-7K3M9QXA-C или 31\.12\.2026\):" >/dev/null
+hear "the code's box" "^Код примера или дата \(например, Z511-7K3M9QXA-2 или 31\.12\.2026\):" >/dev/null
 heard_once "the code's box" "Код примера"
 for key in Z 5 1 1 0 0 0 0 0 0 4 0 S; do "$PROBE" key "$key"; done
 press Return

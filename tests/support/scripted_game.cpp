@@ -4,7 +4,9 @@
 
 #include "core/keys.h"
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -127,9 +129,26 @@ Script readScript(const std::string& path)
     return script;
 }
 
+namespace {
+
+// Noon of the date in the local time zone: the local date of that moment is
+// the date, whatever the zone.
+std::chrono::system_clock::time_point localNoonOf(std::chrono::year_month_day date)
+{
+    std::tm noon{};
+    noon.tm_year = static_cast<int>(date.year()) - 1900;
+    noon.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+    noon.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&noon));
+}
+
+}  // namespace
+
 void prepareForScript(Program& program, const Script& script, const std::string& stateFolder)
 {
-    program.today = [date = script.date] { return date; };
+    program.now = [moment = localNoonOf(script.date)] { return moment; };
     program.stateDir = stateFolder;
 }
 
