@@ -250,6 +250,7 @@ void giveCommand(Program& program, Command command, const std::string& clipboard
     case Command::LevelEasy:
     case Command::LevelMedium:
     case Command::LevelHard: chooseLevel(program, *levelChosenBy(command)); break;
+    case Command::Count: break;  // no command
     }
 }
 

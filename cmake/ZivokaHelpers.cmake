@@ -1,8 +1,11 @@
 # SPDX-License-Identifier: MIT
 # Build helpers shared by every target of the project.
 
+# A switch that misses a value of its enumeration fails every build, strict
+# or not: each value is one case to write, and the build names it.
 function(zivoka_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
+                                           -Werror=switch)
   if(ZIVOKA_STRICT)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

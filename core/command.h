@@ -2,6 +2,8 @@
 // What the player can ask for beyond the controls.
 #pragma once
 
+#include <cstddef>
+
 namespace zivoka {
 
 // What the player can ask for beyond the controls: by keys and by the game
@@ -27,7 +29,13 @@ enum class Command {
     LevelEasy,
     LevelMedium,
     LevelHard,
+    // Not a command: one past the last, so that the tables of commands are
+    // checked against the count of them and a command added above it without
+    // its rows fails the build. A new command stands above it.
+    Count,
 };
+
+inline constexpr std::size_t kCommandCount = static_cast<std::size_t>(Command::Count);
 
 // Undo, redo, the hint and the copy work on the example in play: like the
 // game panel's buttons, they reach the game only while it is shown.
@@ -52,7 +60,8 @@ constexpr bool commandNeedsTheGamePanel(Command command)
     case Command::LevelAsSettings:
     case Command::LevelEasy:
     case Command::LevelMedium:
-    case Command::LevelHard: return false;
+    case Command::LevelHard:
+    case Command::Count: return false;
     }
     return false;
 }

@@ -82,10 +82,18 @@ constexpr std::optional<Command> commandNamed(std::string_view name)
         [](const CommandKeys& entry) { return entry.command; });
 }
 
-// Every command has its row, in the order of the enumeration.
-static_assert(rowsInOrderOf<Command>(kCommands, [](const CommandKeys& entry) { return entry.command; },
-                                     static_cast<std::size_t>(Command::LevelHard) + 1),
+// Every command has its row, in the order of the enumeration, and with it
+// its place in the menu and a key.
+static_assert(rowsInOrderOf<Command>(kCommands, [](const CommandKeys& entry) { return entry.command; }, kCommandCount),
               "the key table has one row per command, in order");
+constexpr bool everyRowHasItsItemAndAKey()
+{
+    for (const CommandKeys& entry : kCommands)
+        if (entry.menuText.empty() || entry.keys[0].empty())
+            return false;
+    return true;
+}
+static_assert(everyRowHasItsItemAndAKey(), "a command of the key table has no menu item or no key");
 
 // The page sends a command by its name: each name is one command's.
 constexpr bool everyNameFindsItsCommand()

@@ -2,11 +2,14 @@
 // The one render: each panel's view made from a program laid out by hand.
 #include "app/render_view.h"
 
+#include "core/layout.h"
 #include "core/texts.h"
 #include "support/board_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 namespace zivoka {
@@ -148,6 +151,70 @@ TEST_F(RenderView, TheIndicatorByTheAnswerIsHiddenUntilThePlayerTurnsItOn)
         EXPECT_EQ(mark.caption, c.caption);
         EXPECT_EQ(mark.name, c.name);
     }
+}
+
+// A label of the control table is there for the text the render gives it: a
+// label whose line in the render is forgotten shows the layout's caption, or
+// none, in every state of the game. A new label shown only in a state not
+// among these needs its state here.
+TEST_F(RenderView, EveryLabelOfTheControlTableShowsATextOfItsOwnInSomeState)
+{
+    const auto dealt = [this] { lay({7, 3, 2}, 35, {0, 1, 1, 1}); };
+    const auto bothPicked = [this, dealt] {
+        dealt();
+        program.state.pickState = PickState::BothPicked;
+        program.state.slotA = 0;
+        program.state.slotB = 2;
+        program.state.previews = {{{true, 9}, {true, 5}, {true, 14}, {}, {true, 49}, {}}};
+    };
+    const struct {
+        const char* state;
+        std::function<void()> make;
+    } states[] = {
+        {"the intro screen", [] {}},
+        {"a board dealt", dealt},
+        {"both numbers picked", bothPicked},
+        {"the mark by the answer turned on",
+         [this, dealt] {
+             dealt();
+             program.showSolvable = true;
+             program.solvable = false;
+         }},
+        {"a day's example in play",
+         [this, dealt] {
+             dealt();
+             program.progress.dayExample =
+                 DayExample{std::chrono::year{2027} / std::chrono::January / 1, DayGrade::Medium};
+         }},
+        {"the settings panel",
+         [this] {
+             program.panel = Panel::Settings;
+             program.settings = {8, 0, 1, 2};
+         }},
+    };
+    std::vector<View> views;
+    for (const auto& s : states) {
+        program = Program{nullptr};
+        s.make();
+        views.push_back(renderView(program));
+    }
+    int labels = 0;
+    for (const ControlInfo& info : kControls) {
+        for (int i = 0; i < info.elements; ++i) {
+            const std::string id = elementId(info.control, i);
+            const auto place = layout::placeOf(id);  // none for the toolbar's buttons
+            if (!place || place->kind != layout::Kind::Label)
+                continue;
+            ++labels;
+            const std::string starting = startingCaption(info.control, i);
+            EXPECT_TRUE(std::ranges::any_of(views, [&](const View& view) {
+                const ElementView& label = view.at(info.control, i);
+                return label.visible && !label.caption.empty() && label.caption != starting;
+            })) << id << " shows no text of its own in any state: its line in the render is missing, "
+                         "or the state it shows in is not among these";
+        }
+    }
+    EXPECT_GT(labels, 0) << "the walk found the table's labels";
 }
 
 TEST_F(RenderView, AMergedSlotIsHidden)

@@ -177,8 +177,10 @@ describe("the page", () => {
     await played.waitForFunction(() => document.getElementById("said").textContent.includes("Результат скопирован"));
     const shared = await played.evaluate(() => navigator.clipboard.readText());
     assert.match(shared, /^Зивока, 1 января 2027: 1 из 3, без подсказок, 3 хода, 0 дней подряд$/);
+    // Read as whole numbers: the 7 of "2027" is no 7 of the board.
+    const numbersShared = shared.match(/-?\d+/g).map(Number);
     for (const number of [...easy.numbers, easy.answer])
-      if (Math.abs(Number(number)) > 3) assert.ok(!shared.includes(number), `${number} in "${shared}"`);
+      if (Math.abs(Number(number)) > 3) assert.ok(!numbersShared.includes(Number(number)), `${number} in "${shared}"`);
     assert.deepEqual(played.problems, []);
     await context.close();
   });
