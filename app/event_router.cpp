@@ -16,7 +16,6 @@
 #include "settings/statistics_file.h"
 #include "core/texts.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -31,34 +30,23 @@ namespace {
 // own (only a browser's tabs do), verdicts are added only to a copy brought
 // up to date with the storage the copies share, never to one that may
 // already hold them, and count as kept once that copy reached the storage.
-// With readStored the record is read as it is stored even where there is
-// nothing to add, so that what another game kept since shows. False where
-// verdicts tried were left unsaved.
-bool keepStatistics(Program& program, bool readStored = false)
+// False where verdicts were left unsaved.
+bool keepStatistics(Program& program)
 {
+    if (program.unsavedVerdicts.empty())
+        return true;
     if (program.stateDir.empty()) {
         program.unsavedVerdicts.clear();
         return true;
     }
-    if (program.unsavedVerdicts.empty() && !readStored)
-        return true;
     const bool current = program.sharedFiles == nullptr || program.sharedFiles->takeUp(kStatisticsFileName);
     // Once a save has failed, the next ones try without waiting: where someone
     // holds the lock for good, no event waits on it again.
     const auto patience = program.statisticsProblem.empty() ? kLockPatience : std::chrono::milliseconds(0);
     std::optional<StatisticsSave> save;
-    std::optional<Statistics> stored;
-    if (current && !program.unsavedVerdicts.empty())
+    if (current)
         save = addVerdicts(program.stateDir, program.unsavedVerdicts, patience);
-    else if (current)
-        stored = readStatistics(program.stateDir);
     const bool shared = program.sharedFiles == nullptr || program.sharedFiles->handBack(kStatisticsFileName);
-    if (!save && program.unsavedVerdicts.empty()) {
-        // Nothing to add: the record as stored, where it could be read.
-        if (stored)
-            program.statistics = *stored;
-        return true;
-    }
     if (!save) {
         // The copy could not be brought up to date: nothing was added to it.
         program.statisticsProblem = texts::fill(texts::kStatisticsNotKept, {texts::kBrowserDidNotKeep, texts::kBrowserStorage});
@@ -79,22 +67,6 @@ bool keepStatistics(Program& program, bool readStored = false)
         program.statisticsProblem =
             texts::fill(texts::kStatisticsNotKept, {texts::systemErrorWords(save->error), save->path});
     return false;
-}
-
-// The intents that show the record or deal by it, read as stored first: the
-// statistics' box, the share line's run of days, and the day's first example
-// not yet solved (Ctrl+D, a grade of the day, a date typed or pasted for a code).
-constexpr std::array kCommandsReadingTheRecord{Command::Statistics, Command::ShareResult,  Command::ExampleOfTheDay,
-                                               Command::DayEasy,    Command::DayMedium,    Command::DayHard,
-                                               Command::PasteExample};
-
-bool readsTheRecord(const Program& program, const Intent& intent)
-{
-    if (const auto* given = std::get_if<GiveCommand>(&intent))
-        return std::find(kCommandsReadingTheRecord.begin(), kCommandsReadingTheRecord.end(), given->command) !=
-               kCommandsReadingTheRecord.end();
-    return std::holds_alternative<AnswerPrompt>(intent) && program.prompt &&
-           program.prompt->purpose == PromptPurpose::OpenCode;
 }
 
 // What the player's use of each control that sends something does: a press
@@ -210,7 +182,7 @@ void EventRouter::handle(const Intent& intent)
     program_.spokenBefore = program_.spoken.id;
     // Verdicts a save could not keep are tried again first, so that a box
     // this event opens tells how they stand now.
-    const bool kept = keepStatistics(program_, readsTheRecord(program_, intent));
+    const bool kept = keepStatistics(program_);
     const std::size_t waiting = program_.unsavedVerdicts.size();
     std::visit([this](const auto& routed) { route(routed); }, intent);
     // A finished example is on record at once; where this event's save just

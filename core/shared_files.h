@@ -18,6 +18,10 @@ public:
     // this copy's file is then not what the storage holds and is not to be
     // built on. Every takeUp is followed by a handBack, which ends the hold.
     [[nodiscard]] virtual bool takeUp(const std::string& name) = 0;
+    // Whether another copy may have changed the file in the storage since
+    // this one last took it up or handed it back: where not, this copy's
+    // file is what the storage holds, and reading it needs no takeUp.
+    [[nodiscard]] virtual bool changedElsewhere(const std::string& name) = 0;
     // Hands the file back to the others, as this copy left it: false where
     // it did not reach the storage they read, and the next start reads, as
     // after a takeUp that failed.

@@ -16,6 +16,18 @@ window.zivokaStorage = (function () {
   // failed does not reach the storage later behind its back.
   const shared = new Set();
   let keeping = Promise.resolve();
+  // The stamp each shared file bore in the browser's local storage when this
+  // tab last read it from storage or wrote it there, by name: a tab that
+  // writes a shared file stamps it anew, so that the others see at a glance,
+  // waiting on nothing, that their copies are old. Unknown where this tab's
+  // copy is not what the storage held; none where the browser has no local storage.
+  const kStampPrefix = "zivoka-stamp:";
+  const kUnknown = Symbol("unknown");
+  let seen = null;
+  const stampKey = (name) => kStampPrefix + pathOf(name);
+  function stampOf(name) {
+    try { return localStorage.getItem(stampKey(name)); } catch (refused) { return kUnknown; }
+  }
 
   // Every wait on the storage ends: the browser may never answer a request
   // whose transaction it gave up, and a tab may never give back its turn. A
@@ -229,6 +241,11 @@ window.zivokaStorage = (function () {
       await within(fill(storage, await within(window.zivokaStored, "reading the storage", soon())), "reading the folder", soon());
       folder = storage;
       for (const [name, contents] of files()) written.set(name, contents);
+      if (window.zivokaStamps) {
+        seen = new Map();
+        for (const [key, stamp] of Object.entries(window.zivokaStamps))
+          if (key.startsWith(kStampPrefix + storage + "/")) seen.set(key.slice(kStampPrefix.length + storage.length + 1), stamp);
+      }
       return 1;
     } catch (error) {
       folder = null;
@@ -239,11 +256,11 @@ window.zivokaStorage = (function () {
   }
 
   // Writes back the files the game changed since they were last written, of
-  // those that wanted(name), or fails once the time is up.
+  // those that wanted(name), or fails once the time is up: whether there were any.
   async function keepChanged(wanted, until) {
-    if (!folder) return;
+    if (!folder) return false;
     const changed = [...files()].filter(([name, contents]) => wanted(name) && !same(written.get(name), contents));
-    if (!changed.length) return;
+    if (!changed.length) return false;
     await transaction("readwrite", (store) => {
       for (const [name] of changed) {
         const entry = localEntry(name);
@@ -251,6 +268,7 @@ window.zivokaStorage = (function () {
       }
     }, until);
     for (const [name, contents] of changed) written.set(name, contents);
+    return true;
   }
 
   function keep() {
@@ -276,8 +294,10 @@ window.zivokaStorage = (function () {
       failing = true;
       return false;
     }
+    seen?.set(name, kUnknown);
     try {
       await within(keeping, "the saves before", saveEnds);
+      const stamp = stampOf(name);  // no other tab writes the file in this one's turn
       const request = await transaction("readonly", (store) => store.get(pathOf(name)), saveEnds);
       const stored = request.result;
       if (stored && FS.isFile(stored.mode)) {
@@ -287,6 +307,7 @@ window.zivokaStorage = (function () {
         try { FS.unlink(pathOf(name)); } catch (error) { /* none here either */ }
         written.delete(name);
       }
+      seen?.set(name, stamp);
       upToDate = true;
       return true;
     } catch (error) {
@@ -302,11 +323,16 @@ window.zivokaStorage = (function () {
     if (!folder) return true;
     try {
       if (!upToDate) return false;
-      await keepChanged((file) => file === name, saveEnds);
+      if (await keepChanged((file) => file === name, saveEnds)) {
+        const stamp = someoneNew();
+        try { localStorage.setItem(stampKey(name), stamp); } catch (refused) { seen = null; }
+        seen?.set(name, stamp);
+      }
       failing = false;
       return true;
     } catch (error) {
       console.warn("Зивока: the browser did not keep the save", error);
+      seen?.set(name, kUnknown);
       failing = true;
       return false;
     } finally {
@@ -316,5 +342,15 @@ window.zivokaStorage = (function () {
     }
   }
 
-  return { mount, keep, takeShared, handBackShared };
+  // Whether another tab may have written the shared file since this one
+  // last read it from storage or wrote it there. Without storage there is
+  // no other tab's file.
+  function changedElsewhere(name) {
+    if (!folder) return false;
+    if (!seen) return true;
+    const mine = seen.has(name) ? seen.get(name) : null;
+    return mine === kUnknown || mine !== stampOf(name);
+  }
+
+  return { mount, keep, takeShared, changedElsewhere, handBackShared };
 })();

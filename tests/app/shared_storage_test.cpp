@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 
 namespace zivoka {
@@ -38,13 +39,20 @@ public:
     {
         EXPECT_FALSE(held_) << "a file taken up twice";
         held_ = true;
+        ++takenUp;
+        seen_.erase(name);
         if (unreadable)
             return false;
         if (fs::exists(storage_ / name))
             fs::copy_file(storage_ / name, copy_ / name, fs::copy_options::overwrite_existing);
         else
             fs::remove(copy_ / name);
+        seen_[name] = storedBytes(name);
         return true;
+    }
+    bool changedElsewhere(const std::string& name) override
+    {
+        return !seen_.contains(name) || seen_.at(name) != storedBytes(name);
     }
     bool handBack(const std::string& name) override
     {
@@ -54,6 +62,7 @@ public:
             return false;
         if (fs::exists(copy_ / name))
             fs::copy_file(copy_ / name, storage_ / name, fs::copy_options::overwrite_existing);
+        seen_[name] = storedBytes(name);
         return true;
     }
     std::string stored(const std::string& name) const { return (storage_ / name).string(); }
@@ -61,11 +70,22 @@ public:
 
     bool refuses = false;
     bool unreadable = false;
+    int takenUp = 0;
 
 private:
+    // The file as the storage holds it, none where it holds none.
+    std::optional<std::vector<unsigned char>> storedBytes(const std::string& name) const
+    {
+        if (!fs::exists(storage_ / name))
+            return std::nullopt;
+        return test::readBytes((storage_ / name).string());
+    }
+
     fs::path copy_;
     fs::path storage_;
     bool held_ = false;
+    // The file as this tab last read it from the storage or wrote it there.
+    std::map<std::string, std::optional<std::vector<unsigned char>>> seen_;
 };
 
 // A tab of the page on a storage of its own, or on one that another tab
@@ -227,6 +247,19 @@ TEST(SharedStorage, ATabShowsAndDealsByWhatAnotherKept)
         EXPECT_EQ(first.program.progress.dayExample->grade, DayGrade::Medium) << "the other solved the easy one";
         EXPECT_EQ(first.program.statistics, loadStatistics(shared.path().string()));
     }
+}
+
+// A lone tab's box and day's example wait on no storage: its copy is what
+// the storage holds, as far as no other tab wrote since.
+TEST(SharedStorage, ATabAloneReadsItsOwnCopy)
+{
+    Tab tab;
+    tab.program.settings.numberCount = 3;
+    tab.finishExample();
+    const int takenUp = tab.storage.takenUp;
+    EXPECT_EQ(tab.statisticsBox(), "3 числа: решено 1 из 1, ошибок 0, серия 1, лучшая серия 1");
+    tab.surface.give(Command::ExampleOfTheDay);
+    EXPECT_EQ(tab.storage.takenUp, takenUp);
 }
 
 }  // namespace
