@@ -17,6 +17,7 @@
 #include "engine/second_try.h"
 #include "engine/solution.h"
 #include "settings/preferences_file.h"
+#include "settings/statistics_file.h"
 
 #include <bit>
 #include <utility>
@@ -38,12 +39,34 @@ void copyExample(Program& program)
         putOnClipboard(program, line);
 }
 
+// The record as it is stored, so that what another game (or tab) kept since
+// shows, where nothing of this run waits to be added to it: verdicts a save
+// just failed to keep are in the figures in memory, and in no stored record.
+// A copy of the game whose storage no other copy changed since reads its own.
+void readStoredStatistics(Program& program)
+{
+    if (program.stateDir.empty() || !program.unsavedVerdicts.empty())
+        return;
+    if (program.sharedFiles != nullptr && program.sharedFiles->changedElsewhere(kStatisticsFileName)) {
+        const bool current = program.sharedFiles->takeUp(kStatisticsFileName);
+        const std::optional<Statistics> stored = current ? readStatistics(program.stateDir) : std::nullopt;
+        // Nothing was written: handing the file back only ends the hold.
+        static_cast<void>(program.sharedFiles->handBack(kStatisticsFileName));
+        if (stored)
+            program.statistics = *stored;
+        return;
+    }
+    if (const std::optional<Statistics> stored = readStatistics(program.stateDir))
+        program.statistics = *stored;
+}
+
 void shareResult(Program& program)
 {
     if (!program.lastDayFinished) {
         say(program, texts::kNothingToShare);
         return;
     }
+    readStoredStatistics(program);
     putOnClipboard(program, shareLine(program, dayNumber(today(program))), true);
     say(program, texts::kResultCopied);
 }
@@ -65,6 +88,7 @@ void pasteExample(Program& program, const std::string& clipboard)
 // The figures, and under them why they are not being kept, while they are not.
 void showStatistics(Program& program)
 {
+    readStoredStatistics(program);
     std::string text = statisticsReport(program.statistics, dayNumber(today(program)));
     if (!program.statisticsProblem.empty())
         text += "\n\n" + program.statisticsProblem;
@@ -174,6 +198,7 @@ void openExampleFromText(Program& program, const std::string& text)
 
 void openExampleOfTheDay(Program& program, std::chrono::year_month_day date)
 {
+    readStoredStatistics(program);
     openDayOfGrade(program, DayExample{date, firstUnsolvedGrade(program, date)});
 }
 

@@ -17,6 +17,7 @@
 #include "core/texts.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace zivoka {
@@ -88,37 +89,45 @@ Route routeOf(const std::array<RouteRow, N>& routes, Control control)
 }  // namespace
 
 // A save that fails says why in the statistics' box; the figures of this run
-// stay in memory. Where each copy of the game has a folder of its own (only
-// a browser's tabs do), the record counts as kept once it reached the
-// storage they share.
-void keepStatistics(Program& program, std::chrono::milliseconds patience)
+// stay in memory, each verdict in them once. Where each copy of the game has
+// a folder of its own (only a browser's tabs do), verdicts are added only to
+// a copy brought up to date with the storage the copies share, never to one
+// that may already hold them, and count as kept once that copy reached the
+// storage.
+bool keepStatistics(Program& program, std::chrono::milliseconds patience)
 {
     if (program.unsavedVerdicts.empty())
-        return;
+        return true;
     if (program.stateDir.empty()) {
         program.unsavedVerdicts.clear();
-        return;
+        return true;
     }
-    if (program.sharedFiles)
-        program.sharedFiles->takeUp(kStatisticsFileName);
-    // Once a save has failed, the next ones try without waiting: where someone
-    // holds the lock for good, no event waits on it again.
-    const StatisticsSave save = addVerdicts(program.stateDir, program.unsavedVerdicts,
-                                            program.statisticsProblem.empty() ? patience : std::chrono::milliseconds(0));
+    const bool current = program.sharedFiles == nullptr || program.sharedFiles->takeUp(kStatisticsFileName);
+    std::optional<StatisticsSave> save;
+    if (current)
+        save = addVerdicts(program.stateDir, program.unsavedVerdicts,
+                           program.statisticsProblem.empty() ? patience : std::chrono::milliseconds(0));
     const bool shared = program.sharedFiles == nullptr || program.sharedFiles->handBack(kStatisticsFileName);
-    if (save.record)
-        program.statistics = *save.record;
-    if (!save.keptAside.empty())
-        program.statisticsNotice = texts::fill(texts::kStatisticsKeptAside, {save.keptAside});
-    if (save.record && shared) {
+    if (!save) {
+        // The copy could not be brought up to date: nothing was added to it.
+        program.statisticsProblem = texts::fill(texts::kStatisticsNotKept, {texts::kBrowserDidNotKeep, texts::kBrowserStorage});
+        return false;
+    }
+    if (save->record)
+        program.statistics = *save->record;
+    if (!save->keptAside.empty())
+        program.statisticsNotice = texts::fill(texts::kStatisticsKeptAside, {save->keptAside});
+    if (save->record && shared) {
         program.unsavedVerdicts.clear();
         program.statisticsProblem.clear();
-    } else if (save.record) {
-        program.statisticsProblem = texts::fill(texts::kStatisticsNotKept, {texts::kBrowserDidNotKeep, texts::kBrowserStorage});
-    } else {
-        program.statisticsProblem =
-            texts::fill(texts::kStatisticsNotKept, {texts::systemErrorWords(save.error), save.path});
+        return true;
     }
+    if (save->record)
+        program.statisticsProblem = texts::fill(texts::kStatisticsNotKept, {texts::kBrowserDidNotKeep, texts::kBrowserStorage});
+    else
+        program.statisticsProblem =
+            texts::fill(texts::kStatisticsNotKept, {texts::systemErrorWords(save->error), save->path});
+    return false;
 }
 
 bool acceptsIntent(const View& view, const Intent& intent)
@@ -170,10 +179,13 @@ void EventRouter::handle(const Intent& intent)
     program_.spokenBefore = program_.spoken.id;
     // Verdicts a save could not keep are tried again first, so that a box
     // this event opens tells how they stand now.
-    keepStatistics(program_);
+    const bool kept = keepStatistics(program_);
+    const std::size_t waiting = program_.unsavedVerdicts.size();
     std::visit([this](const auto& routed) { route(routed); }, intent);
-    // A finished example is on record at once.
-    keepStatistics(program_);
+    // A finished example is on record at once; where this event's save just
+    // failed, the verdicts wait for the next event's, unless it added one.
+    if (kept || program_.unsavedVerdicts.size() != waiting)
+        keepStatistics(program_);
     askWhetherSolvable(program_);
     redraw();
     startSearches();

@@ -24,8 +24,9 @@ bool acceptsIntent(const View& view, const Intent& intent);
 // games added meanwhile; a save that fails keeps them for the next one. A
 // lock held elsewhere is waited on for the patience while the statistics are
 // being kept, and not at all once a save has failed: where someone holds it
-// for good, no event waits on it again. The router calls it around each event.
-void keepStatistics(Program& program, std::chrono::milliseconds patience = kLockPatience);
+// for good, no event waits on it again. The router calls it around each
+// event. False where verdicts were left unsaved.
+bool keepStatistics(Program& program, std::chrono::milliseconds patience = kLockPatience);
 
 class EventRouter : public IntentHandler {
 public:

@@ -56,9 +56,9 @@ namespace {
 // save is made only once it reached the storage they share.
 bool settingsSaved(Program& program)
 {
-    if (program.sharedFiles)
-        program.sharedFiles->takeUp(kSettingsFileName);
-    const bool written = saveSettings(program.settingsPath(), program.settings);
+    // A copy that could not be brought up to date is not written.
+    const bool current = program.sharedFiles == nullptr || program.sharedFiles->takeUp(kSettingsFileName);
+    const bool written = current && saveSettings(program.settingsPath(), program.settings);
     const bool kept = program.sharedFiles == nullptr || program.sharedFiles->handBack(kSettingsFileName);
     return written && kept;
 }

@@ -363,6 +363,16 @@ Statistics loadStatistics(const std::string& directory)
     return parseStatistics(readRecordFile(pathIn(directory, kStatisticsFileName)).text);
 }
 
+std::optional<Statistics> readStatistics(const std::string& directory)
+{
+    if (directory.empty())
+        return std::nullopt;
+    const FileRead read = readRecordFile(pathIn(directory, kStatisticsFileName));
+    if (read.error != 0)
+        return std::nullopt;
+    return parseStatistics(read.text);
+}
+
 void clearStaleTemporaries(const std::string& directory)
 {
     if (directory.empty())

@@ -20,6 +20,10 @@ inline constexpr const char* kStatisticsFileName = "statistics";
 // a damaged one the lines that are still whole, and nothing at the path is
 // ever changed by reading it.
 Statistics loadStatistics(const std::string& directory);
+// The same record, read as another game may have left it since: none where
+// the directory is empty or what stands at the file's path cannot be read
+// (a missing file holds no figures yet).
+std::optional<Statistics> readStatistics(const std::string& directory);
 
 // Removes the temporary files that killed saves left, where no game is
 // saving at the moment; a directory whose lock someone holds is left as it is.

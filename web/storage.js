@@ -10,23 +10,46 @@ window.zivokaStorage = (function () {
   let folder = null;          // the folder in storage; null where the browser refuses it
   const written = new Map();  // each file's contents as last read from or written to storage
   let turn = null;            // this tab's turn with a shared file: what ends it, once had
-  let turnMissed = false;     // the turn did not come in time: nothing is written back
+  let upToDate = false;       // the shared file held is what the storage holds: it may be written back
   // The files the tabs share: written back only when the game hands them
   // back, never in the background, so that a write the game was told had
   // failed does not reach the storage later behind its back.
   const shared = new Set();
   let keeping = Promise.resolve();
+  // The stamp each shared file bore in the browser's local storage when this
+  // tab last read it from storage or wrote it there, by name: a tab that
+  // writes a shared file stamps it anew, so that the others see at a glance,
+  // waiting on nothing, that their copies are old. Unknown where this tab's
+  // copy is not what the storage held; none where the browser has no local storage.
+  const kStampPrefix = "zivoka-stamp:";
+  const kUnknown = Symbol("unknown");
+  let seen = null;
+  const stampKey = (name) => kStampPrefix + pathOf(name);
+  function stampOf(name) {
+    try { return localStorage.getItem(stampKey(name)); } catch (refused) { return kUnknown; }
+  }
 
   // Every wait on the storage ends: the browser may never answer a request
-  // whose transaction it gave up, and a tab may never give back its turn.
-  const kPatience = 5000;
+  // whose transaction it gave up, and a tab may never give back its turn. A
+  // save waits this long in all, its turn, its reading and its writing
+  // together, so that with the page's own work the box of its event is up
+  // within the five seconds the page promises.
+  const kPatience = 4500;
+  // Once a save has failed, the next ones wait this long in all, until one
+  // goes through: a storage that stopped answering costs each event little,
+  // and the game tries a failed save once an event.
+  const kPatienceAfterFailure = 1000;
   // A turn lasts until the tab hands its file back, and never longer than
   // this, so that a tab gone or stuck holds up no other for long.
   const kLongestTurn = 10000;
-  const within = (promise, what) => {
+  let failing = false;        // the last save failed
+  let saveEnds = Infinity;    // when the save under way has waited long enough
+  const soon = () => Date.now() + kPatience;
+  // The promise, or a rejection once the time is up.
+  const within = (promise, what, until) => {
     let timer;
     const late = new Promise((_, reject) => {
-      timer = setTimeout(() => reject(new Error(what + ": no answer within " + kPatience + " ms")), kPatience);
+      timer = setTimeout(() => reject(new Error(what + ": no answer in time")), Math.max(0, until - Date.now()));
     });
     return Promise.race([promise, late]).finally(() => clearTimeout(timer));
   };
@@ -47,9 +70,24 @@ window.zivokaStorage = (function () {
     return found;
   }
 
-  function database() {
-    return within(new Promise((resolve, reject) => IDBFS.getDB(folder, (error, db) => (error ? reject(error) : resolve(db)))),
-                  "opening the storage");
+  // The connection to the storage, opened again where the browser closed it
+  // (the storage cleared, or wanted by a newer version in another tab) or a
+  // transaction on it failed: the next save opens the storage as it is then.
+  const watched = new WeakSet();
+  function forget(db) {
+    for (const name of Object.keys(IDBFS.dbs)) if (IDBFS.dbs[name] === db) delete IDBFS.dbs[name];
+    try { db.close(); } catch (closed) { /* closed already */ }
+  }
+  function watch(db) {
+    if (watched.has(db)) return db;
+    watched.add(db);
+    db.addEventListener("close", () => forget(db));
+    db.addEventListener("versionchange", () => forget(db));
+    return db;
+  }
+  function database(until) {
+    return within(new Promise((resolve, reject) => IDBFS.getDB(folder, (error, db) => (error ? reject(error) : resolve(watch(db))))),
+                  "opening the storage", until);
   }
 
   // One transaction on a store; resolves with what work returns (or what it
@@ -57,7 +95,7 @@ window.zivokaStorage = (function () {
   // complete, and rejects however the transaction ends otherwise: an error,
   // an abort (a quota the commit went over fires nothing else), a call that
   // throws, or no end at all.
-  function transactionOn(db, storeName, mode, work) {
+  function transactionOn(db, storeName, mode, work, until) {
     let tx;
     return within(new Promise((resolve, reject) => {
       tx = db.transaction([storeName], mode);
@@ -71,14 +109,20 @@ window.zivokaStorage = (function () {
         giveUp(tx);
         reject(error);
       }
-    }), "a transaction").catch((error) => {
+    }), "a transaction", until).catch((error) => {
       if (tx) giveUp(tx);
       throw error;
     });
   }
 
-  async function transaction(mode, work) {
-    return transactionOn(await database(), IDBFS.DB_STORE_NAME, mode, work);
+  async function transaction(mode, work, until) {
+    const db = await database(until);
+    try {
+      return await transactionOn(db, IDBFS.DB_STORE_NAME, mode, work, until);
+    } catch (error) {
+      forget(db);
+      throw error;
+    }
   }
 
   // Turns with a shared file where the browser has no Web Locks (a page
@@ -88,14 +132,23 @@ window.zivokaStorage = (function () {
   const kTurnsDatabase = "zivoka-turns";
   const kTurnsStore = "turns";
   let turns = null;
-  function turnsDatabase() {
+  function forgetTurns(db) {
+    turns = null;
+    try { db?.close(); } catch (closed) { /* closed already */ }
+  }
+  function turnsDatabase(until) {
     turns ||= within(new Promise((resolve, reject) => {
       const opening = indexedDB.open(kTurnsDatabase, 1);
       opening.onupgradeneeded = () => opening.result.createObjectStore(kTurnsStore);
-      opening.onsuccess = () => resolve(opening.result);
+      opening.onsuccess = () => {
+        const db = opening.result;
+        db.addEventListener("close", () => forgetTurns(db));
+        db.addEventListener("versionchange", () => forgetTurns(db));
+        resolve(db);
+      };
       opening.onerror = (event) => { event.preventDefault(); reject(opening.error); };
       opening.onblocked = () => reject(new Error("the turns' database is blocked"));
-    }), "opening the turns' database").catch((error) => { turns = null; throw error; });
+    }), "opening the turns' database", until).catch((error) => { turns = null; throw error; });
     return turns;
   }
 
@@ -104,35 +157,40 @@ window.zivokaStorage = (function () {
     return [...bytes].map((n) => n.toString(36)).join("-");
   }
 
-  async function storedTurn(key) {
-    const db = await turnsDatabase();
+  async function storedTurn(key, until) {
+    const db = await turnsDatabase(until);
     const me = someoneNew();
-    const until = Date.now() + kPatience;
     while (Date.now() < until) {
-      const taken = await transactionOn(db, kTurnsStore, "readwrite", (store, done) => {
-        const held = store.get(key);
-        held.onsuccess = () => {
-          if (held.result && held.result.until > Date.now()) return done(false);
-          store.put({ owner: me, until: Date.now() + kLongestTurn }, key);
-          done(true);
-        };
-      });
+      let taken;
+      try {
+        taken = await transactionOn(db, kTurnsStore, "readwrite", (store, done) => {
+          const held = store.get(key);
+          held.onsuccess = () => {
+            if (held.result && held.result.until > Date.now()) return done(false);
+            store.put({ owner: me, until: Date.now() + kLongestTurn }, key);
+            done(true);
+          };
+        }, until);
+      } catch (error) {
+        forgetTurns(db);
+        throw error;
+      }
       if (taken) {
         return () => transactionOn(db, kTurnsStore, "readwrite", (store) => {
           const held = store.get(key);
           held.onsuccess = () => { if (held.result && held.result.owner === me) store.delete(key); };
-        }).catch((error) => console.warn("Зивока: the turn was not given back; it ends by itself", error));
+        }, soon()).catch((error) => console.warn("Зивока: the turn was not given back; it ends by itself", error));
       }
       await new Promise((wait) => setTimeout(wait, 10 + 20 * Math.random()));
     }
     return null;
   }
 
-  // The browser's own lock, asked for no longer than the patience and held
-  // no longer than the longest turn.
-  function webLockTurn(key) {
+  // The browser's own lock, asked for until the time is up and held no
+  // longer than the longest turn.
+  function webLockTurn(key, until) {
     return new Promise((resolve) => {
-      navigator.locks.request(key, { signal: AbortSignal.timeout(kPatience) }, () => new Promise((release) => {
+      navigator.locks.request(key, { signal: AbortSignal.timeout(Math.max(0, until - Date.now())) }, () => new Promise((release) => {
         const timer = setTimeout(release, kLongestTurn);
         resolve(() => { clearTimeout(timer); release(); });
       })).catch(() => resolve(null));
@@ -140,10 +198,10 @@ window.zivokaStorage = (function () {
   }
 
   // This tab's turn with the file: what ends it, or null where it did not come in time.
-  async function takeTurn(name) {
+  async function takeTurn(name, until) {
     const key = "zivoka:" + pathOf(name);
     try {
-      return navigator.locks ? await webLockTurn(key) : await storedTurn(key);
+      return navigator.locks ? await webLockTurn(key, until) : await storedTurn(key, until);
     } catch (error) {
       console.warn("Зивока: no turn with the shared file", error);
       return null;
@@ -162,7 +220,7 @@ window.zivokaStorage = (function () {
   async function fill(storage, stored) {
     if (stored === "none") return;  // nothing kept yet: the folder is made when the game first saves
     if (stored && stored.paths && stored.db.version === IDBFS.DB_VERSION && stored.store === IDBFS.DB_STORE_NAME) {
-      IDBFS.dbs[storage] = stored.db;  // the connection the storage would open
+      IDBFS.dbs[storage] = watch(stored.db);  // the connection the storage would open
       const byPath = new Map(stored.paths.map((path, i) => [path, stored.entries[i]]));
       // A folder before the files in it.
       for (const path of [...byPath.keys()].filter((path) => path.startsWith(storage + "/")).sort())
@@ -180,9 +238,14 @@ window.zivokaStorage = (function () {
       if (!window.indexedDB) throw new Error("no storage");
       FS.mkdir(storage);
       FS.mount(IDBFS, {}, storage);
-      await within(fill(storage, await within(window.zivokaStored, "reading the storage")), "reading the folder");
+      await within(fill(storage, await within(window.zivokaStored, "reading the storage", soon())), "reading the folder", soon());
       folder = storage;
       for (const [name, contents] of files()) written.set(name, contents);
+      if (window.zivokaStamps) {
+        seen = new Map();
+        for (const [key, stamp] of Object.entries(window.zivokaStamps))
+          if (key.startsWith(kStampPrefix + storage + "/")) seen.set(key.slice(kStampPrefix.length + storage.length + 1), stamp);
+      }
       return 1;
     } catch (error) {
       folder = null;
@@ -192,22 +255,24 @@ window.zivokaStorage = (function () {
     }
   }
 
-  // Writes back the files the game changed since they were last written, of those that wanted(name).
-  async function keepChanged(wanted) {
-    if (!folder) return;
+  // Writes back the files the game changed since they were last written, of
+  // those that wanted(name), or fails once the time is up: whether there were any.
+  async function keepChanged(wanted, until) {
+    if (!folder) return false;
     const changed = [...files()].filter(([name, contents]) => wanted(name) && !same(written.get(name), contents));
-    if (!changed.length) return;
+    if (!changed.length) return false;
     await transaction("readwrite", (store) => {
       for (const [name] of changed) {
         const entry = localEntry(name);
         if (entry) store.put(entry, pathOf(name));
       }
-    });
+    }, until);
     for (const [name, contents] of changed) written.set(name, contents);
+    return true;
   }
 
   function keep() {
-    keeping = keeping.then(() => keepChanged((name) => !shared.has(name)))
+    keeping = keeping.then(() => keepChanged((name) => !shared.has(name), soon()))
       .catch((error) => console.warn("Зивока: the browser did not keep the save", error));
     return keeping;
   }
@@ -215,17 +280,25 @@ window.zivokaStorage = (function () {
   // Holds the shared file for this tab, and brings it up to date from what
   // the other tabs wrote: this tab's copy is what the storage holds, none
   // where it holds none (a write that never reached it is not built on).
-  // Where the turn does not come, or the storage does not answer, nothing
-  // this tab writes reaches the storage: the game keeps it for the next save.
+  // Whether it is: where the turn does not come, or the storage does not
+  // answer in time, the copy stays as it is, the game adds nothing to it,
+  // and nothing this tab writes reaches the storage. Without storage there
+  // is nothing to bring up to date.
   async function takeShared(name) {
-    if (!folder) return;
+    if (!folder) return true;
     shared.add(name);
-    turn = await takeTurn(name);
-    turnMissed = !turn;
-    if (turnMissed) return;
+    saveEnds = Date.now() + (failing ? kPatienceAfterFailure : kPatience);
+    upToDate = false;
+    turn = await takeTurn(name, saveEnds);
+    if (!turn) {
+      failing = true;
+      return false;
+    }
+    seen?.set(name, kUnknown);
     try {
-      await within(keeping, "the saves before");
-      const request = await transaction("readonly", (store) => store.get(pathOf(name)));
+      await within(keeping, "the saves before", saveEnds);
+      const stamp = stampOf(name);  // no other tab writes the file in this one's turn
+      const request = await transaction("readonly", (store) => store.get(pathOf(name)), saveEnds);
       const stored = request.result;
       if (stored && FS.isFile(stored.mode)) {
         FS.writeFile(pathOf(name), stored.contents);
@@ -234,9 +307,13 @@ window.zivokaStorage = (function () {
         try { FS.unlink(pathOf(name)); } catch (error) { /* none here either */ }
         written.delete(name);
       }
+      seen?.set(name, stamp);
+      upToDate = true;
+      return true;
     } catch (error) {
       console.warn("Зивока: the browser's storage could not be read", error);
-      turnMissed = true;  // built on a copy that may be old: not written back
+      failing = true;
+      return false;
     }
   }
 
@@ -245,18 +322,35 @@ window.zivokaStorage = (function () {
   async function handBackShared(name) {
     if (!folder) return true;
     try {
-      if (turnMissed) return false;
-      await keepChanged((file) => file === name);
+      if (!upToDate) return false;
+      if (await keepChanged((file) => file === name, saveEnds)) {
+        const stamp = someoneNew();
+        try { localStorage.setItem(stampKey(name), stamp); } catch (refused) { seen = null; }
+        seen?.set(name, stamp);
+      }
+      failing = false;
       return true;
     } catch (error) {
       console.warn("Зивока: the browser did not keep the save", error);
+      seen?.set(name, kUnknown);
+      failing = true;
       return false;
     } finally {
       if (turn) turn();
       turn = null;
-      turnMissed = false;
+      upToDate = false;
     }
   }
 
-  return { mount, keep, takeShared, handBackShared };
+  // Whether another tab may have written the shared file since this one
+  // last read it from storage or wrote it there. Without storage there is
+  // no other tab's file.
+  function changedElsewhere(name) {
+    if (!folder) return false;
+    if (!seen) return true;
+    const mine = seen.has(name) ? seen.get(name) : null;
+    return mine === kUnknown || mine !== stampOf(name);
+  }
+
+  return { mount, keep, takeShared, changedElsewhere, handBackShared };
 })();

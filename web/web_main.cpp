@@ -31,17 +31,25 @@ using zivoka::web::kStorageFolder;
 EM_ASYNC_JS(int, mountStorage, (const char* storage, const char* noStorage), {
     return await zivokaStorage.mount(UTF8ToString(storage), UTF8ToString(noStorage));
 });
-EM_ASYNC_JS(void, takeUpStoredFile, (const char* name), { await zivokaStorage.takeShared(UTF8ToString(name)); });
+EM_ASYNC_JS(int, takeUpStoredFile, (const char* name), {
+    return (await zivokaStorage.takeShared(UTF8ToString(name))) ? 1 : 0;
+});
 EM_ASYNC_JS(int, handBackStoredFile, (const char* name), {
     return (await zivokaStorage.handBackShared(UTF8ToString(name))) ? 1 : 0;
+});
+// A look that waits on nothing, so that a lone tab's box waits on no storage.
+EM_JS(int, storedFileChangedElsewhere, (const char* name), {
+    return zivokaStorage.changedElsewhere(UTF8ToString(name)) ? 1 : 0;
 });
 
 // The statistics and values.dat in the browser's storage, which every tab of
 // the page shares: one tab at a time adds its verdicts to what the others
-// left, and a file is saved once it is there.
+// left, only once its copy is what the storage holds, and a file is saved
+// once it is there.
 class BrowserStorage : public zivoka::SharedFiles {
 public:
-    void takeUp(const std::string& name) override { takeUpStoredFile(name.c_str()); }
+    bool takeUp(const std::string& name) override { return takeUpStoredFile(name.c_str()) != 0; }
+    bool changedElsewhere(const std::string& name) override { return storedFileChangedElsewhere(name.c_str()) != 0; }
     bool handBack(const std::string& name) override { return handBackStoredFile(name.c_str()) != 0; }
 };
 EM_JS(void, attachPage, (void* game), { zivokaPage.attach(game); });

@@ -12,6 +12,7 @@ import {
   messageBox,
   search,
   board,
+  freeSlots,
   statistics,
   play,
   finishExample,
@@ -231,4 +232,188 @@ describe("the page", () => {
       await context.close();
     });
   }
+
+  // The page's storage made to fail from inside the page: the reading of a
+  // file refused (zivokaTestUnreadable, the end of its path), or every
+  // transaction and every opening of a database left unanswered.
+  const failingStorage = () => {
+    const get = IDBObjectStore.prototype.get;
+    IDBObjectStore.prototype.get = function (...args) {
+      if (window.zivokaTestUnreadable && String(args[0]).endsWith(window.zivokaTestUnreadable))
+        throw new DOMException("the test's storage cannot be read", "UnknownError");
+      return get.apply(this, args);
+    };
+    const transaction = IDBDatabase.prototype.transaction;
+    IDBDatabase.prototype.transaction = function (...args) {
+      const tx = transaction.apply(this, args);
+      if (window.zivokaTestSilent)
+        for (const end of ["oncomplete", "onerror", "onabort"]) Object.defineProperty(tx, end, { set() {}, get() { return null; } });
+      return tx;
+    };
+    const open = IDBFactory.prototype.open;
+    IDBFactory.prototype.open = function (...args) {
+      return window.zivokaTestSilent ? {} : open.apply(this, args);
+    };
+  };
+  const lost = (count) => `5 чисел: решено 0 из ${count}, ошибок ${count}, серия 0, лучшая серия 0`;
+  const notKept = "\n\nСтатистика не сохраняется: браузер не сохранил запись (IndexedDB).";
+
+  // Another tab has the statistics' turn for as long as the test needs: the
+  // browser's lock held, or the turn's record in the turns' database, where
+  // the page's own tab would give it up after ten seconds.
+  const turnKey = "zivoka:/zivoka/statistics";
+  const takeTheTurn = (other) => other.evaluate((key) => new Promise((taken, failed) => {
+    if (navigator.locks) {
+      navigator.locks.request(key, () => new Promise((release) => { window.zivokaTestRelease = release; taken(); }));
+      return;
+    }
+    const opening = indexedDB.open("zivoka-turns", 1);
+    opening.onupgradeneeded = () => opening.result.createObjectStore("turns");
+    opening.onerror = () => failed(opening.error);
+    opening.onsuccess = () => {
+      const tx = opening.result.transaction(["turns"], "readwrite");
+      tx.objectStore("turns").put({ owner: "another tab", until: Date.now() + 60000 }, key);
+      tx.oncomplete = () => {
+        window.zivokaTestRelease = () => opening.result.transaction(["turns"], "readwrite").objectStore("turns").delete(key);
+        taken();
+      };
+      tx.onerror = () => failed(tx.error);
+    };
+  }), turnKey);
+  const giveTheTurnBack = (other) => other.evaluate(() => window.zivokaTestRelease());
+  const unreadable = (file) => (other, page) => page.evaluate((file) => { window.zivokaTestUnreadable = file; }, file);
+  for (const [failure, withoutLocks, fail, mend] of [
+    ["another tab has the turn", false, takeTheTurn, giveTheTurnBack],
+    ["another tab has the turn in the turns' database", true, takeTheTurn, giveTheTurnBack],
+    ["the storage cannot be read", false, unreadable("/statistics"), unreadable("")],
+  ]) {
+    test(`counts a verdict once while ${failure}, and keeps it once at the next event after`, async () => {
+      const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+      if (withoutLocks) await context.addInitScript(() => Object.defineProperty(Navigator.prototype, "locks", { get: () => undefined }));
+      await context.addInitScript(failingStorage);
+      const other = await openGame(context);
+      const page = await openGame(context);
+      await startExample(page);
+      await fail(other, page);
+      // Each event after the loss tries the save again: the box's "ОК", the statistics' box.
+      await (await finishExample(page, lose)).press("ОК");
+      assert.equal(await statistics(page), lost(1) + notKept);
+      await mend(other, page);
+      assert.equal(await statistics(page), lost(1), "kept at the next event");
+      await reloadGame(page);
+      assert.equal(await statistics(page), lost(1), "once, in the browser's storage");
+      assert.deepEqual([...other.problems, ...page.problems], []);
+      await context.close();
+    });
+  }
+
+  test("opens the storage again at the next save after it was cleared with the page open", async () => {
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    const page = await openGame(context);
+    await startExample(page);
+    await (await finishExample(page, lose)).press("ОК");
+    assert.equal(await statistics(page), lost(1));
+    const session = await context.newCDPSession(page);
+    await session.send("Storage.clearDataForOrigin", { origin: new URL(address).origin, storageTypes: "indexeddb" });
+    // The next example is dealt by the box's "ОК".
+    await (await finishExample(page, lose)).press("ОК");
+    assert.equal(await statistics(page), lost(1), "the record as the cleared storage now holds it");
+    await (await finishExample(page, lose)).press("ОК");
+    assert.equal(await statistics(page), lost(2));
+    await reloadGame(page);
+    assert.equal(await statistics(page), lost(2), "kept in the storage opened again");
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  });
+
+  test("shows the figures and deals the day's example as stored after another tab saved", async () => {
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    const first = await openGame(context);
+    const second = await openGame(context);
+    await startExample(second);
+    await (await finishExample(second, lose)).press("ОК");
+    await first.bringToFront();
+    assert.equal(await statistics(first), lost(1), "the other tab's verdict in this tab's box");
+
+    const dealDay = async (page) => {
+      await page.bringToFront();
+      await page.keyboard.press("Control+d");
+      await page.waitForFunction(() => window.zivokaPage.visible("DayLabel") === 1);
+      return text(page, "DayLabel");
+    };
+    assert.match(await dealDay(second), /лёгкий \(1 из 3\)$/);
+    const box = await finishExample(second, (last, answer) => last === answer);
+    assert.equal(box.title, "ПОБЕДА!");
+    await box.press("ОК");
+    assert.match(await dealDay(first), /средний \(2 из 3\)$/, "the easy one the other tab solved is not dealt again");
+    assert.deepEqual([...first.problems, ...second.problems], []);
+    await context.close();
+  });
+
+  // How long the page takes from the next click or key to its next box, by
+  // its own clock, once act() is done: Infinity where no box comes in ten seconds.
+  async function boxAfter(page, act) {
+    await page.evaluate(() => {
+      window.zivokaTestTook = new Promise((done) => {
+        let started;
+        const start = () => { started ??= performance.now(); };
+        addEventListener("click", start, { capture: true, once: true });
+        addEventListener("keydown", start, { capture: true, once: true });
+        const watch = new MutationObserver(() => {
+          if (started === undefined || !document.querySelector("#modal .box")) return;
+          watch.disconnect();
+          done(performance.now() - started);
+        });
+        watch.observe(document.body, { childList: true, subtree: true });
+        setTimeout(() => done(Infinity), 10000);
+      });
+    });
+    await act();
+    const took = await page.evaluate(() => window.zivokaTestTook);
+    return { took, box: took === Infinity ? null : await messageBox(page) };
+  }
+
+  test("shows each box within five seconds of a storage that never answers, and keeps the figures for when it does", async () => {
+    const context = await browser.newContext({ viewport: { width: 391, height: 432 } });
+    await context.addInitScript(failingStorage);
+    const page = await openGame(context);
+    await startExample(page);
+    const { numbers, answer } = await board(page);
+    const path = search(numbers, (last) => last !== answer);
+    await play(page, path.slice(0, -1));
+    // The last merge's numbers picked, then the merge that loses: its event's save is the one timed.
+    const [a, b, operation] = path.at(-1);
+    const slots = await freeSlots(page);
+    await page.click("#SlotButton_" + slots[a].pop());
+    await page.click("#SlotButton_" + slots[b].pop());
+    await page.evaluate(() => { window.zivokaTestSilent = true; });
+    const within = (what, { took }) => assert.ok(took <= 5000, `${what} in ${took} ms`);
+    const verdict = await boxAfter(page, () => page.click("#OperationButton_" + operation));
+    within("the verdict", verdict);
+    assert.equal(verdict.box.title, "ОШИБКА");
+    await verdict.box.press("ОК");
+    for (let box = 0; box < 2; ++box) {
+      const shown = await boxAfter(page, () => page.keyboard.press("F6"));
+      within("the statistics", shown);
+      assert.equal(shown.box.text, lost(1) + notKept);
+      await shown.box.press("ОК");
+    }
+    await page.click("#Toolbar_2");
+    await page.click("#GroupBox_1");
+    const settings = await boxAfter(page, () => page.click("#Save"));
+    within("the settings' box", settings);
+    assert.equal(settings.box.text, "Не удалось записать настройки в файл values.dat.");
+    await settings.box.press("ОК");
+
+    await page.evaluate(() => { window.zivokaTestSilent = false; });
+    await page.click("#Save");
+    await page.waitForFunction(() => document.getElementById("Save").disabled);
+    assert.equal(await statistics(page), lost(1), "kept once the storage answers");
+    await reloadGame(page);
+    assert.equal(await statistics(page), lost(1));
+    await page.click("#Toolbar_2");
+    assert.equal(await page.$eval("#GroupBox_1 input", (e) => e.checked), true, "and the settings saved the second time");
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  });
 });
