@@ -244,4 +244,32 @@ describe("the page's boxes", () => {
         }
       }
   });
+
+  test("cuts a box to the screen again as the phone turns", async () => {
+    const screen = SCREENS.find((s) => s.touch && s.height > s.width);
+    const context = await newContext(screen);
+    try {
+      const page = await openGame(context);
+      await startExample(page);
+      await page.keyboard.press("Control+O");
+      await page.waitForSelector("#modal .entry");
+      await page.fill("#modal .entry", "1".repeat(1500));  // a box that fits the phone upright, and not on its side
+      await page.keyboard.press("Enter");
+      await page.waitForSelector("#modal .text");
+      const scrolls = () => page.$eval("#modal .body", (e) => e.scrollHeight > e.clientHeight);
+      for (const [turn, width, height, cut] of [["upright", screen.width, screen.height, false],
+                                                ["on its side", screen.height, screen.width, true],
+                                                ["upright again", screen.width, screen.height, false]]) {
+        await page.setViewportSize({ width, height });
+        await page.waitForFunction(([width, height]) => innerWidth === width && innerHeight === height, [width, height]);
+        // The frame the screen's new size is drawn in: the page hears of it before it.
+        await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
+        assert.deepEqual((await outOfReach(page, "#modal .box, #modal button")).out, [], turn);
+        assert.equal(await scrolls(), cut, `${turn}: the text ${cut ? "scrolls" : "whole"}`);
+      }
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
+    }
+  });
 });
