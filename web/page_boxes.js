@@ -50,7 +50,14 @@ window.zivokaBoxes = (function () {
     box.setAttribute("role", "dialog");
     box.setAttribute("aria-modal", "true");
     shade.appendChild(box);
+    // Taller than the screen, the box is cut to it: its text scrolls, its
+    // buttons stay on the screen. Again as the screen turns.
+    const fit = () => {
+      box.classList.remove("cut");
+      if (box.scrollHeight > box.clientHeight + 1) box.classList.add("cut");
+    };
     const close = (button, text) => {
+      removeEventListener("resize", fit);
       shade.remove();
       board.inert = false;
       open = false;
@@ -61,6 +68,8 @@ window.zivokaBoxes = (function () {
     keepTabWithin(box);
     board.inert = true;
     document.body.appendChild(shade);
+    fit();
+    addEventListener("resize", fit);
     (box.querySelector(".entry") || box.querySelector("button")).focus();
   }
 

@@ -55,7 +55,8 @@ window.zivokaMenu = (function () {
     button.addEventListener("click", () => { close(); command(entry.name); });
     // The item under the pointer is the menu's current item, as in the
     // window's menus: one item lit, and the arrows go on from it.
-    button.addEventListener("pointermove", () => {
+    button.addEventListener("pointermove", (event) => {
+      if (event.pointerType === "touch") return;  // a finger's swipe scrolls the menu
       if (document.activeElement !== button) button.focus({ preventScroll: true });
       if (!button.closest(".submenu")) closeSubmenus(byId("menu"));
     });
@@ -77,8 +78,19 @@ window.zivokaMenu = (function () {
     list.setAttribute("role", "menu");
     list.setAttribute("aria-label", name);
     list.hidden = true;
-    opener.addEventListener("click", () => openSubmenu(opener, list, true));
-    opener.addEventListener("pointermove", () => {
+    // A finger has no pointer to move off the item: its second tap closes the
+    // submenu, which may stand over other items of a menu in columns.
+    let finger = false;
+    opener.addEventListener("pointerdown", (event) => { finger = event.pointerType === "touch"; });
+    opener.addEventListener("click", () => {
+      if (finger && !list.hidden) {
+        closeSubmenus(byId("menu"));
+        opener.focus({ preventScroll: true });
+      } else openSubmenu(opener, list, true);
+      finger = false;
+    });
+    opener.addEventListener("pointermove", (event) => {
+      if (event.pointerType === "touch") return;
       if (document.activeElement !== opener) opener.focus({ preventScroll: true });
       openSubmenu(opener, list, false);
     });
@@ -90,27 +102,51 @@ window.zivokaMenu = (function () {
     for (const opener of menu.querySelectorAll("[aria-haspopup]")) opener.setAttribute("aria-expanded", "false");
   }
 
-  // Beside its item, on the side the screen has room on; the keyboard goes
-  // to the item checked, or the first.
+  // A submenu beside its item: to its right where the screen has room, else
+  // to its left, else on the side with more room as far as the screen's edge;
+  // level with its item, or higher as far as it takes to end on the screen,
+  // and scrolling where it is taller than the screen. Worked out in the
+  // screen's pixels and given in the board's.
+  function placeBeside(opener, list) {
+    const scale = boardScale();
+    list.style.maxHeight = "";
+    list.style.left = list.style.top = "0px";
+    if (list.getBoundingClientRect().height > window.innerHeight) list.style.maxHeight = window.innerHeight / scale + "px";
+    const origin = list.getBoundingClientRect();
+    const item = opener.getBoundingClientRect();
+    const roomRight = window.innerWidth - item.right;
+    let x = item.right;
+    if (origin.width > roomRight) x = origin.width <= item.left || item.left > roomRight ? item.left - origin.width : item.right;
+    x = Math.max(0, Math.min(x, window.innerWidth - origin.width));
+    const y = Math.max(0, Math.min(item.top, window.innerHeight - origin.height));
+    list.style.left = (x - origin.left) / scale + "px";
+    list.style.top = (y - origin.top) / scale + "px";
+  }
+
+  // A submenu under its item, in a menu that scrolls: the menu stays on the
+  // screen, and scrolls as far as it takes to show the whole submenu with
+  // its item, or as much of it as the screen holds.
+  function showUnder(menu, opener, list) {
+    const scale = boardScale();
+    const room = menu.getBoundingClientRect();
+    if (room.bottom > window.innerHeight)
+      menu.style.top = Math.max(0, window.innerHeight - room.height) / scale + "px";
+    const seen = menu.getBoundingClientRect();
+    const top = seen.top + menu.clientTop * scale;
+    const bottom = top + menu.clientHeight * scale;
+    const below = list.getBoundingClientRect().bottom - bottom;
+    if (below > 0) menu.scrollTop += Math.min(below, opener.getBoundingClientRect().top - top) / scale;
+  }
+
+  // The keyboard goes to the item checked, or the first.
   function openSubmenu(opener, list, withKeyboard) {
     const menu = byId("menu");
     if (list.hidden) {
       closeSubmenus(menu);
       list.hidden = false;
       opener.setAttribute("aria-expanded", "true");
-      if (menu.classList.contains("inline")) {
-        // Taller now: up as far as it takes to stay on the screen.
-        const room = menu.getBoundingClientRect();
-        if (room.bottom > window.innerHeight)
-          menu.style.top = Math.max(0, window.innerHeight - room.height) / boardScale() + "px";
-        if (withKeyboard) (list.querySelector("[aria-checked=true]") || list.querySelector(ITEMS)).focus();
-        return;
-      }
-      const room = menu.getBoundingClientRect();
-      const width = list.getBoundingClientRect().width;
-      const scale = boardScale();
-      list.style.top = opener.offsetTop + "px";
-      list.style.left = (room.right + width * scale <= window.innerWidth ? menu.clientWidth : -width) + "px";
+      if (menu.classList.contains("inline")) showUnder(menu, opener, list);
+      else placeBeside(opener, list);
     }
     if (withKeyboard) (list.querySelector("[aria-checked=true]") || list.querySelector(ITEMS)).focus();
   }
@@ -133,6 +169,17 @@ window.zivokaMenu = (function () {
       event.preventDefault();
       event.stopPropagation();
     });
+  }
+
+  // A menu in columns (a phone on its side) has as many as it takes to hold
+  // every item within the screen's height, where the screen is wide enough:
+  // the items past the last column would stand off the screen, beside it.
+  function fitColumns(menu, columns) {
+    const items = [...menu.querySelectorAll(ITEMS)].filter((item) => !item.closest(".submenu"));
+    const last = () => Math.max(...items.map((item) => item.getBoundingClientRect().right));
+    while (last() > menu.getBoundingClientRect().right + 0.5 &&
+           menu.getBoundingClientRect().width * (columns + 1) / columns <= window.innerWidth)
+      menu.style.columnCount = String(++columns);
   }
 
   // Opens at the page's point x, y; command(name) runs the chosen item.
@@ -161,9 +208,12 @@ window.zivokaMenu = (function () {
     byId("GamePanel").appendChild(menu);
     // The menu is drawn at the board's scale, so its place is given in the board's pixels.
     const scale = boardScale();
-    if (menu.getBoundingClientRect().height > window.innerHeight || matchMedia("(pointer: coarse)").matches)
+    const columns = Number(getComputedStyle(menu).columnCount) || 1;
+    if (columns > 1) menu.classList.add("columns");
+    else if (menu.getBoundingClientRect().height > window.innerHeight || matchMedia("(pointer: coarse)").matches)
       menu.classList.add("inline");
     menu.style.maxHeight = window.innerHeight / scale + "px";
+    if (columns > 1) fitColumns(menu, columns);
     const room = menu.getBoundingClientRect();
     menu.style.left = Math.max(0, Math.min(x, window.innerWidth - room.width)) / scale + "px";
     menu.style.top = Math.max(0, Math.min(y, window.innerHeight - room.height)) / scale + "px";

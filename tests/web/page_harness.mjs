@@ -290,6 +290,43 @@ export async function cutOff(page) {
     }).map((e) => e.id));
 }
 
+// The menu's items and the box's buttons (or what the selector names) that a player cannot
+// reach as they stand: not wholly on the screen, or cut off by a menu or a box around them.
+// With `scroll`, a menu or a box that scrolls is first scrolled up or down to each, as a
+// player would; never sideways, which a mouse has no way to do. The count of those measured
+// and each one out of reach, by its text and where it stands.
+export async function outOfReach(page, selector = "#menu button, #modal button", scroll = false) {
+  return page.evaluate(([selector, scroll]) => {
+    const clips = (element) => getComputedStyle(element).overflowX !== "visible" || getComputedStyle(element).overflowY !== "visible";
+    const measured = [...document.querySelectorAll(selector)].filter((e) => e.getClientRects().length);
+    const out = [];
+    for (const element of measured) {
+      const around = [];
+      // Up to the first one placed on the screen itself: nothing around that one cuts it off.
+      for (let up = element.parentElement; up && up !== document.body; up = up.parentElement) {
+        if (clips(up)) around.push(up);
+        if (getComputedStyle(up).position === "fixed") break;
+      }
+      if (scroll)
+        for (const box of around) {
+          if (!/auto|scroll/.test(getComputedStyle(box).overflowY) || box.scrollHeight <= box.clientHeight) continue;
+          const seen = box.getBoundingClientRect();
+          const own = seen.height / box.offsetHeight;  // the screen's pixels in one of the box's own
+          const at = element.getBoundingClientRect();
+          if (at.bottom > seen.bottom) box.scrollTop += (at.bottom - seen.bottom) / own;
+          else if (at.top < seen.top) box.scrollTop -= (seen.top - at.top) / own;
+        }
+      const at = element.getBoundingClientRect();
+      const within = (room) => at.left >= room.left - 0.5 && at.top >= room.top - 0.5 &&
+                               at.right <= room.right + 0.5 && at.bottom <= room.bottom + 0.5;
+      if (!within({ left: 0, top: 0, right: innerWidth, bottom: innerHeight }) ||
+          !around.every((box) => within(box.getBoundingClientRect())))
+        out.push(`${element.textContent} at ${Math.round(at.left)},${Math.round(at.top)}…${Math.round(at.right)},${Math.round(at.bottom)}`);
+    }
+    return { count: measured.length, out };
+  }, [selector, scroll]);
+}
+
 // What a finger can touch on the screen as it stands, and the targets under
 // 44×44 CSS px among them: the controls, the numbers (they pick their slot),
 // the scroll bar's arrows, a box's buttons and the menu's items.

@@ -15,6 +15,7 @@ import {
   search,
   board,
   cutOff,
+  outOfReach,
   smallTargets,
   servePage,
 } from "./page_harness.mjs";
@@ -248,6 +249,7 @@ describe("the page", () => {
           assert.ok(count >= least, `${side}, ${where}: ${count} targets measured`);
           assert.deepEqual(small, [], `${side}, ${where}`);
           assert.deepEqual(await cutOff(page), [], `${side}, ${where}`);
+          assert.deepEqual((await outOfReach(page, undefined, true)).out, [], `${side}, ${where}: the menu's items and the box's buttons`);
         };
         await everyTargetFits("the intro", 4);
         await tap("#Toolbar_2");
