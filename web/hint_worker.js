@@ -21,6 +21,7 @@ self.Module = {
   onRuntimeInitialized() {
     ready = true;
     answerAll();
+    setTimeout(() => Module._zivoka_hint_prepare(), 0);  // after the questions already here
   },
 };
 onmessage = (event) => {
