@@ -110,23 +110,19 @@ for (const engine of engines) {
 }
 
 const times = engines.map(() => questions.map(() => []));
-const roundMedians = engines.map(() => []);
 let differing = 0;
 const started = Date.now();
 for (let round = 0; round < rounds; ++round) {
-  const thisRound = engines.map(() => []);
   for (let board = 0; board < questions.length; ++board) {
     const answers = [];
     for (let turn = 0; turn < engines.length; ++turn) {
       const e = (board + round + turn) % engines.length;
       const { ms, answer } = await engines[e].answer(questions[board]);
       times[e][board].push(ms);
-      thisRound[e].push(ms);
       answers[e] = answer;
     }
     if (answers.some((answer) => answer !== answers[0])) ++differing;
   }
-  thisRound.forEach((list, e) => roundMedians[e].push(quantile(list, 0.5)));
   console.error(`round ${round + 1} of ${rounds} done after ${((Date.now() - started) / 1000).toFixed(0)} s`);
 }
 desktop.stop();
@@ -153,8 +149,10 @@ for (const [kind, keep] of kinds) {
   engines.forEach((engine, e) => {
     const own = chosen.map((b) => perBoard[e][b]);
     const ratios = chosen.map((b) => perBoard[e][b] / Math.max(perBoard[0][b], 1e-6));
+    // Each round's median over these boards, against the desktop's in the same round.
+    const inRound = (engineIndex, r) => quantile(chosen.map((b) => times[engineIndex][b][r]), 0.5);
     const ratio = e === 0 ? "— | — | —" : `${quantile(ratios, 0.5).toFixed(2)}× | ${quantile(ratios, 0.95).toFixed(2)}× | ` +
-      roundMedians[e].map((m, r) => (m / roundMedians[0][r]).toFixed(2) + "×").join(" ");
+      Array.from({ length: rounds }, (_, r) => (inRound(e, r) / inRound(0, r)).toFixed(2) + "×").join(" ");
     console.log(`| ${kind} (${chosen.length}) | ${engine.name} | ${quantile(own, 0.5).toFixed(3)} | ` +
                 `${quantile(own, 0.95).toFixed(2)} | ${Math.max(...own).toFixed(1)} | ${ratio} |`);
   });
