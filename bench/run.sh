@@ -11,6 +11,7 @@ build/bench/bench/solver_bench
 # Dealing by level at the default settings (BENCHMARKS.md has the other kinds too).
 build/bench/bench/level_bench 200 2000
 bench/startup.sh build/bench
+bench/memory.sh build/bench
 
 # The browser page, with the intro screen this build drew.
 . ./scripts/web-env.sh
@@ -20,3 +21,5 @@ emcmake cmake -S . -B build/web-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING
 cmake --build build/web-bench -j "$(nproc)"
 bench/web.sh build/bench build/web-bench
 bench/solver_web.sh build/web-bench
+node bench/first_hint.mjs build/web-bench/web/page
+node bench/hint_engines.mjs build/bench/bench/hint_engine_bench build/web-bench/web/page

@@ -3,6 +3,7 @@
 #include "value_sets.h"
 
 #include <bit>
+#include <new>
 
 namespace zivoka {
 
@@ -20,8 +21,17 @@ std::uint64_t reversedBits(std::uint64_t w)
 
 }  // namespace
 
+ValueSets::Words64 ValueSets::zeroedWords(std::size_t count)
+{
+    auto* words = static_cast<std::uint64_t*>(std::calloc(count, sizeof(std::uint64_t)));
+    if (words == nullptr)
+        throw std::bad_alloc();
+    return Words64(words);
+}
+
 ValueSets::ValueSets(unsigned parts)
-    : bits_(static_cast<std::size_t>(parts) * kWords), negated_(static_cast<std::size_t>(parts) * kWords), facts_(parts)
+    : bits_(zeroedWords(kLead + static_cast<std::size_t>(parts) * kWords)),
+      negated_(zeroedWords(kLead + static_cast<std::size_t>(parts) * kWords)), facts_(parts)
 {
 }
 

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,9 +40,9 @@ public:
     explicit ValueSets(unsigned parts);
 
     const Facts& facts(unsigned part) const { return facts_[part]; }
-    std::uint64_t* bits(unsigned part) { return &bits_[static_cast<std::size_t>(part) * kWords]; }
-    const std::uint64_t* bits(unsigned part) const { return &bits_[static_cast<std::size_t>(part) * kWords]; }
-    const std::uint64_t* negated(unsigned part) const { return &negated_[static_cast<std::size_t>(part) * kWords]; }
+    std::uint64_t* bits(unsigned part) { return &bits_.get()[kLead + static_cast<std::size_t>(part) * kWords]; }
+    const std::uint64_t* bits(unsigned part) const { return &bits_.get()[kLead + static_cast<std::size_t>(part) * kWords]; }
+    const std::uint64_t* negated(unsigned part) const { return &negated_.get()[kLead + static_cast<std::size_t>(part) * kWords]; }
 
     bool has(unsigned part, int value) const
     {
@@ -76,10 +78,22 @@ private:
     static constexpr int kOffset = 32768;
     static constexpr int kWords = 65536 / 64;
 
-    std::uint64_t* negatedToWrite(unsigned part) { return &negated_[static_cast<std::size_t>(part) * kWords]; }
+    std::uint64_t* negatedToWrite(unsigned part) { return &negated_.get()[kLead + static_cast<std::size_t>(part) * kWords]; }
 
-    std::vector<std::uint64_t> bits_;
-    std::vector<std::uint64_t> negated_;
+    // Zeroed by the allocator, not written: a page that is never written
+    // takes no memory, and most parts' values lie near zero, so a complete
+    // table of ten numbers holds far less than its 16 MiB. The sets begin a
+    // quarter of their size into the block, so that zero, the middle of each
+    // set, falls in the middle of a page (a large block starts on one), not
+    // on the edge of two: a part of values within about ±16,000 writes one page.
+    static constexpr std::size_t kLead = kWords / 4;
+    struct Free {
+        void operator()(std::uint64_t* words) const { std::free(words); }
+    };
+    using Words64 = std::unique_ptr<std::uint64_t[], Free>;
+    static Words64 zeroedWords(std::size_t count);
+    Words64 bits_;
+    Words64 negated_;
     std::vector<Facts> facts_;
 };
 

@@ -7,6 +7,7 @@
 #include "style_pixmap_cache.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QSocketNotifier>
 #include <QStyle>
@@ -121,6 +122,11 @@ void setUpApplication(QApplication& app)
     installFontSubstitutes();
     QApplication::setFont(gameFont(layout::Font::Small));
     app.setApplicationName(QStringLiteral("Зивока"));
+    // The style keeps a picture of what it drew for every size and state of
+    // every widget it met, up to 10 MiB by default: the window's memory grew
+    // with play. A quarter of a megabyte is what it keeps now; clicks on the
+    // board measured no slower with it (BENCHMARKS.md).
+    QPixmapCache::setCacheLimit(256);  // KiB
     primeGroupBoxFrame();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The page's worker for the hint: the game's own code, loaded without
-// starting the game, answering each question as it comes, in order.
+// The page's worker for the hint: the game's engine in a module of its own,
+// built for speed (the page's module is built for size), answering each
+// question as it comes, in order.
 "use strict";
 
 const questions = [];
@@ -17,14 +18,14 @@ function answerAll() {
 }
 
 self.Module = {
-  noInitialRun: true,  // the game itself runs on the page
   onRuntimeInitialized() {
     ready = true;
     answerAll();
+    setTimeout(() => Module._zivoka_hint_prepare(), 0);  // after the questions already here
   },
 };
 onmessage = (event) => {
   questions.push(event.data);
   answerAll();
 };
-importScripts("zivoka.js");
+importScripts("zivoka_hint.js");

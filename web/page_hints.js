@@ -44,6 +44,14 @@ window.zivokaHints = (function () {
     }
   }
 
+  // Started in the idle time after the page is ready: the worker's files
+  // come and its engine compiles while the player reads the board, not on
+  // the first hint, and not among the bytes the page needs to be ready.
+  function startSoon() {
+    const idle = window.requestIdleCallback || ((work) => setTimeout(work, 0));
+    idle(() => { if (!worker && !failed) start(); });
+  }
+
   function search(id, text) {
     waiting.set(id, text);
     if (!worker && !failed) start();
@@ -54,7 +62,11 @@ window.zivokaHints = (function () {
   return {
     search,
     // deliver(id, answer) hands each answer to the game.
-    attach(handler) { deliver = handler; },
+    // Called once the page is ready.
+    attach(handler) {
+      deliver = handler;
+      startSoon();
+    },
     answered: () => answered,
     inWorker: () => worker !== null,
   };

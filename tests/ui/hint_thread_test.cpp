@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace zivoka {
 namespace {
 
@@ -42,6 +45,29 @@ TEST(HintOnAThread, TheAnswerComesAfterTheAskReturnedAndShowsItsBox)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !seen->title.isEmpty(); }, 10000));
     EXPECT_EQ(seen->title, texts::kHintTitle);
     EXPECT_FALSE(router.view().busy);
+}
+
+// The searches of a game run one at a time on one thread, in the order asked:
+// a slow search asked first answers first, whatever comes after it.
+TEST(HintOnAThread, SearchesRunOneAtATimeInTheOrderAsked)
+{
+    QObject owner;
+    ui::ThreadSearcher searcher(&owner);
+    HintQuestion slow;  // ten numbers, every operation, an answer beyond reach: the table decides
+    slow.settings = {10, 1, 1, 2};
+    slow.live = {97, -89, 83, -79, 73, -71, 67, -61, 59, -53};
+    slow.answer = 9973.0f;
+    HintQuestion quick;
+    quick.settings = {3, 0, 0, 0};
+    quick.live = {1, 2, 3};
+    quick.answer = 6.0f;
+    std::vector<std::uint32_t> answered;
+    const HintFound found = [&](std::uint32_t id, const HintAnswer&) { answered.push_back(id); };
+    searcher.search(1, slow, found);
+    searcher.search(2, quick, found);
+    searcher.search(3, quick, found);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered.size() == 3; }, 20000));
+    EXPECT_EQ(answered, (std::vector<std::uint32_t>{1, 2, 3}));
 }
 
 }  // namespace

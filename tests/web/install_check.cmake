@@ -14,7 +14,7 @@ list(SORT installed)
 if(NOT built STREQUAL installed)
   message(FATAL_ERROR "installed: ${installed}\nbuilt: ${built}")
 endif()
-foreach(needed index.html zivoka.js zivoka.wasm page_scripts.js service_worker.js manifest.webmanifest intro-1.webp intro-2.webp
+foreach(needed index.html zivoka.js zivoka.wasm zivoka_hint.js zivoka_hint.wasm page_scripts.js service_worker.js manifest.webmanifest intro-1.webp intro-2.webp
                sans.woff2 sans-bold.woff2 sans-licence.txt)
   if(NOT needed IN_LIST installed)
     message(FATAL_ERROR "${needed} was not installed")

@@ -185,8 +185,16 @@ describe("the page", () => {
     await context.close();
   });
 
-  test("finds the hint in a worker of its own, so that no frame waits on it", async () => {
+  test("finds the hint in a worker of its own, started before the first hint, so that no frame waits on it", async () => {
     const page = await openGame();
+    // The worker starts in the idle time after the page is ready, before any hint is asked.
+    await page.waitForFunction(() => window.zivokaHints.inWorker(), null, { timeout: 5000 });
+    assert.equal(await page.evaluate(() => window.zivokaHints.answered()), 0);
+    await page.evaluate(() => {
+      window.askedOfWorker = [];
+      const search = window.zivokaHints.search;
+      window.zivokaHints.search = (id, text) => { window.askedOfWorker.push(text); search(id, text); };
+    });
     await startExample(page);
     await page.keyboard.press("F4");
     const box = await messageBox(page);
@@ -198,6 +206,30 @@ describe("the page", () => {
     await page.waitForTimeout(300);
     assert.equal(await page.$("#modal"), null);
     assert.equal(await page.evaluate(() => document.body.classList.contains("busy")), false);
+    await startExample(page);
+    await page.keyboard.press("F4");
+    await (await messageBox(page)).press("ОК");
+
+    // The worker runs a module of its own, built apart from the page's: it
+    // answers every question asked as the page's own module does.
+    const answers = await page.evaluate(async () => {
+      const worker = new Worker("hint_worker.js");
+      const fromWorker = await Promise.all(window.askedOfWorker.map((text, id) => new Promise((done) => {
+        worker.addEventListener("message", (event) => { if (event.data.id === id) done(event.data.answer); });
+        worker.postMessage({ id, text });
+      })));
+      worker.terminate();
+      const here = window.askedOfWorker.map((text) => {
+        const pointer = Module.ccall("zivoka_hint_answer", "number", ["string"], [text]);
+        const answer = Module.UTF8ToString(pointer);
+        Module._free(pointer);
+        return answer;
+      });
+      return { fromWorker, here };
+    });
+    assert.equal(answers.here.length, 3, "three hints asked");
+    assert.ok(answers.here.every((answer) => answer.length > 0));
+    assert.deepEqual(answers.fromWorker, answers.here);
     assert.deepEqual(page.problems, []);
   });
 
