@@ -64,6 +64,14 @@ window.zivokaBoxes = (function () {
     (box.querySelector(".entry") || box.querySelector("button")).focus();
   }
 
+  // A key that answers the box is the box's alone: the page's keys of play
+  // would take it once the box is gone (Escape would drop the picks).
+  function answerByKey(event, answer) {
+    event.preventDefault();
+    event.stopPropagation();
+    answer();
+  }
+
   function caption(box, title) {
     const bar = document.createElement("div");
     bar.className = "caption";
@@ -106,7 +114,7 @@ window.zivokaBoxes = (function () {
     buttons(box, yesNo ? [[data.buttons.yes, () => close(YES, null)], [data.buttons.no, () => close(NO, null)]]
                        : [[data.buttons.ok, () => close(OK, null)]]);
     box.addEventListener("keydown", (event) => {
-      if (event.key === "Escape") { event.preventDefault(); close(escape, null); }
+      if (event.key === "Escape") answerByKey(event, () => close(escape, null));
     });
   }
 
@@ -122,8 +130,8 @@ window.zivokaBoxes = (function () {
     box.append(words, entry);
     buttons(box, [[data.buttons.ok, () => close(OK, entry.value)], [data.buttons.cancel, () => close(NO, null)]]);
     box.addEventListener("keydown", (event) => {
-      if (event.key === "Enter") { event.preventDefault(); close(OK, entry.value); }
-      if (event.key === "Escape") { event.preventDefault(); close(NO, null); }
+      if (event.key === "Enter") answerByKey(event, () => close(OK, entry.value));
+      if (event.key === "Escape") answerByKey(event, () => close(NO, null));
     });
   }
 

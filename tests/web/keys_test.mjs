@@ -49,6 +49,22 @@ describe("the page", () => {
     assert.equal(await shown(page, "HelpPanel"), true);
   });
 
+  test("takes Escape on a box for the box alone: the picks on the board stay", async () => {
+    const page = await openGame();
+    await startExample(page);
+    await page.keyboard.press("1");
+    assert.equal(await text(page, "SlotButton_0"), "A");
+    for (const key of ["F6", "Control+o"]) {
+      await page.keyboard.press(key);
+      await page.waitForSelector("#modal .box");
+      await page.keyboard.press("Escape");
+      await page.waitForSelector("#modal", { state: "detached" });
+      await page.waitForTimeout(100);  // the game's answer to a key dropped after the box
+      assert.equal(await text(page, "SlotButton_0"), "A", `the pick after ${key}'s box closed by Escape`);
+    }
+    assert.deepEqual(page.problems, []);
+  });
+
   test("names each key in its control's tooltip, as the window does, and the key named plays the control", async () => {
     const page = await openGame();
     await startExample(page);
