@@ -72,6 +72,16 @@ window.zivokaBoxes = (function () {
     answer();
   }
 
+  // A box's lines as a screen reader says them: the browser runs an element's
+  // lines together into one (a count's last figure "1" and the next line's
+  // "5 чисел" heard as "1 5"), so each line ends as a sentence, as the
+  // window's screen reader pauses at a line's end.
+  function spokenLines(text) {
+    return text.split("\n").filter((line) => line.trim())
+      .map((line, at, lines) => (at === lines.length - 1 || /[.!?:…]$/.test(line) ? line : line + "."))
+      .join(" ");
+  }
+
   function caption(box, title) {
     const bar = document.createElement("div");
     bar.className = "caption";
@@ -107,7 +117,7 @@ window.zivokaBoxes = (function () {
     words.className = "text";
     words.id = "modal-text";
     words.textContent = text;
-    box.setAttribute("aria-describedby", words.id);
+    box.setAttribute("aria-description", spokenLines(text));
     body.append(mark, words);
     box.appendChild(body);
     const escape = yesNo ? NO : OK;
