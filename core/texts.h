@@ -218,6 +218,8 @@ inline constexpr const char* kOperationGivesName = "%1, получится %2";
 inline constexpr const char* kOperationRefusedName = "%1, нельзя";
 inline constexpr const char* kNotAllowed = "нельзя";
 inline constexpr const char* kNewExampleAnnouncement = "%1. Новый пример, ответ %2";
+// The example last lost, back on the board once its box is read.
+inline constexpr const char* kLostExampleAnnouncement = "%1. Проигранный пример снова на доске, ответ %2";
 inline constexpr const char* kOperationDescription = "Применить действие «%1» к числам A и B";
 inline constexpr const char* kPicksDescription = ": A = %1, выбрано первым, B = %2, выбрано вторым";
 inline constexpr const char* kRangeName = "Исходные числа от %1";
