@@ -44,8 +44,9 @@ void shareResult(Program& program)
         say(program, texts::kNothingToShare);
         return;
     }
-    putOnClipboard(program, shareLine(program, dayNumber(localDate())), true);
-    say(program, texts::kResultCopied);
+    const std::string line = shareLine(program, dayNumber(localDate()));
+    putOnClipboard(program, line, true);
+    say(program, texts::fill(texts::kResultCopied, {line}));
 }
 
 void askForCode(Program& program)

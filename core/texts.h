@@ -151,7 +151,8 @@ inline constexpr const char* kDayExampleLabel = "Пример дня, %1, %2 (%3
 inline constexpr const char* kShareLine = "Зивока, %1: %2 из %3, %4, %5, %6";
 inline constexpr const char* kNoHintsWords = "без подсказок";
 inline constexpr const char* kWithHintsWords = "с подсказками";
-inline constexpr const char* kResultCopied = "Результат скопирован";
+// %1 the line copied, said whole: what the player shares.
+inline constexpr const char* kResultCopied = "Результат скопирован: %1";
 inline constexpr const char* kNothingToShare = "Поделиться пока нечем: сначала сыграйте пример дня";
 // The levels of difficulty, a submenu of their own.
 inline constexpr const char* kDifficultyMenu = "Сложность";
