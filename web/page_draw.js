@@ -50,15 +50,20 @@ window.zivokaDraw = (function () {
   // tells it nothing of words put on the line that it already shows, so those
   // are put back once the line has been seen empty. Words said in one step of
   // the game are put on it as one, in order, as a screen reader may say only
-  // the last words of a step.
+  // the last words of a step. Words that begin with the last ones said in
+  // the step take their place, so that each is said once: a new example's
+  // announcement begins with the slot's new name, said as it changed.
   let saying = 0;
   let step = null;
+  let lastSaid = null;
   function say(name) {
     const line = byId("said");
     const said = ++saying;
     // The step ends with the next key or touch, or once the page is idle again.
     if (step === null) setTimeout(() => { step = null; }, 0);
-    step = step === null ? name : step + ". " + name;
+    if (step !== null && name.startsWith(lastSaid + ". ")) step = step.slice(0, step.length - lastSaid.length) + name;
+    else step = step === null ? name : step + ". " + name;
+    lastSaid = name;
     const words = document.createElement("span");
     words.textContent = step;
     if (line.textContent !== step) {

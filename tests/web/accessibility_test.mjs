@@ -146,6 +146,24 @@ describe("the page", () => {
     assert.equal(kept, "Сложение (клавиша +)");
   });
 
+  test("says a new example once where the keyboard is already on the first slot", async () => {
+    const page = await openGame();
+    await page.keyboard.press("F2");
+    await page.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1);
+    for (const key of ["F2", "Control+d", "Control+Alt+9"]) {
+      assert.equal(await page.evaluate(() => document.activeElement.id), "SlotButton_0", `on the first slot before ${key}`);
+      const before = await text(page, "Answer");
+      await page.keyboard.press(key);
+      await page.waitForFunction((answer) => document.getElementById("said").textContent.includes("Новый пример, ответ") &&
+                                   document.getElementById("Answer").textContent !== answer, before);
+      const said = await text(page, "said");
+      assert.equal(said, `Ячейка 1: ${await text(page, "NumberLabel_0")}, свободно. Новый пример, ответ ${await text(page, "Answer")}` +
+                         (key === "F2" ? "" : said.slice(said.indexOf(". Пример дня"))), key);
+      assert.equal(said.split("Ячейка 1").length, 2, `the slot said once after ${key}: ${said}`);
+    }
+    assert.deepEqual(page.problems, []);
+  });
+
   test("reads a box's lines as lines: the statistics' figures run into no next line", async () => {
     const page = await openGame();
     await page.keyboard.press("Control+d");  // a day's example: its count's line and the days' line
