@@ -72,6 +72,8 @@ private:
     QTimer* busyDelay_ = nullptr;
     Announcer* announcer_ = nullptr;
     QStringList saying_;  // what the view being applied has to say
+    // The keyboard came back to the window in this step, as a menu closed.
+    bool focusArrived_ = false;
     std::vector<std::string_view> introCovered_;  // the intro's places hidden under the panel in front
     bool busyCursor_ = false;
 };
