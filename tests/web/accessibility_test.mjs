@@ -154,9 +154,11 @@ describe("the page", () => {
       assert.equal(await page.evaluate(() => document.activeElement.id), "SlotButton_0", `on the first slot before ${key}`);
       const before = await text(page, "Answer");
       await page.keyboard.press(key);
-      await page.waitForFunction((answer) => document.getElementById("said").textContent.includes("Новый пример, ответ") &&
-                                   document.getElementById("Answer").textContent !== answer, before);
-      const said = await text(page, "said");
+      // After Alt and a digit the words are the description of the control the keyboard is on.
+      const heard = key.includes("Alt") ? "document.activeElement.getAttribute('aria-description') || ''"
+                                        : "document.getElementById('said').textContent";
+      await page.waitForFunction(`(${heard}).includes("Новый пример, ответ") && document.getElementById("Answer").textContent !== ${JSON.stringify(before)}`);
+      const said = await page.evaluate(heard);
       assert.equal(said, `Ячейка 1: ${await text(page, "NumberLabel_0")}, свободно. Новый пример, ответ ${await text(page, "Answer")}` +
                          (key === "F2" ? "" : said.slice(said.indexOf(". Пример дня"))), key);
       assert.equal(said.split("Ячейка 1").length, 2, `the slot said once after ${key}: ${said}`);

@@ -227,8 +227,16 @@ describe("the page", () => {
     await page.keyboard.press("Enter");
     assert.equal(await page.$("#menu"), null, "the menu closes");
     await page.waitForFunction(() => document.getElementById("said").textContent.includes("Сложность «Лёгкий»"));
+    // A screen reader drops the live line's words after Alt and a digit, taken
+    // for a switch of the browser's tab: they are the description of the
+    // control the keyboard is on, which it says, until the keyboard leaves.
+    const focused = await page.evaluate(() => [document.activeElement.id, document.activeElement.getAttribute("aria-description")]);
     await page.keyboard.press("Control+Alt+3");
-    await page.waitForFunction(() => document.getElementById("said").textContent.includes("Сложность «Трудный»"));
+    await page.waitForFunction(() => (document.activeElement.getAttribute("aria-description") || "").includes("Сложность «Трудный»"));
+    assert.doesNotMatch(await text(page, "said"), /Трудный/, "said once, not on the live line too");
+    await page.keyboard.press("Tab");
+    assert.equal(await page.$eval("#" + focused[0], (e) => e.getAttribute("aria-description")), focused[1],
+                 "the control's own description once the keyboard has left");
     await page.click("#GamePanel", { button: "right", position: { x: 200, y: 330 } });
     await page.click("#menu [aria-haspopup=menu]:has-text('Сложность')");
     assert.deepEqual(await checked(), ["ТрудныйCtrl+Alt+3"]);
