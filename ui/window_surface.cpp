@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QMenu>
 #include <QTimer>
 #include <QToolButton>
 
@@ -142,7 +143,7 @@ void WindowSurface::connectEvents()
     // An announcement lasts while the player stays on the control.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         endAnnouncement(old);
-        if (now == nullptr || now->window() != &window_ || focusArrived_)
+        if (qobject_cast<QMenu*>(old) == nullptr || now == nullptr || now->window() != &window_ || focusArrived_)
             return;
         focusArrived_ = true;
         QTimer::singleShot(0, this, [this] { focusArrived_ = false; });
@@ -350,7 +351,9 @@ void WindowSurface::ask(const Prompt& prompt)
         answer.button = answer.text ? kAnswerOk : kAnswerNo;
     }
     keepKeyboardFocus(shown_ ? shown_->focus.target : std::nullopt);
+    boxAnswered_ = true;
     send(AnswerPrompt{prompt.id, std::move(answer)});
+    boxAnswered_ = false;
 }
 
 // A widget the keyboard can stay on: shown and enabled.
@@ -373,10 +376,10 @@ void WindowSurface::moveKeyboardFocus(const View& view, const View* before, bool
     const bool inReach = !focusLost && inReachOfTheKeyboard(focus) && focus != &window_;
     const bool move = target != nullptr && focus != target && (focusMoved(view, before) || !inReach);
     const bool newExample = announcesNewExample(view, before);
-    // The screen reader has yet to hear the control the keyboard arrives on:
-    // the window waits to be given the keyboard back after a box, or has just
-    // had it back after a menu.
-    const bool arriving = focus == target && (!window_.isActiveWindow() || focusArrived_);
+    // The screen reader has yet to hear the control the keyboard arrives on
+    // as a box or a menu closes: it reads the control's name once the window
+    // has the keyboard back, which may be before the answer's view or after.
+    const bool arriving = focus == target && (boxAnswered_ || focusArrived_ || !window_.isActiveWindow());
     if (newExample && (move || arriving))
         announce(*target, view.announcement.text);
     else if (newExample && focus != nullptr && focus == target)
