@@ -9,6 +9,7 @@ window.zivokaBoxes = (function () {
   let open = false;
 
   const YES = 6, NO = 7, OK = 1;
+  const kBoxAfterBoxMs = 100;
   // The icon of each icon number the game gives: its class and its sign.
   const ICONS = { 16: ["critical", "×"], 32: ["question", "?"], 48: ["exclamation", "!"], 64: ["information", "i"] };
 
@@ -40,6 +41,23 @@ window.zivokaBoxes = (function () {
   // keys once the box is gone.
   function modal(build, focus, answered) {
     open = true;
+    // A box the answer to a box brings waits until the screen reader has
+    // had the keyboard back on the board, a frame and a moment after: else
+    // it reads it from the page it found the keyboard on between the two,
+    // by its button alone.
+    if (closedInStep) {
+      closedInStep = false;
+      requestAnimationFrame(() => setTimeout(() => show(build, focus, answered), kBoxAfterBoxMs));
+    } else {
+      show(build, focus, answered);
+    }
+  }
+
+  // The player's next key or touch begins another step.
+  let closedInStep = false;
+  for (const kind of ["keydown", "pointerdown"]) document.addEventListener(kind, () => { closedInStep = false; }, true);
+
+  function show(build, focus, answered) {
     const before = document.activeElement;
     const board = byId("window");
     const shade = document.createElement("div");
@@ -55,6 +73,7 @@ window.zivokaBoxes = (function () {
       board.inert = false;
       open = false;
       refocus(before, focus);
+      closedInStep = true;
       answered(button, text);
     };
     build(box, close);

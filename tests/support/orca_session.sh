@@ -24,11 +24,13 @@
 #   not again at the next operation; and a review of the accessibility bus
 #   (atspi_showing.py), and on the window Orca's own review by its keys,
 #   find the answer and none of the intro screen under the game panel.
+#   A box that follows a box (a code refused) is read whole.
 #   Each new example's first slot is said once, with its answer, also as a
 #   box closes onto it. The level's keys are heard as a hand presses them,
 #   Alt let go last; on the page the command buttons keep the screen reader
 #   handing the keys to the game; the example lost comes back (F9) with its
-#   box, then its board said once with its answer and as the lost one.
+#   box, then its board said once with its answer and as the lost one; a
+#   day's example from the menu says its first slot once too.
 #   orca_session.sh window GAME
 #   orca_session.sh page PAGE_DIR CHROMIUM NODE SERVE_SCRIPT
 set -euo pipefail
@@ -210,6 +212,17 @@ press F2
 hear "the next answer, the keyboard staying on the first slot" "Новый пример, ответ -?[0-9]+" >/dev/null
 said_once "the first slot with the next answer" "Ячейка 1: "
 
+# A code that is none: the refusal's box, which the code's box brings, is
+# read whole, its title and its words, not by its button alone.
+press Control+o
+hear "the code's box" "Код примера или дата" >/dev/null
+"$PROBE" key q
+press Return
+hear "the refusal's box, by its title" "Открыть пример( dialog)?$|Открыть пример dialog Это не код" >/dev/null
+hear "the refusal's box, by its words" "Это не код примера: «q»" >/dev/null
+press Return
+hear "the control again after the refusal" "^Ячейка 1: .*push button" >/dev/null
+
 # An example opened by its code, typed into its box: 39, 0, ... and 39 + 0 is
 # 39, so that the merge taken back below leaves the first slot's words as
 # they were, and they must be said again.
@@ -345,4 +358,14 @@ hear "the second try's box" "Проигранный пример снова на
 press Return
 hear "the lost example, back" "Ячейка 1: 39, свободно. Проигранный пример снова на доске, ответ -57" >/dev/null
 said_once "the lost example's first slot" "Ячейка 1: 39"
+
+# A new example from the menu: its first slot said once as the menu closes onto it.
+press Shift+F10
+hear "the menu from Shift+F10" "^Отменить ход" >/dev/null
+for _ in $(seq 8); do "$PROBE" key Down; sleep 0.2; done
+press Right
+hear "the day's submenu" "^Первый нерешённый" >/dev/null
+press Return
+hear "the day's example, from the menu" "Новый пример, ответ -?[0-9]+" >/dev/null
+said_once "the day's example's first slot, as the menu closes" "Ячейка 1: "
 echo "every line was heard; the answer was $answer" >&2
