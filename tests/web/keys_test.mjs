@@ -216,6 +216,11 @@ describe("the page", () => {
     assert.equal(await page.evaluate(() => document.activeElement.textContent), "Как в настройкахCtrl+Alt+0",
                  "the keyboard goes to the item checked");
     assert.deepEqual(await checked(), ["Как в настройкахCtrl+Alt+0"]);
+    // The check's mark is drawn, not part of the item's name for a screen reader.
+    const { nodes } = await (await page.context().newCDPSession(page)).send("Accessibility.getFullAXTree");
+    const radios = nodes.filter((node) => node.role && node.role.value === "menuitemradio").map((node) => node.name.value);
+    assert.equal(radios.length, 4, radios.join("; "));
+    assert.ok(radios.every((name) => !name.includes("\u2022")), radios.join("; "));
     assert.deepEqual(await page.$$eval(".submenu[aria-label='Сложность'] [role=menuitemradio]", (list) => list.map((e) => e.getAttribute("aria-keyshortcuts"))),
                      ["Control+Alt+0", "Control+Alt+1", "Control+Alt+2", "Control+Alt+3"]);
     assert.deepEqual(await accessibilityViolations(page), [], "the menu and its submenu, open");
