@@ -67,8 +67,9 @@ void shareResult(Program& program)
         return;
     }
     readStoredStatistics(program);
-    putOnClipboard(program, shareLine(program, dayNumber(today(program))), true);
-    say(program, texts::kResultCopied);
+    const std::string line = shareLine(program, dayNumber(today(program)));
+    putOnClipboard(program, line, true);
+    say(program, texts::fill(texts::kResultCopied, {line}));
 }
 
 void askForCode(Program& program)

@@ -11,6 +11,7 @@
 #include "engine/example_generator.h"
 #include "engine/hint.h"
 #include "engine/number_picking.h"
+#include "engine/second_try.h"
 #include "engine/solution.h"
 #include "settings/settings_panel.h"
 #include "settings/statistics_file.h"
@@ -273,6 +274,7 @@ void EventRouter::route(const AnswerPrompt& answer)
         if (answer.answer.text)
             openExampleFromText(program_, *answer.answer.text);
         break;
+    case PromptPurpose::SecondTry: sayLostExampleBack(program_); break;
     }
 }
 

@@ -214,7 +214,7 @@ Announcement newExampleWords(const Program& program, const View& view)
         return {program.examplesDealt, {}};
     const ElementView& target = view.at(view.focus.target->control, view.focus.target->index);
     return {program.examplesDealt, newExampleAnnouncement(target.name.empty() ? target.caption : target.name,
-                                                          numberText(program.state.answer))};
+                                                          numberText(program.state.answer), program.progress.secondTry)};
 }
 
 View renderView(const Program& program)

@@ -62,9 +62,10 @@ std::string operationDescription(int row, std::optional<std::pair<std::string, s
     return words;
 }
 
-std::string newExampleAnnouncement(std::string_view plainName, std::string_view answer)
+std::string newExampleAnnouncement(std::string_view plainName, std::string_view answer, bool lostBefore)
 {
-    return texts::fill(texts::kNewExampleAnnouncement, {std::string(plainName), std::string(answer)});
+    return texts::fill(lostBefore ? texts::kLostExampleAnnouncement : texts::kNewExampleAnnouncement,
+                       {std::string(plainName), std::string(answer)});
 }
 
 std::string rangeName(std::string_view option)

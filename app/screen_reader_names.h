@@ -30,8 +30,9 @@ OperationNames operationNames(int row, std::string_view preview);
 // slots: "… к числам A и B: A = 7, выбрано первым, B = 2, выбрано вторым".
 std::string operationDescription(int row, std::optional<std::pair<std::string, std::string>> picks = std::nullopt);
 
-// Said on the focused control when a new example is dealt: "…. Новый пример, ответ 35".
-std::string newExampleAnnouncement(std::string_view plainName, std::string_view answer);
+// Said on the focused control when a new example is dealt: "…. Новый пример, ответ 35"; or
+// where the example last lost is back (lostBefore): "…. Проигранный пример снова на доске, ответ 35".
+std::string newExampleAnnouncement(std::string_view plainName, std::string_view answer, bool lostBefore = false);
 // "Исходные числа от -10...10".
 std::string rangeName(std::string_view option);
 

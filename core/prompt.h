@@ -53,6 +53,7 @@ enum class PromptPurpose {
     Exit,          // "Да" ends the program
     TakeBackMoves, // "Да" takes the merges back to before the one that lost the answer
     OpenCode,      // the typed text names an example
+    SecondTry,     // the lost example's board is said, as a new example's is, once the box is read
 };
 
 struct PendingPrompt {

@@ -151,7 +151,8 @@ inline constexpr const char* kDayExampleLabel = "Пример дня, %1, %2 (%3
 inline constexpr const char* kShareLine = "Зивока, %1: %2 из %3, %4, %5, %6";
 inline constexpr const char* kNoHintsWords = "без подсказок";
 inline constexpr const char* kWithHintsWords = "с подсказками";
-inline constexpr const char* kResultCopied = "Результат скопирован";
+// %1 the line copied, said whole: what the player shares.
+inline constexpr const char* kResultCopied = "Результат скопирован: %1";
 inline constexpr const char* kNothingToShare = "Поделиться пока нечем: сначала сыграйте пример дня";
 // The levels of difficulty, a submenu of their own.
 inline constexpr const char* kDifficultyMenu = "Сложность";
@@ -218,6 +219,8 @@ inline constexpr const char* kOperationGivesName = "%1, получится %2";
 inline constexpr const char* kOperationRefusedName = "%1, нельзя";
 inline constexpr const char* kNotAllowed = "нельзя";
 inline constexpr const char* kNewExampleAnnouncement = "%1. Новый пример, ответ %2";
+// The example last lost, back on the board once its box is read.
+inline constexpr const char* kLostExampleAnnouncement = "%1. Проигранный пример снова на доске, ответ %2";
 inline constexpr const char* kOperationDescription = "Применить действие «%1» к числам A и B";
 inline constexpr const char* kPicksDescription = ": A = %1, выбрано первым, B = %2, выбрано вторым";
 inline constexpr const char* kRangeName = "Исходные числа от %1";

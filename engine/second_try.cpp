@@ -39,8 +39,14 @@ bool returnLostExample(Program& program)
     // Back to the board before the merge that lost it, which the hint names
     // too; to the start where the answer was never in reach.
     takeBackMovesTo(program, moveThatLostIt(program).value_or(0));
-    showMessage(program, texts::kLostExampleBack, texts::kSecondTryTitle, kStyleInformation);
+    showMessage(program, texts::kLostExampleBack, texts::kSecondTryTitle, kStyleInformation, PromptPurpose::SecondTry);
     return true;
+}
+
+void sayLostExampleBack(Program& program)
+{
+    ++program.examplesDealt;
+    moveFocus(program, Control::SlotButton, 0);
 }
 
 }  // namespace zivoka

@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QMenu>
 #include <QTimer>
 #include <QToolButton>
 
@@ -170,7 +171,13 @@ void WindowSurface::connectEvents()
         for (int i = 0; i < info.elements; ++i)
             connectElement(info, i, widgets_[static_cast<std::size_t>(info.control)][static_cast<std::size_t>(i)]);
     // An announcement lasts while the player stays on the control.
-    connect(qApp, &QApplication::focusChanged, this, [](QWidget* old, QWidget*) { endAnnouncement(old); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        endAnnouncement(old);
+        if (qobject_cast<QMenu*>(old) == nullptr || now == nullptr || now->window() != &window_ || focusArrived_)
+            return;
+        focusArrived_ = true;
+        QTimer::singleShot(0, this, [this] { focusArrived_ = false; });
+    });
     auto* answer = window_.element<QLabel>(Control::Answer);
     answer->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(answer, &QLabel::customContextMenuRequested, this, &WindowSurface::askForSolution);
@@ -378,7 +385,9 @@ void WindowSurface::ask(const Prompt& prompt)
         answer.button = answer.text ? kAnswerOk : kAnswerNo;
     }
     keepKeyboardFocus(shown_ ? shown_->focus.target : std::nullopt);
+    boxAnswered_ = true;
     send(AnswerPrompt{prompt.id, std::move(answer)});
+    boxAnswered_ = false;
 }
 
 // A widget the keyboard can stay on: shown and enabled.
@@ -390,8 +399,10 @@ bool WindowSurface::inReachOfTheKeyboard(const QWidget* widget)
 // The keyboard goes where the game sends it, so that a screen reader says the
 // control's new state, and wherever the control that has it is gone. A new
 // example is said on the control the keyboard goes to, before it gets there,
-// so that it is heard as the focus arrives; a control the keyboard is already
-// on, sent it with its words unchanged, says them again.
+// so that it is heard as the focus arrives, as it is where the keyboard comes
+// back to that control as a box or a menu closes (said once, with the
+// control, and not again after it); a control the keyboard is already on,
+// sent it with its words unchanged, says them again.
 void WindowSurface::moveKeyboardFocus(const View& view, const View* before, bool focusLost)
 {
     QWidget* target = view.focus.target ? widget(view.focus.target->control, view.focus.target->index) : nullptr;
@@ -399,7 +410,11 @@ void WindowSurface::moveKeyboardFocus(const View& view, const View* before, bool
     const bool inReach = !focusLost && inReachOfTheKeyboard(focus) && focus != &window_;
     const bool move = target != nullptr && focus != target && (focusMoved(view, before) || !inReach);
     const bool newExample = announcesNewExample(view, before);
-    if (newExample && move)
+    // The screen reader has yet to hear the control the keyboard arrives on
+    // as a box or a menu closes: it reads the control's name once the window
+    // has the keyboard back, which may be before the answer's view or after.
+    const bool arriving = focus == target && (boxAnswered_ || focusArrived_ || !window_.isActiveWindow());
+    if (newExample && (move || arriving))
         announce(*target, view.announcement.text);
     else if (newExample && focus != nullptr && focus == target)
         saying_.append(toQString(view.announcement.text));

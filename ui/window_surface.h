@@ -72,6 +72,10 @@ private:
     QTimer* busyDelay_ = nullptr;
     Announcer* announcer_ = nullptr;
     QStringList saying_;  // what the view being applied has to say
+    // The keyboard came back to the window from a menu in this step, or
+    // comes back from the box just answered.
+    bool focusArrived_ = false;
+    bool boxAnswered_ = false;
     std::vector<std::string_view> introCovered_;  // the intro's places hidden under the panel in front
     bool busyCursor_ = false;
 };

@@ -9,6 +9,7 @@ window.zivokaBoxes = (function () {
   let open = false;
 
   const YES = 6, NO = 7, OK = 1;
+  const kBoxAfterBoxMs = 100;
   // The icon of each icon number the game gives: its class and its sign.
   const ICONS = { 16: ["critical", "×"], 32: ["question", "?"], 48: ["exclamation", "!"], 64: ["information", "i"] };
 
@@ -40,6 +41,23 @@ window.zivokaBoxes = (function () {
   // keys once the box is gone.
   function modal(build, focus, answered) {
     open = true;
+    // A box the answer to a box brings waits until the screen reader has
+    // had the keyboard back on the board, a frame and a moment after: else
+    // it reads it from the page it found the keyboard on between the two,
+    // by its button alone.
+    if (closedInStep) {
+      closedInStep = false;
+      requestAnimationFrame(() => setTimeout(() => show(build, focus, answered), kBoxAfterBoxMs));
+    } else {
+      show(build, focus, answered);
+    }
+  }
+
+  // The player's next key or touch begins another step.
+  let closedInStep = false;
+  for (const kind of ["keydown", "pointerdown"]) document.addEventListener(kind, () => { closedInStep = false; }, true);
+
+  function show(build, focus, answered) {
     const before = document.activeElement;
     const board = byId("window");
     const shade = document.createElement("div");
@@ -62,6 +80,7 @@ window.zivokaBoxes = (function () {
       board.inert = false;
       open = false;
       refocus(before, focus);
+      closedInStep = true;
       answered(button, text);
     };
     build(box, close);
@@ -71,6 +90,24 @@ window.zivokaBoxes = (function () {
     fit();
     addEventListener("resize", fit);
     (box.querySelector(".entry") || box.querySelector("button")).focus();
+  }
+
+  // A key that answers the box is the box's alone: the page's keys of play
+  // would take it once the box is gone (Escape would drop the picks).
+  function answerByKey(event, answer) {
+    event.preventDefault();
+    event.stopPropagation();
+    answer();
+  }
+
+  // A box's lines as a screen reader says them: the browser runs an element's
+  // lines together into one (a count's last figure "1" and the next line's
+  // "5 чисел" heard as "1 5"), so each line ends as a sentence, as the
+  // window's screen reader pauses at a line's end.
+  function spokenLines(text) {
+    return text.split("\n").filter((line) => line.trim())
+      .map((line, at, lines) => (at === lines.length - 1 || /[.!?:…]$/.test(line) ? line : line + "."))
+      .join(" ");
   }
 
   function caption(box, title) {
@@ -108,14 +145,14 @@ window.zivokaBoxes = (function () {
     words.className = "text";
     words.id = "modal-text";
     words.textContent = text;
-    box.setAttribute("aria-describedby", words.id);
+    box.setAttribute("aria-description", spokenLines(text));
     body.append(mark, words);
     box.appendChild(body);
     const escape = yesNo ? NO : OK;
     buttons(box, yesNo ? [[data.buttons.yes, () => close(YES, null)], [data.buttons.no, () => close(NO, null)]]
                        : [[data.buttons.ok, () => close(OK, null)]]);
     box.addEventListener("keydown", (event) => {
-      if (event.key === "Escape") { event.preventDefault(); close(escape, null); }
+      if (event.key === "Escape") answerByKey(event, () => close(escape, null));
     });
   }
 
@@ -131,8 +168,8 @@ window.zivokaBoxes = (function () {
     box.append(words, entry);
     buttons(box, [[data.buttons.ok, () => close(OK, entry.value)], [data.buttons.cancel, () => close(NO, null)]]);
     box.addEventListener("keydown", (event) => {
-      if (event.key === "Enter") { event.preventDefault(); close(OK, entry.value); }
-      if (event.key === "Escape") { event.preventDefault(); close(NO, null); }
+      if (event.key === "Enter") answerByKey(event, () => close(OK, entry.value));
+      if (event.key === "Escape") answerByKey(event, () => close(NO, null));
     });
   }
 

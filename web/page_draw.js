@@ -50,24 +50,66 @@ window.zivokaDraw = (function () {
   // tells it nothing of words put on the line that it already shows, so those
   // are put back once the line has been seen empty. Words said in one step of
   // the game are put on it as one, in order, as a screen reader may say only
-  // the last words of a step.
+  // the last words of a step. Words that begin with the last ones said in
+  // the step take their place, so that each is said once: a new example's
+  // announcement begins with the slot's new name, said as it changed.
   let saying = 0;
   let step = null;
+  let lastSaid = null;
+  let before = "";
   function say(name) {
     const line = byId("said");
     const said = ++saying;
     // The step ends with the next key or touch, or once the page is idle again.
-    if (step === null) setTimeout(() => { step = null; }, 0);
-    step = step === null ? name : step + ". " + name;
+    // The browser compares the line with what it held before the step, not
+    // with words put on it and replaced within the step.
+    if (step === null) {
+      setTimeout(() => { step = null; }, 0);
+      before = line.textContent;
+    }
+    if (step !== null && name.startsWith(lastSaid + ". ")) step = step.slice(0, step.length - lastSaid.length) + name;
+    else step = step === null ? name : step + ". " + name;
+    lastSaid = name;
+    if (altHeld && sayOnFocus(step)) return;
     const words = document.createElement("span");
     words.textContent = step;
-    if (line.textContent !== step) {
+    if (before !== step) {
       line.replaceChildren(words);
       return;
     }
     line.replaceChildren();
     setTimeout(() => { if (said === saying) line.replaceChildren(words); }, kSaidAgainMs);
   }
+
+  // A screen reader drops words that reach a live line after a digit with
+  // Alt (Ctrl+Alt+0…3) while Alt is held, or let go last, taking them for
+  // the browser's switch to another tab, until the next key or click; it
+  // says a new description of the control it is on, whatever the key: the
+  // words said meanwhile are the description of the control the keyboard is
+  // on, until the keyboard leaves it.
+  let altHeld = false;
+  const saidOnFocus = new Map();  // a control: its own description, and the words said on it
+  function sayOnFocus(words) {
+    const target = document.activeElement;
+    if (!target || target === document.body) return false;
+    if (!saidOnFocus.has(target)) {
+      target.addEventListener("blur", () => {
+        const [own, said] = saidOnFocus.get(target);
+        saidOnFocus.delete(target);
+        if (target.getAttribute("aria-description") !== said) return;  // the game gave it another since
+        if (own === null) target.removeAttribute("aria-description");
+        else target.setAttribute("aria-description", own);
+      }, { once: true });
+    }
+    saidOnFocus.set(target, [saidOnFocus.has(target) ? saidOnFocus.get(target)[0] : target.getAttribute("aria-description"), words]);
+    target.setAttribute("aria-description", words);
+    return true;
+  }
+  document.addEventListener("keydown", (event) => {
+    if (["Alt", "Control", "Shift", "Meta", "AltGraph"].includes(event.key)) return;
+    altHeld = event.altKey && /^(Digit|Numpad)[0-9]$/.test(event.code);
+  }, true);
+  document.addEventListener("pointerdown", () => { altHeld = false; }, true);
 
   // The control the keyboard arrived on in the step under way, as on the
   // slot it had before a box: its name is heard as it arrives. The step ends

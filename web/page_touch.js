@@ -57,8 +57,13 @@ window.zivokaCommands = (function () {
   let shareOffered = false;
 
   function build(command) {
-    nav = document.createElement("nav");
+    // An application to a screen reader, as the board is: one reaching the
+    // buttons stays in its mode of handing every key to the game, where on a
+    // page's landmark it would take the number keys for moves of its own
+    // reading, and keep them so after the buttons.
+    nav = document.createElement("div");
     nav.id = "commands";
+    nav.setAttribute("role", "application");
     nav.setAttribute("aria-label", data.name);
     for (const entry of data.list) {
       const button = document.createElement("button");

@@ -278,7 +278,7 @@ TEST(ExampleOfTheDay, TheResultSharedHoldsNoNumberOfTheBoard)
     EXPECT_TRUE(game.router.view().clipboard.share) << "offered to the system's sharing";
     EXPECT_EQ(line.find(code), std::string::npos);
     EXPECT_EQ(line.find(numberText(answer)), std::string::npos) << line;
-    EXPECT_EQ(game.router.view().spoken.text, texts::kResultCopied);
+    EXPECT_EQ(game.router.view().spoken.text, "Результат скопирован: " + line) << "what was copied is said";
 }
 
 TEST(Texts, ACountTakesTheFormOfItsNoun)

@@ -45,10 +45,18 @@ TEST_F(SecondTry, BringsTheLostExampleBackBeforeTheMergeThatLostIt)
     ASSERT_NE(board(), (std::vector<std::string>{"7", "3", "2"})) << "the next example is dealt, as always";
 
     surface.clearMessages();
+    const std::uint32_t announced = surface.view().announcement.id;
     ASSERT_TRUE(surface.give(Command::Undo));
     ASSERT_EQ(surface.messages().size(), 1u);
     EXPECT_EQ(surface.messages().front().text, texts::kLostExampleBack);
     EXPECT_EQ(board(), (std::vector<std::string>{"7", "3", "2"}));
+    // Once the box is read, the board is said as a new one is, with its
+    // answer and that it is the lost one, the keyboard on its first number.
+    const View back = surface.view();
+    EXPECT_NE(back.announcement.id, announced);
+    EXPECT_TRUE(announcesNewExample(back, nullptr));
+    EXPECT_EQ(back.announcement.text, "Ячейка 1: 7, свободно. Проигранный пример снова на доске, ответ 12");
+    EXPECT_EQ(back.focus.target, (ElementRef{Control::SlotButton, 0}));
     EXPECT_EQ(program.state.values, dealt.values);
     EXPECT_EQ(program.state.answer, 12.0f);
     EXPECT_EQ(program.state.remaining, 3);
@@ -59,6 +67,8 @@ TEST_F(SecondTry, BringsTheLostExampleBackBeforeTheMergeThatLostIt)
     ASSERT_TRUE(merge(0, 1, Operation::Add));
     ASSERT_TRUE(merge(0, 2, Operation::Add));
     ASSERT_EQ(surface.messages().back().title, texts::kVictoryTitle);
+    EXPECT_NE(surface.view().announcement.text.find("Новый пример, ответ"), std::string::npos)
+        << "the next example is a new one again: " << surface.view().announcement.text;
     CountStatistics expected = before;
     expected.secondTries = 1;
     EXPECT_EQ(threes(), expected) << "a win on a second try: no fresh win, no longer run";

@@ -24,6 +24,13 @@
 #   not again at the next operation; and a review of the accessibility bus
 #   (atspi_showing.py), and on the window Orca's own review by its keys,
 #   find the answer and none of the intro screen under the game panel.
+#   A box that follows a box (a code refused) is read whole.
+#   Each new example's first slot is said once, with its answer, also as a
+#   box closes onto it. The level's keys are heard as a hand presses them,
+#   Alt let go last; on the page the command buttons keep the screen reader
+#   handing the keys to the game; the example lost comes back (F9) with its
+#   box, then its board said once with its answer and as the lost one; a
+#   day's example from the menu says its first slot once too.
 #   orca_session.sh window GAME
 #   orca_session.sh page PAGE_DIR CHROMIUM NODE SERVE_SCRIPT
 set -euo pipefail
@@ -92,6 +99,18 @@ heard_once() {
     exit 1
   fi
 }
+# Fails unless the words matching the pattern were said once since the mark,
+# after half a second, in one line or in several: "Ячейка 1: 5, свободно.
+# Ячейка 1: 5, свободно. Новый пример" says the slot twice in one line.
+said_once() {
+  local what=$1 pattern=$2
+  sleep 0.5
+  if [ "$(spoken | grep -Eo -- "$pattern" | wc -l)" != 1 ]; then
+    echo "FAILED: heard $what other than once; Orca said:" >&2
+    spoken | sed "s/^/  /" >&2
+    exit 1
+  fi
+}
 # Fails if Orca says a line matching the pattern within a second of the mark.
 not_hear() {
   local what=$1 pattern=$2
@@ -106,6 +125,7 @@ not_hear() {
 # The page as a player opens it: served from this machine, in a browser
 # window of its own with the browser's accessibility on, in Russian (a
 # browser in another language offers to translate the page, and says so),
+# wide enough for the command buttons beside the board,
 # without the warning bar a browser run with --no-sandbox shows (as root
 # it must be), which a player's browser does not have.
 open_page() {
@@ -122,7 +142,7 @@ open_page() {
   echo '{"intl": {"accept_languages": "ru,en-US"}, "translate_blocked_languages": ["ru"]}' >"$DIR/browser/Default/Preferences"
   "$chromium" --no-sandbox --test-type --user-data-dir="$DIR/browser" --no-first-run --no-default-browser-check --disable-gpu \
     --force-renderer-accessibility --lang=ru --disable-background-networking --disable-component-update --disable-sync \
-    --window-size=420,520 --app="$address" >"$DIR/browser.log" 2>&1 & pids+=($!)
+    --window-size=900,520 --app="$address" >"$DIR/browser.log" 2>&1 & pids+=($!)
 }
 
 for _ in $(seq 300); do grep -aq "EVENT MANAGER: Activating" "$ORCA_LOG" 2>/dev/null && break; sleep 0.05; done
@@ -190,6 +210,18 @@ fi
 # Another example with the keyboard already on the first slot: its answer is said too.
 press F2
 hear "the next answer, the keyboard staying on the first slot" "Новый пример, ответ -?[0-9]+" >/dev/null
+said_once "the first slot with the next answer" "Ячейка 1: "
+
+# A code that is none: the refusal's box, which the code's box brings, is
+# read whole, its title and its words, not by its button alone.
+press Control+o
+hear "the code's box" "Код примера или дата" >/dev/null
+"$PROBE" key q
+press Return
+hear "the refusal's box, by its title" "Открыть пример( dialog)?$|Открыть пример dialog Это не код" >/dev/null
+hear "the refusal's box, by its words" "Это не код примера: «q»" >/dev/null
+press Return
+hear "the control again after the refusal" "^Ячейка 1: .*push button" >/dev/null
 
 # An example opened by its code, typed into its box: 39, 0, ... and 39 + 0 is
 # 39, so that the merge taken back below leaves the first slot's words as
@@ -201,6 +233,7 @@ for key in Z 5 1 1 0 0 0 0 0 0 4 0 S; do "$PROBE" key "$key"; done
 press Return
 hear "the code's example" "^(notification )?Ячейка 1: 39, свободно. Новый пример, ответ -57" >/dev/null
 heard_once "the code's example" "Новый пример, ответ -57"
+said_once "the code's first slot, as its box closes" "Ячейка 1: 39"
 
 # Five numbers, as a new player has them: each merge takes slot 1 and the next.
 # Escape drops a pick, and says so.
@@ -253,6 +286,7 @@ for second in 2 3 4 5; do
     heard_once "the verdict's box" "Вы все сделали"
     press Return
     hear "the next example, after the box" "Новый пример, ответ -?[0-9]+" >/dev/null
+    said_once "the next example's first slot, as the box closes" "Ячейка 1: "
     # The keys of play still reach the game after a box, not the screen
     # reader's own keys of reading (there "1" goes to a heading).
     press 1
@@ -286,4 +320,52 @@ hear "the hint in words" "получится -?[0-9]+|ответ уже не п�
 press Escape
 hear "the control again after the hint's box" "^Ячейка 1: .*push button" >/dev/null
 not_hear "the answer again once the box is gone" "^Ответ: "
+
+# The level's keys as a player's hand presses them: the digit let go first,
+# Ctrl, then Alt a moment later. A page's screen reader takes words that
+# come after Alt and a digit for a switch of the browser's tab and drops them.
+heard_so_far; "$PROBE" hold 0.5 Control+Alt+3
+hear "the level chosen by its key" "Сложность «Трудный»" >/dev/null
+heard_so_far; "$PROBE" hold 0.5 Control+Alt+0
+hear "the level put back by its key" "Сложность «Как в настройках»" >/dev/null
+
+# The page's command buttons beside the board are part of its game: the
+# screen reader stays in its focus mode on them, and the number keys still
+# pick a number after them (in browse mode "1" goes to a heading).
+if [ "$edition" = page ]; then
+  heard_so_far
+  for _ in $(seq 12); do
+    "$PROBE" key Tab
+    sleep 0.4
+    spoken | grep -q "^Статистика push button" && break
+  done
+  hear "the last command button, by Tab" "^Статистика push button" >/dev/null
+  if spoken | grep -q "Browse mode"; then
+    echo "FAILED: the command buttons took the screen reader to its browse mode; Orca said:" >&2
+    spoken | sed "s/^/  /" >&2
+    exit 1
+  fi
+  press 1
+  hear "a pick by its key, after the command buttons" "Ячейка 1: -?[0-9]+, выбрано первым" >/dev/null
+  press Escape
+  hear "the pick dropped" "Выбор снят" >/dev/null
+fi
+
+# The example lost above back for a second try: its box, then the board
+# said once, with its answer and that it is the lost one.
+press F9
+hear "the second try's box" "Проигранный пример снова на доске, таким" >/dev/null
+press Return
+hear "the lost example, back" "Ячейка 1: 39, свободно. Проигранный пример снова на доске, ответ -57" >/dev/null
+said_once "the lost example's first slot" "Ячейка 1: 39"
+
+# A new example from the menu: its first slot said once as the menu closes onto it.
+press Shift+F10
+hear "the menu from Shift+F10" "^Отменить ход" >/dev/null
+for _ in $(seq 8); do "$PROBE" key Down; sleep 0.2; done
+press Right
+hear "the day's submenu" "^Первый нерешённый" >/dev/null
+press Return
+hear "the day's example, from the menu" "Новый пример, ответ -?[0-9]+" >/dev/null
+said_once "the day's example's first slot, as the menu closes" "Ячейка 1: "
 echo "every line was heard; the answer was $answer" >&2

@@ -27,6 +27,9 @@
 //                                     the keyboard, as a player's keyboard does: "F2", "Control+z",
 //                                     "Shift+F10", "1"; each key is its key on the keyboard, so with
 //                                     another layout's group locked it types that layout's letter
+//   x11_probe hold SECONDS COMBO      the combination as a player's hand presses it: the last key
+//                                     let go first, the modifiers held for SECONDS more and let go
+//                                     in the order they were pressed
 //   x11_probe group N                 locks the keyboard's layout group N (0 the first), as a
 //                                     player's layout switch does
 #include <X11/XKBlib.h>
@@ -151,8 +154,10 @@ int click(Display* display, Window window, int x, int y)
     return 0;
 }
 
-// One combination, e.g. "Control+Shift+z": the modifiers held, the last key pressed and let go.
-int pressKeys(Display* display, const std::string& combination)
+// One combination, e.g. "Control+Shift+z": the modifiers held, the last key
+// pressed and let go; the modifiers let go at once, or after holdSeconds in
+// the order they were pressed.
+int pressKeys(Display* display, const std::string& combination, double holdSeconds = -1)
 {
     std::vector<KeyCode> held;
     std::string::size_type start = 0;
@@ -174,8 +179,16 @@ int pressKeys(Display* display, const std::string& combination)
     }
     for (KeyCode code : held)
         XTestFakeKeyEvent(display, code, True, CurrentTime);
-    for (auto code = held.rbegin(); code != held.rend(); ++code)
-        XTestFakeKeyEvent(display, *code, False, CurrentTime);
+    if (holdSeconds >= 0) {
+        XTestFakeKeyEvent(display, held.back(), False, CurrentTime);
+        XSync(display, False);
+        std::this_thread::sleep_for(std::chrono::duration<double>(holdSeconds));
+        for (std::size_t i = 0; i + 1 < held.size(); ++i)
+            XTestFakeKeyEvent(display, held[i], False, CurrentTime);
+    } else {
+        for (auto code = held.rbegin(); code != held.rend(); ++code)
+            XTestFakeKeyEvent(display, *code, False, CurrentTime);
+    }
     XSync(display, False);
     return 0;
 }
@@ -445,7 +458,7 @@ int damageResponse(Display* display, Window window, int x, int y)
 int main(int argc, char* argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: x11_probe wait|shot|pixel|click|close|where|painted|painted-polling|latency|response|damage|key ...\n");
+        std::fprintf(stderr, "usage: x11_probe wait|shot|pixel|click|close|where|painted|painted-polling|latency|response|damage|key|hold|group ...\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -481,6 +494,8 @@ int main(int argc, char* argv[])
         result = 0;
         for (int i = 2; i < argc && result == 0; ++i)
             result = pressKeys(display, argv[i]);
+    } else if (command == "hold" && argc == 4) {
+        result = pressKeys(display, argv[3], std::atof(argv[2]));
     } else if (command == "group" && argc == 3) {
         result = XkbLockGroup(display, XkbUseCoreKbd, static_cast<unsigned>(std::atoi(argv[2]))) ? 0 : 1;
         XSync(display, False);

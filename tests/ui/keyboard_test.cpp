@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,33 @@ TEST_F(WindowKeys, ReturnPressesTheFocusedButton)
     }
     surface.widget(Control::NumberLabel, 0)->setFocus();
     EXPECT_EQ(press(Qt::Key_Return), Events{}) << "a label is no button to press";
+}
+
+// Escape answers a box and is the box's alone: the game hears no Escape of
+// its own after it, which would drop the picks on the board.
+TEST_F(WindowKeys, EscapeOnABoxAnswersTheBoxAndNothingElse)
+{
+    recorded.shown = nullptr;  // every intent, the game's filter aside
+    const struct {
+        PromptKind kind;
+        const char* answer;
+    } boxes[] = {{PromptKind::Message, "answer 1"}, {PromptKind::Text, "answer 7"}};
+    for (const auto& b : boxes) {
+        recorded.intents.clear();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&poll] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box == nullptr || !box->isVisible())
+                return;
+            poll.stop();
+            QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : box, Qt::Key_Escape);
+        });
+        poll.start(5);
+        view.prompt = Prompt{.id = view.prompt ? view.prompt->id + 1 : 1, .kind = b.kind, .text = "?", .title = "Зивока"};
+        surface.apply(view);  // returns once the box is answered
+        QApplication::processEvents();
+        EXPECT_EQ(test::intentLines(recorded.intents), std::vector<std::string>{b.answer}) << b.answer;
+    }
 }
 
 TEST_F(WindowKeys, TheCommandsKeysAndTheGamePanelsMenuAreTheSameActions)

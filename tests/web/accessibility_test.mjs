@@ -12,6 +12,7 @@ import {
   openGame,
   text,
   messageBox,
+  finishExample,
   search,
   board,
   startExample,
@@ -143,6 +144,48 @@ describe("the page", () => {
     assert.match(clicked, /^Сложение, (получится -?\d+|нельзя)$/);
     assert.match(picks, /B = -?\d+, выбрано вторым$/);
     assert.equal(kept, "Сложение (клавиша +)");
+  });
+
+  test("says a new example once where the keyboard is already on the first slot", async () => {
+    const page = await openGame();
+    await page.keyboard.press("F2");
+    await page.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1);
+    for (const key of ["F2", "Control+d", "Control+Alt+9"]) {
+      assert.equal(await page.evaluate(() => document.activeElement.id), "SlotButton_0", `on the first slot before ${key}`);
+      const before = await text(page, "Answer");
+      await page.keyboard.press(key);
+      // After Alt and a digit the words are the description of the control the keyboard is on.
+      const heard = key.includes("Alt") ? "document.activeElement.getAttribute('aria-description') || ''"
+                                        : "document.getElementById('said').textContent";
+      await page.waitForFunction(`(${heard}).includes("Новый пример, ответ") && document.getElementById("Answer").textContent !== ${JSON.stringify(before)}`);
+      const said = await page.evaluate(heard);
+      assert.equal(said, `Ячейка 1: ${await text(page, "NumberLabel_0")}, свободно. Новый пример, ответ ${await text(page, "Answer")}` +
+                         (key === "F2" ? "" : said.slice(said.indexOf(". Пример дня"))), key);
+      assert.equal(said.split("Ячейка 1").length, 2, `the slot said once after ${key}: ${said}`);
+    }
+    assert.deepEqual(page.problems, []);
+  });
+
+  test("reads a box's lines as lines: the statistics' figures run into no next line", async () => {
+    const page = await openGame();
+    await page.keyboard.press("Control+d");  // a day's example: its count's line and the days' line
+    await page.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1);
+    const verdict = await finishExample(page, (last, answer) => last === answer);
+    await verdict.press("ОК");
+    await page.keyboard.press("F6");
+    const box = await messageBox(page);
+    const lines = box.text.split("\n");
+    assert.ok(lines.length >= 2, box.text);
+    const cdp = await page.context().newCDPSession(page);
+    const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+    const dialog = nodes.find((node) => node.role && node.role.value === "dialog");
+    assert.ok(dialog, "the box is a dialog to a screen reader");
+    const description = dialog.description ? dialog.description.value : "";
+    for (const line of lines) assert.ok(description.includes(line), `"${line}" in "${description}"`);
+    for (let at = 1; at < lines.length; ++at)
+      assert.ok(!description.includes(lines[at - 1] + " " + lines[at]), `a line's end runs into the next: "${description}"`);
+    await box.press("ОК");
+    assert.deepEqual(page.problems, []);
   });
 
   test("says the slot again where a merge taken back leaves its words as they were", async () => {

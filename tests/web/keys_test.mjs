@@ -49,6 +49,22 @@ describe("the page", () => {
     assert.equal(await shown(page, "HelpPanel"), true);
   });
 
+  test("takes Escape on a box for the box alone: the picks on the board stay", async () => {
+    const page = await openGame();
+    await startExample(page);
+    await page.keyboard.press("1");
+    assert.equal(await text(page, "SlotButton_0"), "A");
+    for (const key of ["F6", "Control+o"]) {
+      await page.keyboard.press(key);
+      await page.waitForSelector("#modal .box");
+      await page.keyboard.press("Escape");
+      await page.waitForSelector("#modal", { state: "detached" });
+      await page.waitForTimeout(100);  // the game's answer to a key dropped after the box
+      assert.equal(await text(page, "SlotButton_0"), "A", `the pick after ${key}'s box closed by Escape`);
+    }
+    assert.deepEqual(page.problems, []);
+  });
+
   test("names each key in its control's tooltip, as the window does, and the key named plays the control", async () => {
     const page = await openGame();
     await startExample(page);
@@ -200,6 +216,11 @@ describe("the page", () => {
     assert.equal(await page.evaluate(() => document.activeElement.textContent), "Как в настройкахCtrl+Alt+0",
                  "the keyboard goes to the item checked");
     assert.deepEqual(await checked(), ["Как в настройкахCtrl+Alt+0"]);
+    // The check's mark is drawn, not part of the item's name for a screen reader.
+    const { nodes } = await (await page.context().newCDPSession(page)).send("Accessibility.getFullAXTree");
+    const radios = nodes.filter((node) => node.role && node.role.value === "menuitemradio").map((node) => node.name.value);
+    assert.equal(radios.length, 4, radios.join("; "));
+    assert.ok(radios.every((name) => !name.includes("\u2022")), radios.join("; "));
     assert.deepEqual(await page.$$eval(".submenu[aria-label='Сложность'] [role=menuitemradio]", (list) => list.map((e) => e.getAttribute("aria-keyshortcuts"))),
                      ["Control+Alt+0", "Control+Alt+1", "Control+Alt+2", "Control+Alt+3"]);
     assert.deepEqual(await accessibilityViolations(page), [], "the menu and its submenu, open");
@@ -211,8 +232,16 @@ describe("the page", () => {
     await page.keyboard.press("Enter");
     assert.equal(await page.$("#menu"), null, "the menu closes");
     await page.waitForFunction(() => document.getElementById("said").textContent.includes("Сложность «Лёгкий»"));
+    // A screen reader drops the live line's words after Alt and a digit, taken
+    // for a switch of the browser's tab: they are the description of the
+    // control the keyboard is on, which it says, until the keyboard leaves.
+    const focused = await page.evaluate(() => [document.activeElement.id, document.activeElement.getAttribute("aria-description")]);
     await page.keyboard.press("Control+Alt+3");
-    await page.waitForFunction(() => document.getElementById("said").textContent.includes("Сложность «Трудный»"));
+    await page.waitForFunction(() => (document.activeElement.getAttribute("aria-description") || "").includes("Сложность «Трудный»"));
+    assert.doesNotMatch(await text(page, "said"), /Трудный/, "said once, not on the live line too");
+    await page.keyboard.press("Tab");
+    assert.equal(await page.$eval("#" + focused[0], (e) => e.getAttribute("aria-description")), focused[1],
+                 "the control's own description once the keyboard has left");
     await page.click("#GamePanel", { button: "right", position: { x: 200, y: 330 } });
     await page.click("#menu [aria-haspopup=menu]:has-text('Сложность')");
     assert.deepEqual(await checked(), ["ТрудныйCtrl+Alt+3"]);
