@@ -136,6 +136,10 @@ TEST(MessageBoxThatFits, IsQtsOwnBox)
     ui::GameWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // A word two thirds of the screen wide: wider than the half of the screen
+    // Qt wraps a text at, yet a box can show it whole.
+    const auto wordOfTwoThirds = static_cast<std::size_t>(window.screen()->availableGeometry().width() * 2 / 3 /
+                                                          QFontMetrics(QApplication::font()).horizontalAdvance('W'));
     const struct {
         std::string text;
         int style;
@@ -143,7 +147,7 @@ TEST(MessageBoxThatFits, IsQtsOwnBox)
         {"Вы все сделали правильно!", kStyleExclamation},
         {texts::kHintImpossible, kStyleExclamation},
         {texts::fill(texts::kBadCode, {"Z511-7K3M9QXA"}), kStyleExclamation},
-        {texts::fill(texts::kBadCode, {std::string(60, 'W')}), kStyleExclamation},
+        {texts::fill(texts::kBadCode, {std::string(wordOfTwoThirds, 'W')}), kStyleExclamation},
         {texts::fill(texts::kHintLostAt, {"12", "-7 × 4"}), kStyleQuestionYesNo},
         {"Пример не открыть.", kStyleCritical},
     };
