@@ -136,6 +136,8 @@ private:
 int showMessageBox(QWidget* parent, const QString& text, const QString& title, int style)
 {
     ScreenBoundMessageBox box(iconFor(style), title, text, QMessageBox::NoButton, parent);
+    // A text the player typed comes back in it as typed: "<b>" in a paste is no markup.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     if (asksYesOrNo(style)) {
         QPushButton* yes = box.addButton(texts::kYes, QMessageBox::YesRole);

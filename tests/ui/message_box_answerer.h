@@ -34,7 +34,7 @@ struct SeenMessageBox {
 };
 
 // Looks at the box as it is up, before it is answered.
-using MessageBoxLook = std::function<void(const QMessageBox&)>;
+using MessageBoxLook = std::function<void(QMessageBox&)>;
 
 // Clicks the button captioned buttonText on the next message box and records
 // what the box showed. The answer stands for as long as the returned object lives.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window's message boxes keep within the screen: a long paste into
 // Ctrl+O, echoed whole in its box, leaves the box and its "ОК" on the screen
-// and its text readable to its end, and a box whose text fits is Qt's own.
+// and its text readable to its end; a box whose text fits is Qt's own; and
+// the paste's markup is shown as its letters.
 #include "app/event_router.h"
 #include "core/prompt.h"
 #include "core/texts.h"
@@ -160,7 +161,7 @@ TEST(MessageBoxThatFits, IsQtsOwnBox)
         QSize oursSize;
         bool oursOnQtsLabel = false;
         {
-            const auto answer = test::answerNextMessageBox(buttons.front(), nullptr, [&](const QMessageBox& box) {
+            const auto answer = test::answerNextMessageBox(buttons.front(), nullptr, [&](QMessageBox& box) {
                 lookAt(ours)(box);
                 oursSize = box.size();
                 const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
@@ -186,6 +187,48 @@ TEST(MessageBoxThatFits, IsQtsOwnBox)
         EXPECT_EQ(ours.unread, "");
         EXPECT_TRUE(ours.room.contains(ours.frame));
     }
+}
+
+// The label's letters, on white whatever its background.
+QImage lettersOn(QLabel& label)
+{
+    QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// A paste is echoed as typed: markup in it is letters, not bold or a picture.
+TEST(MessageBoxText, ShowsMarkupInAPasteAsItsLetters)
+{
+    ui::GameWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QString text =
+        QString::fromStdString(texts::fill(texts::kBadCode, {"<b>жирный</b> &amp; <i>косой</i> <img src=\"x.png\">"}));
+    QImage shown;
+    QImage asLetters;
+    const auto answer = test::answerNextMessageBox("ОК", nullptr, [&](QMessageBox& box) {
+        auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+        if (label == nullptr || !label->isVisible())
+            return;
+        shown = lettersOn(*label);
+        QLabel letters;
+        letters.setTextFormat(Qt::PlainText);
+        letters.setText(text);
+        letters.setFont(label->font());
+        letters.setPalette(label->palette());
+        letters.setWordWrap(label->wordWrap());
+        letters.setAlignment(label->alignment());
+        letters.setContentsMargins(label->contentsMargins());
+        letters.setMargin(label->margin());
+        letters.setIndent(label->indent());
+        letters.resize(label->size());
+        asLetters = lettersOn(letters);
+    });
+    ui::showMessageBox(&window, text, texts::kOpenTitle, kStyleExclamation);
+    ASSERT_FALSE(shown.isNull()) << "the box shows its text on its label";
+    EXPECT_TRUE(shown == asLetters) << "the label draws the paste's markup as markup";
 }
 
 }  // namespace
