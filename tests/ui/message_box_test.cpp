@@ -52,6 +52,8 @@ std::string unreadText(const QMessageBox& box)
         const QScrollBar* bar = text->verticalScrollBar();
         if (laidOut.height() > text->viewport()->height() + bar->maximum())
             return "the scrolled text does not scroll to its end";
+        if (bar->maximum() > 0 && !bar->isVisible())
+            return "the scrolled text shows no scroll bar";
         return "";
     }
     return "the box shows its text nowhere";
