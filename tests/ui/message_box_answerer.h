@@ -7,15 +7,21 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSize>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 
-// Readable QStrings in test failures.
+// Readable QStrings and sizes in test failures.
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QSize& size, std::ostream* out)
+{
+    *out << size.width() << "x" << size.height();
 }
 
 namespace zivoka::test {
@@ -27,19 +33,25 @@ struct SeenMessageBox {
     QStringList buttons;
 };
 
+// Looks at the box as it is up, before it is answered.
+using MessageBoxLook = std::function<void(QMessageBox&)>;
+
 // Clicks the button captioned buttonText on the next message box and records
 // what the box showed. The answer stands for as long as the returned object lives.
 class MessageBoxAnswer {
 public:
-    MessageBoxAnswer(const QString& buttonText, std::shared_ptr<SeenMessageBox> seen) : poll_(new QTimer)
+    MessageBoxAnswer(const QString& buttonText, std::shared_ptr<SeenMessageBox> seen, MessageBoxLook look = {})
+        : poll_(new QTimer)
     {
         QTimer* poll = poll_.get();
         poll->setInterval(5);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, buttonText, seen] {
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, buttonText, seen, look] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr || !box->isVisible())
                 return;
             poll->stop();
+            if (look)
+                look(*box);
             if (seen) {
                 seen->text = box->text();
                 seen->title = box->windowTitle();
@@ -62,9 +74,10 @@ private:
 };
 
 [[nodiscard]] inline MessageBoxAnswer answerNextMessageBox(const QString& buttonText,
-                                                           std::shared_ptr<SeenMessageBox> seen = nullptr)
+                                                           std::shared_ptr<SeenMessageBox> seen = nullptr,
+                                                           MessageBoxLook look = {})
 {
-    return MessageBoxAnswer(buttonText, std::move(seen));
+    return MessageBoxAnswer(buttonText, std::move(seen), std::move(look));
 }
 
 // Types text into the next text question and presses OK, once it is up;
