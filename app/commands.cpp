@@ -188,9 +188,13 @@ std::string shareLine(const Program& program, std::int32_t today)
 
 void openExampleFromText(Program& program, const std::string& text)
 {
+    using std::chrono::sys_days;
     if (const auto code = findCode(text))
         openExample(program, *code);
-    else if (const auto date = parseDate(text))
+    else if (const auto date = parseDate(text); date && sys_days(*date) > sys_days(today(program)))
+        // A day still to come would spoil its examples for everyone.
+        showMessage(program, texts::fill(texts::kDayNotYet, {dateWords(*date)}), texts::kOpenTitle, kStyleExclamation);
+    else if (date)
         openExampleOfTheDay(program, *date);
     else
         showMessage(program, texts::fill(texts::kBadCode, {text}), texts::kOpenTitle, kStyleExclamation);

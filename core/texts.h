@@ -64,6 +64,9 @@ inline constexpr const char* kOpenTitle = "Открыть пример";
 inline constexpr const char* kOpenPrompt = "Код примера или дата (например, Z511-7K3M9QXA-2 или 31.12.2026):";
 inline constexpr const char* kBadCode =
     "Это не код примера: «%1». Код — это буква Z, три знака настроек и девять знаков, например Z511-7K3M9QXA-2.";
+// A date after today, typed for a code: %1 the date in words. Nothing is dealt.
+inline constexpr const char* kDayNotYet =
+    "День %1 ещё не наступил: примеры дня открываются в свой день и позже.";
 // "Зивока, пример Z511-…: числа 3, -4, 17, 5; ответ 13."
 inline constexpr const char* kCopyLine = "Зивока, пример %1: числа %2; ответ %3.";
 

@@ -295,6 +295,8 @@ TEST(Texts, ACountTakesTheFormOfItsNoun)
 TEST(ExampleOfTheDay, ADateTypedForACodeOpensThatDaysExample)
 {
     Game game(9);
+    // A day after each date below: none of them is still to come.
+    game.program.now = [] { return std::chrono::sys_days{std::chrono::year{2028} / 3 / 1} + std::chrono::hours{12}; };
     const struct {
         const char* typed;
         std::optional<std::chrono::year_month_day> date;
@@ -604,6 +606,47 @@ TEST(ExampleOfTheDay, AWholeDayIsSharedWithItsHintAndNothingOfItsBoards)
         EXPECT_EQ(line.find(code.substr(0, 4)), std::string::npos) << "not even a code's settings: " << code;
     }
     EXPECT_NE(statisticsBox(game).find("Дней подряд: 1, лучшая серия дней: 1 (с подсказкой: 1)"), std::string::npos);
+}
+
+// A day still to come, by the player's own calendar, is no spoiler: Ctrl+O
+// with its date says so and deals nothing; once the day has come it opens.
+TEST(ExampleOfTheDay, ADayAfterTodayHasNotComeAndDealsNothing)
+{
+    const TimeZone zone("ZIV-9");
+    Game game(23);
+    std::chrono::sys_seconds clock = sys_days{year{2027} / 1 / 1} - hours(9) - seconds(30);  // 23:59:30 on 31 December there
+    game.program.now = [&] { return clock; };
+    game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
+    const std::vector<float> board = game.board();
+    const std::uint32_t dealt = game.program.examplesDealt;
+    const struct {
+        const char* typed;
+        bool comes;
+    } cases[] = {{"1.1.2027", false}, {"31.12.2027", false}, {"1.1.2028", false}, {"31.12.2026", true}, {"30.12.2026", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        game.surface.clearMessages();
+        game.surface.scriptTextAnswers({c.typed});
+        ASSERT_TRUE(game.surface.give(Command::OpenExample));
+        if (c.comes) {
+            ASSERT_TRUE(game.program.progress.dayExample);
+            EXPECT_TRUE(game.surface.messages().empty());
+            continue;
+        }
+        ASSERT_EQ(game.surface.messages().size(), 1u);
+        EXPECT_EQ(game.surface.messages()[0].text,
+                  texts::fill(texts::kDayNotYet, {dateWords(*parseDate(c.typed))}));
+        EXPECT_EQ(game.surface.messages()[0].title, texts::kOpenTitle);
+        EXPECT_EQ(game.board(), board) << "the example in play stays";
+        EXPECT_EQ(game.program.examplesDealt, dealt);
+        EXPECT_FALSE(game.program.progress.dayExample);
+    }
+    clock += minutes(1);  // 00:00:30 on 1 January there
+    game.surface.clearMessages();
+    game.surface.scriptTextAnswers({"1.1.2027"});
+    ASSERT_TRUE(game.surface.give(Command::OpenExample));
+    EXPECT_TRUE(game.surface.messages().empty());
+    EXPECT_EQ(game.program.progress.dayExample, (DayExample{year{2027} / 1 / 1, DayGrade::Easy})) << "today has come";
 }
 
 // Once a save has failed, the next ones try without waiting: a lock held for

@@ -161,6 +161,15 @@ describe("the page", () => {
     await played.keyboard.press("Enter");
     await played.waitForSelector("#modal", { state: "detached" });
     await shows(dayOf("31.12.2026", 0));
+    // The next day has not come by the page's clock: a box says so, and the board stays.
+    await played.keyboard.press("Control+o");
+    await played.fill("#modal .entry", "2.1.2027");
+    await played.keyboard.press("Enter");
+    const notYet = await messageBox(played);
+    assert.equal(notYet.title, "Открыть пример");
+    assert.equal(notYet.text, "День 2 января 2027 ещё не наступил: примеры дня открываются в свой день и позже.");
+    await notYet.press("ОК");
+    await shows(dayOf("31.12.2026", 0));
     await played.keyboard.press("F2");
     assert.equal(await played.isVisible("#DayLabel"), false, "the player's own example says nothing of a day");
 
