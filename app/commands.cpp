@@ -71,6 +71,23 @@ void shareResult(Program& program)
     say(program, texts::kResultCopied);
 }
 
+// Ctrl+D: today's first not yet solved; once all three are, a box says the
+// day is done and when the next come, and nothing is dealt.
+void dealTodaysExample(Program& program)
+{
+    const std::chrono::year_month_day date = today(program);
+    readStoredStatistics(program);
+    const std::optional<DayRecord> record = dayRecordOf(program, date);
+    if (!record || record->solved != kAllThreeSolved) {
+        openDayOfGrade(program, DayExample{date, firstUnsolvedGrade(program, date)});
+        return;
+    }
+    std::string text = texts::fill(texts::kDayDone, {dateWords(date)});
+    if (const DayStreak streak = dayStreakOf(program.statistics, dayNumber(date)); streak.current > 0)
+        text += texts::fill(texts::kDayDoneRun, {std::to_string(streak.current)});
+    showMessage(program, std::move(text), texts::kExampleOfTheDayItem, kStyleInformation);
+}
+
 void askForCode(Program& program)
 {
     askForText(program, texts::kOpenPrompt, texts::kOpenTitle, PromptPurpose::OpenCode);
@@ -268,7 +285,7 @@ void giveCommand(Program& program, Command command, const std::string& clipboard
     case Command::ShareResult: shareResult(program); break;
     case Command::OpenExample: askForCode(program); break;
     case Command::PasteExample: pasteExample(program, clipboard); break;
-    case Command::ExampleOfTheDay: openExampleOfTheDay(program, today(program)); break;
+    case Command::ExampleOfTheDay: dealTodaysExample(program); break;
     case Command::DayEasy:
     case Command::DayMedium:
     case Command::DayHard: openDayOfGrade(program, DayExample{today(program), *dayGradeDealtBy(command)}); break;

@@ -156,6 +156,10 @@ inline constexpr const char* kNoHintsWords = "без подсказок";
 inline constexpr const char* kWithHintsWords = "с подсказками";
 inline constexpr const char* kResultCopied = "Результат скопирован";
 inline constexpr const char* kNothingToShare = "Поделиться пока нечем: сначала сыграйте пример дня";
+// Ctrl+D once today's three are solved: nothing is dealt. %1 the date in words;
+// the run of days after it where there is one, %1 its days.
+inline constexpr const char* kDayDone = "Все три примера дня на %1 решены. Следующие появятся в полночь.";
+inline constexpr const char* kDayDoneRun = " Дней подряд: %1.";
 // The levels of difficulty, a submenu of their own.
 inline constexpr const char* kDifficultyMenu = "Сложность";
 inline constexpr const char* kLevelAsSettingsItem = "Как в настройках";

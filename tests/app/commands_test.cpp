@@ -649,6 +649,41 @@ TEST(ExampleOfTheDay, ADayAfterTodayHasNotComeAndDealsNothing)
     EXPECT_EQ(game.program.progress.dayExample, (DayExample{year{2027} / 1 / 1, DayGrade::Easy})) << "today has come";
 }
 
+// Today's three solved, Ctrl+D deals none of them again: a box says the day
+// is done, with its run, and when the next come; after midnight it deals them.
+TEST(ExampleOfTheDay, CtrlDOnADayWhoseThreeAreSolvedSaysSoAndDealsNothing)
+{
+    const TimeZone zone("UTC0");
+    Game game(24);
+    const auto day = year{2027} / 5 / 9;
+    std::chrono::sys_seconds clock = sys_days{day} + hours(12);
+    game.program.now = [&] { return clock; };
+    for (const DayGradeInfo& grade : kDayGrades) {
+        SCOPED_TRACE(grade.word);
+        game.surface.clearMessages();
+        ASSERT_TRUE(game.surface.give(Command::ExampleOfTheDay));
+        EXPECT_TRUE(game.surface.messages().empty()) << "a grade still to solve is dealt without a word";
+        ASSERT_EQ(game.program.progress.dayExample, (DayExample{day, grade.grade}));
+        ASSERT_EQ(finishExampleProblem(game), "");
+    }
+    const std::vector<float> board = game.board();
+    const std::uint32_t dealt = game.program.examplesDealt;
+    game.surface.clearMessages();
+    ASSERT_TRUE(game.surface.give(Command::ExampleOfTheDay));
+    ASSERT_EQ(game.surface.messages().size(), 1u);
+    EXPECT_EQ(game.surface.messages()[0].text,
+              "Все три примера дня на 9 мая 2027 решены. Следующие появятся в полночь. Дней подряд: 1.");
+    EXPECT_EQ(game.surface.messages()[0].title, texts::kExampleOfTheDayItem);
+    EXPECT_EQ(game.program.examplesDealt, dealt) << "nothing dealt";
+    EXPECT_EQ(game.board(), board);
+
+    clock += hours(12);  // midnight
+    game.surface.clearMessages();
+    ASSERT_TRUE(game.surface.give(Command::ExampleOfTheDay));
+    EXPECT_TRUE(game.surface.messages().empty());
+    EXPECT_EQ(game.program.progress.dayExample, (DayExample{year{2027} / 5 / 10, DayGrade::Easy}));
+}
+
 // Once a save has failed, the next ones try without waiting: a lock held for
 // good costs an event nothing more, and once it is free the verdict is kept.
 TEST(Statistics, OnceASaveFailedTheNextOnesDoNotWaitOnTheLock)
