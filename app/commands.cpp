@@ -190,17 +190,28 @@ std::string exampleLine(const Program& program)
 }
 
 // The line "Поделиться результатом" gives: the day, how many of its three,
-// the hints, the merges and the run of days, and no number of any board.
+// the help taken (hints, solutions shown, second tries), the merges and the
+// run of days where there is one, and no number of any board.
 std::string shareLine(const Program& program, std::int32_t today)
 {
     const std::chrono::year_month_day date = *program.lastDayFinished;
     const DayRecord record = dayRecordOf(program, date).value_or(DayRecord{dayNumber(date), 0, false, 0});
     const DayStreak streak = dayStreakOf(program.statistics, today);
-    return texts::fill(texts::kShareLine,
-                       {dateWords(date), std::to_string(std::popcount(record.solved)), std::to_string(kDayGrades.size()),
-                        record.hinted ? texts::kWithHintsWords : texts::kNoHintsWords,
-                        texts::countWithNoun(record.moves, "ход", "хода", "ходов"),
-                        texts::countWithNoun(streak.current, "день подряд", "дня подряд", "дней подряд")});
+    std::string line = texts::fill(texts::kShareLine, {dateWords(date), std::to_string(std::popcount(record.solved)),
+                                                      std::to_string(kDayGrades.size())});
+    const auto add = [&line](const std::string& words) { line += ", " + words; };
+    if (record.hinted)
+        add(texts::kWithHintsWords);
+    else if (record.shown == 0)
+        add(texts::kNoHintsWords);
+    if (record.shown != 0)
+        add(texts::fill(texts::kSolutionShownWords, {std::to_string(std::popcount(record.shown))}));
+    if (record.secondTries != 0)
+        add(texts::fill(texts::kSecondTryShareWords, {std::to_string(std::popcount(record.secondTries))}));
+    add(texts::countWithNoun(record.moves, "ход", "хода", "ходов"));
+    if (streak.current > 0)
+        add(texts::countWithNoun(streak.current, "день подряд", "дня подряд", "дней подряд"));
+    return line;
 }
 
 void openExampleFromText(Program& program, const std::string& text)

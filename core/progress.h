@@ -37,8 +37,9 @@ struct Progress {
     // was dealt on its own day: only then does its win count for the run of days.
     std::optional<DayExample> dayExample;
     bool onItsDay = false;
-    // A hint was shown, and the merges made, on this example.
+    // A hint was shown, its solution was shown, and the merges made, on this example.
     bool hinted = false;
+    bool solutionShown = false;
     std::uint32_t merges = 0;
 };
 

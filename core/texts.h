@@ -149,11 +149,16 @@ inline constexpr const char* kDayMediumWord = "средний";
 inline constexpr const char* kDayHardWord = "трудный";
 // %1 the date in words, %2 the grade, %3 which of %4.
 inline constexpr const char* kDayExampleLabel = "Пример дня, %1, %2 (%3 из %4)";
-// The day's result to share, with no number of its board: "Зивока, 1 января 2027:
-// 3 из 3, без подсказок, 11 ходов, 5 дней подряд". %1 the date, %2 solved of %3, %4 the hints, %5 the merges, %6 the run.
-inline constexpr const char* kShareLine = "Зивока, %1: %2 из %3, %4, %5, %6";
+// The day's result to share, with no number or code of its boards and no
+// picture a screen reader spells out: "Зивока, 1 января 2027: 3 из 3, без
+// подсказок, 11 ходов, 5 дней подряд". %1 the date, %2 solved of %3, then the
+// help taken, the merges and the run of days (where there is one), by commas.
+inline constexpr const char* kShareLine = "Зивока, %1: %2 из %3";
 inline constexpr const char* kNoHintsWords = "без подсказок";
 inline constexpr const char* kWithHintsWords = "с подсказками";
+// %1 how many of those solved: after their solution was shown, on a second try.
+inline constexpr const char* kSolutionShownWords = "с показом решения: %1";
+inline constexpr const char* kSecondTryShareWords = "со второй попытки: %1";
 inline constexpr const char* kResultCopied = "Результат скопирован";
 inline constexpr const char* kNothingToShare = "Поделиться пока нечем: сначала сыграйте пример дня";
 // Ctrl+D once today's three are solved: nothing is dealt. %1 the date in words;

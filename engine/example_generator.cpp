@@ -81,6 +81,7 @@ void startProgress(Program& program)
     progress.dayExample.reset();
     progress.onItsDay = false;
     progress.hinted = false;
+    progress.solutionShown = false;
     progress.merges = 0;
     const auto seed = program.random->exampleSeed();
     progress.code = seed ? std::optional<ExampleCode>(ExampleCode{program.settings, *seed}) : std::nullopt;

@@ -274,7 +274,7 @@ TEST(ExampleOfTheDay, TheResultSharedHoldsNoNumberOfTheBoard)
     game.surface.give(Command::ShareResult);
     game.router.redraw();
     const std::string line = game.router.view().clipboard.text;
-    EXPECT_EQ(line, "Зивока, " + dateWords(thisDay) + ": 1 из 3, без подсказок, 4 хода, 0 дней подряд");
+    EXPECT_EQ(line, "Зивока, " + dateWords(thisDay) + ": 1 из 3, без подсказок, 4 хода") << "no run of no days";
     EXPECT_TRUE(game.router.view().clipboard.share) << "offered to the system's sharing";
     EXPECT_EQ(line.find(code), std::string::npos);
     EXPECT_EQ(line.find(numberText(answer)), std::string::npos) << line;
@@ -682,6 +682,80 @@ TEST(ExampleOfTheDay, CtrlDOnADayWhoseThreeAreSolvedSaysSoAndDealsNothing)
     ASSERT_TRUE(game.surface.give(Command::ExampleOfTheDay));
     EXPECT_TRUE(game.surface.messages().empty());
     EXPECT_EQ(game.program.progress.dayExample, (DayExample{year{2027} / 5 / 10, DayGrade::Easy}));
+}
+
+// Whether a text holds only letters, digits, spaces and punctuation, Latin
+// or Cyrillic: nothing a screen reader spells out as a picture's name.
+bool plainWords(const std::string& text)
+{
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte >= 0x20 && byte < 0x7f)
+            continue;
+        // Two bytes from U+0400 to U+04FF: D0 or D1, then a continuation byte.
+        if ((byte == 0xd0 || byte == 0xd1) && at + 1 < text.size() && (static_cast<unsigned char>(text[at + 1]) & 0xc0) == 0x80) {
+            ++at;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+// The line shared says what help the day's examples took: a hint, a
+// solution shown before the win, a win on a second try; "без подсказок"
+// only where there was neither hint nor solution; no run of no days.
+TEST(ExampleOfTheDay, TheSharedLineSaysEveryHelpTakenAndNoRunOfNoDays)
+{
+    const TimeZone zone("UTC0");
+    const auto day = year{2027} / 5 / 9;
+    enum class Help { None, Hint, Solution, SecondTry, SolutionThenSecondTry };
+    const struct {
+        const char* name;
+        Help help;
+        const char* words;  // between "1 из 3, " and the merges
+    } cases[] = {
+        {"none", Help::None, "без подсказок"},
+        {"a hint", Help::Hint, "с подсказками"},
+        {"the solution shown", Help::Solution, "с показом решения: 1"},
+        {"a second try", Help::SecondTry, "без подсказок, со второй попытки: 1"},
+        {"the solution shown, then lost and won again", Help::SolutionThenSecondTry,
+         "с показом решения: 1, со второй попытки: 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game game(25);
+        game.program.now = [&] { return sys_days{day} + hours(12); };
+        ASSERT_TRUE(game.surface.give(Command::DayEasy));
+        if (c.help == Help::Hint) {
+            ASSERT_TRUE(game.surface.give(Command::Hint));
+        }
+        if (c.help == Help::Solution || c.help == Help::SolutionThenSecondTry) {
+            game.surface.clearMessages();
+            game.surface.pressKey(Control::Answer);
+            ASSERT_EQ(game.surface.messages().size(), 1u);
+            ASSERT_EQ(game.surface.messages()[0].title, texts::kSolutionTitle);
+        }
+        if (c.help == Help::SecondTry || c.help == Help::SolutionThenSecondTry) {
+            const test::ReplayClicks clicks{[&](int slot) { return game.surface.click(Control::SlotButton, slot); },
+                                            [&](int k) { return game.surface.click(Control::OperationButton, k); }};
+            ASSERT_EQ(test::replayExample(game.program, clicks, test::LastStep::Wrong).problem, "");
+            ASSERT_TRUE(game.surface.give(Command::ReturnLostExample));
+            while (!game.program.progress.undo.empty()) {
+                ASSERT_TRUE(game.surface.give(Command::Undo));
+            }
+            ASSERT_TRUE(game.program.progress.secondTry);
+        }
+        ASSERT_EQ(finishExampleProblem(game), "");
+        const std::optional<DayRecord> record = dayRecordOf(game.program, day);
+        ASSERT_TRUE(record);
+        ASSERT_TRUE(game.surface.give(Command::ShareResult));
+        const std::string line = game.surface.clipboardText();
+        EXPECT_EQ(line, "Зивока, 9 мая 2027: 1 из 3, " + std::string(c.words) + ", " +
+                            texts::countWithNoun(record->moves, "ход", "хода", "ходов"));
+        EXPECT_TRUE(plainWords(line)) << line;
+        EXPECT_EQ(loadStatistics(game.program.stateDir).days, std::vector<DayRecord>{*record}) << "kept as it was played";
+    }
 }
 
 // Once a save has failed, the next ones try without waiting: a lock held for

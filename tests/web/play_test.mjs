@@ -175,6 +175,17 @@ describe("the page", () => {
 
     // The day's easy one won, its result shared: the clipboard holds no number of the board.
     await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: address });
+    // Nothing of a day finished yet: the menu's share item is greyed, and a click on it does nothing.
+    await played.click("#GamePanel", { button: "right", position: { x: 200, y: 330 } });
+    const shareItem = played.locator("#menu [role=menuitem]:has-text('Поделиться результатом')");
+    assert.equal(await shareItem.getAttribute("aria-disabled"), "true");
+    assert.equal(await shareItem.evaluate((item) => getComputedStyle(item).color), "rgb(140, 140, 140)");
+    assert.equal(await played.locator("#menu [role=menuitem]:has-text('Статистика')").getAttribute("aria-disabled"), "false");
+    // A player's click, which a test's would wait on while the item is not enabled.
+    await shareItem.click({ force: true });
+    assert.equal(await played.isVisible("#menu"), true, "the menu stays open");
+    await played.keyboard.press("Escape");
+    await played.waitForSelector("#menu", { state: "detached" });
     await played.keyboard.press("Control+Alt+7");
     const easy = dayOf("01.01.2027", 0);
     await shows(easy);
@@ -182,10 +193,11 @@ describe("the page", () => {
     await box.press("ОК");
     await played.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1);
     await played.click("#GamePanel", { button: "right", position: { x: 200, y: 330 } });
-    await played.click("#menu [role=menuitem]:has-text('Поделиться результатом')");
+    assert.equal(await shareItem.getAttribute("aria-disabled"), "false", "offered once a day's example is finished");
+    await shareItem.click();
     await played.waitForFunction(() => document.getElementById("said").textContent.includes("Результат скопирован"));
     const shared = await played.evaluate(() => navigator.clipboard.readText());
-    assert.match(shared, /^Зивока, 1 января 2027: 1 из 3, без подсказок, 3 хода, 0 дней подряд$/);
+    assert.match(shared, /^Зивока, 1 января 2027: 1 из 3, без подсказок, 3 хода$/);
     // Read as whole numbers: the 7 of "2027" is no 7 of the board.
     const numbersShared = shared.match(/-?\d+/g).map(Number);
     for (const number of [...easy.numbers, easy.answer])
