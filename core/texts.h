@@ -124,7 +124,9 @@ inline constexpr const char* kAnotherExampleTip = "Другой пример, б
 
 // The game panel's menu, item by item.
 inline constexpr const char* kUndoItem = "Отменить ход";
-inline constexpr const char* kRedoItem = "Вернуть ход";
+// "Повторить": a merge taken back made again; "Вернуть" is left to bringing back what was,
+// as in the hint's "Вернуть ходы до него?" and "Вернуть проигранный пример".
+inline constexpr const char* kRedoItem = "Повторить ход";
 inline constexpr const char* kHintItem = "Подсказка";
 inline constexpr const char* kCopyExampleItem = "Скопировать пример";
 inline constexpr const char* kShareResultItem = "Поделиться результатом";
@@ -178,7 +180,7 @@ inline constexpr const char* kLevelNotKept = "Сложность не запом
 
 // Said where a key did something the board does not show, or nothing.
 inline constexpr const char* kNothingToUndo = "Нечего отменить";
-inline constexpr const char* kNothingToRedo = "Нечего вернуть";
+inline constexpr const char* kNothingToRedo = "Нечего повторить";
 inline constexpr const char* kPicksDropped = "Выбор снят";
 // %1 the merge taken back, in the solution's words: "7 + 5".
 inline constexpr const char* kMoveTakenBack = "Ход отменён: %1";

@@ -115,7 +115,7 @@ TEST_F(WindowKeys, TheCommandsKeysAndTheGamePanelsMenuAreTheSameActions)
         const char* menuText;
     } keys[] = {
         {Qt::Key_Z, Qt::ControlModifier, Command::Undo, "Отменить ход\tCtrl+Z"},
-        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, Command::Redo, "Вернуть ход\tCtrl+Shift+Z"},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, Command::Redo, "Повторить ход\tCtrl+Shift+Z"},
         {Qt::Key_Y, Qt::ControlModifier, Command::Redo, nullptr},
         {Qt::Key_F4, {}, Command::Hint, "Подсказка\tF4"},
         {Qt::Key_C, Qt::ControlModifier, Command::CopyExample, "Скопировать пример\tCtrl+C"},
