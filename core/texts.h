@@ -149,6 +149,10 @@ inline constexpr const char* kDayHardItem = "Трудный";
 inline constexpr const char* kDayEasyWord = "лёгкий";
 inline constexpr const char* kDayMediumWord = "средний";
 inline constexpr const char* kDayHardWord = "трудный";
+// While the example in play was dealt by a level other than as in the settings: %1 the level.
+inline constexpr const char* kLevelLabel = "Сложность «%1»: Ctrl+Alt+0…3";
+// After a loss, on the next example until its first merge: the second try's key.
+inline constexpr const char* kSecondTryLabel = "Вторая попытка: F9";
 // %1 the date in words, %2 the grade, %3 which of %4.
 inline constexpr const char* kDayExampleLabel = "Пример дня, %1, %2 (%3 из %4)";
 // The day's result to share, with no number or code of its boards and no

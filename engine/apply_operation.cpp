@@ -47,7 +47,8 @@ void judge(Program& program)
     recordVerdicts(program.statistics, {verdict});
     program.unsavedVerdicts.push_back(verdict);
     if (!solved)
-        program.lostExample = LostExample{program.settings, program.state, program.chain, program.progress};
+        program.lostExample =
+            LostExample{program.settings, program.state, program.chain, program.progress, program.examplesDealt};
     if (solved)
         showMessage(program, texts::kVictory, texts::kVictoryTitle, kStyleExclamation, PromptPurpose::Verdict);
     else

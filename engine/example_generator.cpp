@@ -156,6 +156,7 @@ void buildExample(Program& program, Level level)
     state.remaining = static_cast<std::uint8_t>(count);
     state.pickState = PickState::NothingPicked;
     startProgress(program);
+    program.progress.level = level;
     ++program.examplesDealt;
     moveFocus(program, Control::SlotButton, 0);
 }

@@ -684,6 +684,83 @@ TEST(ExampleOfTheDay, CtrlDOnADayWhoseThreeAreSolvedSaysSoAndDealsNothing)
     EXPECT_EQ(game.program.progress.dayExample, (DayExample{year{2027} / 5 / 10, DayGrade::Easy}));
 }
 
+// The level in use is shown, with its keys, on every example it dealt and on
+// no other: "Как в настройках", a code's example and a day's show nothing.
+TEST(Labels, TheLevelInUseIsShownOnlyOnTheExamplesItDealt)
+{
+    Game game(26);
+    const auto label = [&] {
+        game.router.redraw();
+        const ElementView& shown = game.router.view().at(Control::LevelLabel);
+        return shown.visible ? shown.caption : std::string("hidden");
+    };
+    game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
+    EXPECT_EQ(label(), "hidden") << "as in the settings: the board as it always was";
+    ASSERT_TRUE(game.surface.give(Command::LevelHard));
+    EXPECT_EQ(label(), "hidden") << "the example in play was not dealt by it";
+    game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
+    EXPECT_EQ(label(), "Сложность «Трудный»: Ctrl+Alt+0…3");
+    ASSERT_TRUE(game.surface.give(Command::LevelEasy));
+    game.surface.click(Control::AnotherExample);
+    EXPECT_EQ(label(), "Сложность «Лёгкий»: Ctrl+Alt+0…3");
+    const std::string code = codeText(*game.program.progress.code);
+    openExampleFromText(game.program, code);
+    EXPECT_EQ(label(), "hidden") << "a code names its example, whatever the level";
+    ASSERT_TRUE(game.surface.give(Command::DayEasy));
+    EXPECT_EQ(label(), "hidden") << "a day's example is the same for everyone";
+    game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
+    EXPECT_EQ(label(), "Сложность «Лёгкий»: Ctrl+Alt+0…3");
+    ASSERT_TRUE(game.surface.give(Command::LevelAsSettings));
+    game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
+    EXPECT_EQ(label(), "hidden");
+}
+
+// After "ОШИБКА" the next example names F9 for the second try, until its
+// first merge, the next example, or the lost one brought back.
+TEST(Labels, AfterALossTheNextExampleNamesTheSecondTryUntilItIsPlayedOn)
+{
+    Game game(27);
+    const auto shown = [&] {
+        game.router.redraw();
+        const ElementView& label = game.router.view().at(Control::SecondTryLabel);
+        EXPECT_TRUE(!label.visible || label.caption == "Вторая попытка: F9") << label.caption;
+        return label.visible;
+    };
+    const auto lose = [&] {
+        const test::ReplayClicks clicks{[&](int slot) { return game.surface.click(Control::SlotButton, slot); },
+                                        [&](int k) { return game.surface.click(Control::OperationButton, k); }};
+        return test::replayExample(game.program, clicks, test::LastStep::Wrong).problem;
+    };
+    const auto merge = [&] {
+        return game.surface.click(Control::SlotButton, 0) && game.surface.click(Control::SlotButton, 1) &&
+               game.surface.click(Control::OperationButton, 0);
+    };
+    game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
+    EXPECT_FALSE(shown()) << "no loss yet";
+    ASSERT_EQ(finishExampleProblem(game), "");
+    EXPECT_FALSE(shown()) << "after a win";
+
+    ASSERT_EQ(lose(), "");
+    ASSERT_TRUE(game.program.lostExample);
+    EXPECT_TRUE(shown()) << "on the next example, untouched";
+    ASSERT_TRUE(game.surface.click(Control::SlotButton, 0));
+    EXPECT_TRUE(shown()) << "a pick is no merge";
+    game.surface.escape();
+    ASSERT_TRUE(merge());
+    EXPECT_FALSE(shown()) << "played on";
+    ASSERT_TRUE(game.surface.give(Command::Undo));
+    EXPECT_FALSE(shown()) << "the merge taken back: the example was played on all the same";
+
+    game.surface.click(Control::AnotherExample);
+    EXPECT_FALSE(shown()) << "another example";
+    ASSERT_TRUE(game.program.lostExample) << "F9 still works";
+
+    ASSERT_EQ(lose(), "");
+    EXPECT_TRUE(shown());
+    ASSERT_TRUE(game.surface.give(Command::ReturnLostExample));
+    EXPECT_FALSE(shown()) << "the lost example is back";
+}
+
 // Whether a text holds only letters, digits, spaces and punctuation, Latin
 // or Cyrillic: nothing a screen reader spells out as a picture's name.
 bool plainWords(const std::string& text)

@@ -287,7 +287,7 @@ describe("the page", () => {
       const box = node.classList.contains("check") ? node.querySelector("input") : null;
       // A panel drawn once unseen, at no opacity and out of reach, in the idle time after the start is not shown.
       const seen = { id: element.id, visible: !node.hidden && !node.classList.contains("preparing") };
-      if (/^(SlotButton|NumberLabel|Preview|Answer|CountLabel|Solvable|DayLabel)(_|$)/.test(element.id)) seen.caption = node.textContent;
+      if (/^(SlotButton|NumberLabel|Preview|Answer|CountLabel|Solvable|DayLabel|LevelLabel|SecondTryLabel)(_|$)/.test(element.id)) seen.caption = node.textContent;
       if ("disabled" in node || box) seen.enabled = !(box || node).disabled;
       if (box) seen.value = box.checked ? 1 : 0;
       if (node.getAttribute("role") === "scrollbar") seen.value = Number(node.getAttribute("aria-valuenow"));
@@ -298,7 +298,7 @@ describe("the page", () => {
     // A label that shows nothing carries no name on the page.
     const wanted = (view) => view.map((element) => {
       const seen = { id: element.id, visible: element.visible };
-      if (/^(SlotButton|NumberLabel|Preview|Answer|CountLabel|Solvable|DayLabel)(_|$)/.test(element.id)) seen.caption = element.caption;
+      if (/^(SlotButton|NumberLabel|Preview|Answer|CountLabel|Solvable|DayLabel|LevelLabel|SecondTryLabel)(_|$)/.test(element.id)) seen.caption = element.caption;
       const unnamed = /^(NumberLabel|Preview|Answer|CountLabel)(_|$)/.test(element.id) && element.caption === "" && element.name;
       return { ...seen, ...element, ...(unnamed ? { name: null } : {}) };
     });
