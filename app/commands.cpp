@@ -72,6 +72,23 @@ void shareResult(Program& program)
     say(program, texts::fill(texts::kResultCopied, {line}));
 }
 
+// Ctrl+D: today's first not yet solved; once all three are, a box says the
+// day is done and when the next come, and nothing is dealt.
+void dealTodaysExample(Program& program)
+{
+    const std::chrono::year_month_day date = today(program);
+    readStoredStatistics(program);
+    const std::optional<DayRecord> record = dayRecordOf(program, date);
+    if (!record || record->solved != kAllThreeSolved) {
+        openDayOfGrade(program, DayExample{date, firstUnsolvedGrade(program, date)});
+        return;
+    }
+    std::string text = texts::fill(texts::kDayDone, {dateWords(date)});
+    if (const DayStreak streak = dayStreakOf(program.statistics, dayNumber(date)); streak.current > 0)
+        text += texts::fill(texts::kDayDoneRun, {std::to_string(streak.current)});
+    showMessage(program, std::move(text), texts::kExampleOfTheDayItem, kStyleInformation);
+}
+
 void askForCode(Program& program)
 {
     askForText(program, texts::kOpenPrompt, texts::kOpenTitle, PromptPurpose::OpenCode);
@@ -174,24 +191,39 @@ std::string exampleLine(const Program& program)
 }
 
 // The line "Поделиться результатом" gives: the day, how many of its three,
-// the hints, the merges and the run of days, and no number of any board.
+// the help taken (hints, solutions shown, second tries), the merges and the
+// run of days where there is one, and no number of any board.
 std::string shareLine(const Program& program, std::int32_t today)
 {
     const std::chrono::year_month_day date = *program.lastDayFinished;
     const DayRecord record = dayRecordOf(program, date).value_or(DayRecord{dayNumber(date), 0, false, 0});
     const DayStreak streak = dayStreakOf(program.statistics, today);
-    return texts::fill(texts::kShareLine,
-                       {dateWords(date), std::to_string(std::popcount(record.solved)), std::to_string(kDayGrades.size()),
-                        record.hinted ? texts::kWithHintsWords : texts::kNoHintsWords,
-                        texts::countWithNoun(record.moves, "ход", "хода", "ходов"),
-                        texts::countWithNoun(streak.current, "день подряд", "дня подряд", "дней подряд")});
+    std::string line = texts::fill(texts::kShareLine, {dateWords(date), std::to_string(std::popcount(record.solved)),
+                                                      std::to_string(kDayGrades.size())});
+    const auto add = [&line](const std::string& words) { line += ", " + words; };
+    if (record.hinted)
+        add(texts::kWithHintsWords);
+    else if (record.shown == 0)
+        add(texts::kNoHintsWords);
+    if (record.shown != 0)
+        add(texts::fill(texts::kSolutionShownWords, {std::to_string(std::popcount(record.shown))}));
+    if (record.secondTries != 0)
+        add(texts::fill(texts::kSecondTryShareWords, {std::to_string(std::popcount(record.secondTries))}));
+    add(texts::countWithNoun(record.moves, "ход", "хода", "ходов"));
+    if (streak.current > 0)
+        add(texts::countWithNoun(streak.current, "день подряд", "дня подряд", "дней подряд"));
+    return line;
 }
 
 void openExampleFromText(Program& program, const std::string& text)
 {
+    using std::chrono::sys_days;
     if (const auto code = findCode(text))
         openExample(program, *code);
-    else if (const auto date = parseDate(text))
+    else if (const auto date = parseDate(text); date && sys_days(*date) > sys_days(today(program)))
+        // A day still to come would spoil its examples for everyone.
+        showMessage(program, texts::fill(texts::kDayNotYet, {dateWords(*date)}), texts::kOpenTitle, kStyleExclamation);
+    else if (date)
         openExampleOfTheDay(program, *date);
     else
         showMessage(program, texts::fill(texts::kBadCode, {text}), texts::kOpenTitle, kStyleExclamation);
@@ -265,7 +297,7 @@ void giveCommand(Program& program, Command command, const std::string& clipboard
     case Command::ShareResult: shareResult(program); break;
     case Command::OpenExample: askForCode(program); break;
     case Command::PasteExample: pasteExample(program, clipboard); break;
-    case Command::ExampleOfTheDay: openExampleOfTheDay(program, today(program)); break;
+    case Command::ExampleOfTheDay: dealTodaysExample(program); break;
     case Command::DayEasy:
     case Command::DayMedium:
     case Command::DayHard: openDayOfGrade(program, DayExample{today(program), *dayGradeDealtBy(command)}); break;

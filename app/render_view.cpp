@@ -115,6 +115,26 @@ void renderDayLabel(const Program& program, ElementView& label)
         label.caption = dayExampleWords(*program.progress.dayExample);
 }
 
+// Hidden but while the example in play was dealt by a level of its own, so
+// that "Как в настройках" looks as it always did.
+void renderLevelLabel(const Program& program, ElementView& label)
+{
+    const Level level = program.progress.level;
+    label.visible = level != Level::AsSettings && dealt(program);
+    if (label.visible)
+        label.caption = texts::fill(texts::kLevelLabel, {std::string(levelInfo(level).name)});
+}
+
+// After a loss, on the example dealt next until its first merge: F9 still brings the lost one back.
+void renderSecondTryLabel(const Program& program, ElementView& label)
+{
+    const std::optional<LostExample>& lost = program.lostExample;
+    label.visible = lost && program.examplesDealt == lost->examplesDealt + 1 && program.progress.undo.empty() &&
+                    program.progress.redo.empty() && dealt(program);
+    if (label.visible)
+        label.caption = texts::kSecondTryLabel;
+}
+
 void renderGamePanel(const Program& program, View& view)
 {
     for (int slot = 0; slot < kMaxNumberCount; ++slot)
@@ -129,6 +149,8 @@ void renderGamePanel(const Program& program, View& view)
     view.at(Control::AnotherExample).name = texts::kAnotherExampleName;
     renderSolvable(program, view.at(Control::Solvable));
     renderDayLabel(program, view.at(Control::DayLabel));
+    renderLevelLabel(program, view.at(Control::LevelLabel));
+    renderSecondTryLabel(program, view.at(Control::SecondTryLabel));
 }
 
 void renderSettingsPanel(const Program& program, View& view)

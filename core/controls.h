@@ -36,9 +36,11 @@ enum class Control {
     Toolbar,          // element 0 the bar, 1 to 4 its buttons
     Solvable,         // whether the answer can still be reached: shown only when the player asks
     DayLabel,         // which day's example is in play: shown only while one is
+    LevelLabel,       // the level that dealt the example in play: shown only while one other than as in the settings did
+    SecondTryLabel,   // after a loss, on the next example untouched: F9 brings the lost one back
 };
 
-inline constexpr int kControlCount = static_cast<int>(Control::DayLabel) + 1;
+inline constexpr int kControlCount = static_cast<int>(Control::SecondTryLabel) + 1;
 
 // What the player's use of a control sends to the game.
 enum class Sends {
@@ -85,6 +87,8 @@ inline constexpr std::array<ControlInfo, kControlCount> kControls{{
     {Control::Toolbar, "Toolbar", kToolbarElements, true, std::nullopt, Sends::Press},
     {Control::Solvable, "Solvable", 1, false, Control::GamePanel, Sends::Nothing},
     {Control::DayLabel, "DayLabel", 1, false, Control::GamePanel, Sends::Nothing},
+    {Control::LevelLabel, "LevelLabel", 1, false, Control::GamePanel, Sends::Nothing},
+    {Control::SecondTryLabel, "SecondTryLabel", 1, false, Control::GamePanel, Sends::Nothing},
 }};
 
 constexpr const ControlInfo& infoOf(Control control)

@@ -179,6 +179,9 @@ inline constexpr auto kPlaces = std::to_array<Place>({
     {"Puzzled", "GamePanel", Kind::Picture, {4680, 3360, 855, 2055}, Font::MediumBold, "", "puzzled.svg", Align::Center, Ink::Plain, false, false},
     {"Solvable", "GamePanel", Kind::Label, {4080, 1140, 1455, 255}, Font::Small, "", "", Align::TopCenter, Ink::Plain, false, false},
     {"DayLabel", "GamePanel", Kind::Label, {4080, 1560, 1455, 1095}, Font::Small, "", "", Align::TopCenter, Ink::Plain, true, false},
+    // Where the day's label stands, never shown with it: a day's example is dealt by no level and is no next example after a loss.
+    {"LevelLabel", "GamePanel", Kind::Label, {4080, 1560, 1455, 540}, Font::Small, "", "", Align::TopCenter, Ink::Plain, true, false},
+    {"SecondTryLabel", "GamePanel", Kind::Label, {4080, 2115, 1455, 540}, Font::Small, "", "", Align::TopCenter, Ink::Plain, true, false},
 
     // The settings panel.
     {"SettingsPanel", "", Kind::Panel, {360, 1800, 5055, 3735}, Font::SmallBold, "Настройки", "", Align::TopLeft, Ink::Plain, false, false},

@@ -7,6 +7,7 @@
 #include "day_example.h"
 #include "example_code.h"
 #include "game_state.h"
+#include "level.h"
 
 #include <array>
 #include <optional>
@@ -37,9 +38,12 @@ struct Progress {
     // was dealt on its own day: only then does its win count for the run of days.
     std::optional<DayExample> dayExample;
     bool onItsDay = false;
-    // A hint was shown, and the merges made, on this example.
+    // A hint was shown, its solution was shown, and the merges made, on this example.
     bool hinted = false;
+    bool solutionShown = false;
     std::uint32_t merges = 0;
+    // The level that dealt it; as in the settings for one from a code or a day's.
+    Level level = Level::AsSettings;
 };
 
 // The example last lost, as it stood at its verdict, for a second try.
@@ -48,6 +52,7 @@ struct LostExample {
     GameState state;
     ExampleChain chain;
     Progress progress;
+    std::uint32_t examplesDealt = 0;  // the program's count as it was lost: the next example is one more
 };
 
 }  // namespace zivoka

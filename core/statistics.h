@@ -35,6 +35,9 @@ struct DayRecord {
     std::uint8_t solved = 0;  // a bit for each of the three, the easy one the lowest
     bool hinted = false;      // a hint was shown on one of them
     std::uint32_t moves = 0;  // the merges they took, as they were solved
+    // A bit for each of the three, as solved: shown its solution first, won on a second try.
+    std::uint8_t shown = 0;
+    std::uint8_t secondTries = 0;
 
     bool operator==(const DayRecord&) const = default;
 };
@@ -48,6 +51,8 @@ struct DayVerdict {
     int grade = 0;  // 0 to 2
     bool hinted = false;
     std::uint32_t moves = 0;
+    bool shown = false;      // its solution was shown before it was won
+    bool secondTry = false;  // won when it was taken back after a loss
 
     bool operator==(const DayVerdict&) const = default;
 };
@@ -136,6 +141,10 @@ inline void recordDay(Statistics& statistics, const DayVerdict& verdict)
     if ((at->solved & bit) != 0)
         return;
     at->solved = static_cast<std::uint8_t>(at->solved | bit);
+    if (verdict.shown)
+        at->shown = static_cast<std::uint8_t>(at->shown | bit);
+    if (verdict.secondTry)
+        at->secondTries = static_cast<std::uint8_t>(at->secondTries | bit);
     at->hinted = at->hinted || verdict.hinted;
     at->moves = at->moves > std::numeric_limits<std::uint32_t>::max() - verdict.moves
                     ? std::numeric_limits<std::uint32_t>::max()

@@ -64,6 +64,9 @@ inline constexpr const char* kOpenTitle = "Открыть пример";
 inline constexpr const char* kOpenPrompt = "Код примера или дата (например, Z511-7K3M9QXA-2 или 31.12.2026):";
 inline constexpr const char* kBadCode =
     "Это не код примера: «%1». Код — это буква Z, три знака настроек и девять знаков, например Z511-7K3M9QXA-2.";
+// A date after today, typed for a code: %1 the date in words. Nothing is dealt.
+inline constexpr const char* kDayNotYet =
+    "День %1 ещё не наступил: примеры дня открываются в свой день и позже.";
 // "Зивока, пример Z511-…: числа 3, -4, 17, 5; ответ 13."
 inline constexpr const char* kCopyLine = "Зивока, пример %1: числа %2; ответ %3.";
 
@@ -121,7 +124,9 @@ inline constexpr const char* kAnotherExampleTip = "Другой пример, б
 
 // The game panel's menu, item by item.
 inline constexpr const char* kUndoItem = "Отменить ход";
-inline constexpr const char* kRedoItem = "Вернуть ход";
+// "Повторить": a merge taken back made again; "Вернуть" is left to bringing back what was,
+// as in the hint's "Вернуть ходы до него?" and "Вернуть проигранный пример".
+inline constexpr const char* kRedoItem = "Повторить ход";
 inline constexpr const char* kHintItem = "Подсказка";
 inline constexpr const char* kCopyExampleItem = "Скопировать пример";
 inline constexpr const char* kShareResultItem = "Поделиться результатом";
@@ -144,16 +149,29 @@ inline constexpr const char* kDayHardItem = "Трудный";
 inline constexpr const char* kDayEasyWord = "лёгкий";
 inline constexpr const char* kDayMediumWord = "средний";
 inline constexpr const char* kDayHardWord = "трудный";
+// While the example in play was dealt by a level other than as in the settings: %1 the level.
+inline constexpr const char* kLevelLabel = "Сложность «%1»: Ctrl+Alt+0…3";
+// After a loss, on the next example until its first merge: the second try's key.
+inline constexpr const char* kSecondTryLabel = "Вторая попытка: F9";
 // %1 the date in words, %2 the grade, %3 which of %4.
 inline constexpr const char* kDayExampleLabel = "Пример дня, %1, %2 (%3 из %4)";
-// The day's result to share, with no number of its board: "Зивока, 1 января 2027:
-// 3 из 3, без подсказок, 11 ходов, 5 дней подряд". %1 the date, %2 solved of %3, %4 the hints, %5 the merges, %6 the run.
-inline constexpr const char* kShareLine = "Зивока, %1: %2 из %3, %4, %5, %6";
+// The day's result to share, with no number or code of its boards and no
+// picture a screen reader spells out: "Зивока, 1 января 2027: 3 из 3, без
+// подсказок, 11 ходов, 5 дней подряд". %1 the date, %2 solved of %3, then the
+// help taken, the merges and the run of days (where there is one), by commas.
+inline constexpr const char* kShareLine = "Зивока, %1: %2 из %3";
 inline constexpr const char* kNoHintsWords = "без подсказок";
 inline constexpr const char* kWithHintsWords = "с подсказками";
+// %1 how many of those solved: after their solution was shown, on a second try.
+inline constexpr const char* kSolutionShownWords = "с показом решения: %1";
+inline constexpr const char* kSecondTryShareWords = "со второй попытки: %1";
 // %1 the line copied, said whole: what the player shares.
 inline constexpr const char* kResultCopied = "Результат скопирован: %1";
 inline constexpr const char* kNothingToShare = "Поделиться пока нечем: сначала сыграйте пример дня";
+// Ctrl+D once today's three are solved: nothing is dealt. %1 the date in words;
+// the run of days after it where there is one, %1 its days.
+inline constexpr const char* kDayDone = "Все три примера дня на %1 решены. Следующие появятся в полночь.";
+inline constexpr const char* kDayDoneRun = " Дней подряд: %1.";
 // The levels of difficulty, a submenu of their own.
 inline constexpr const char* kDifficultyMenu = "Сложность";
 inline constexpr const char* kLevelAsSettingsItem = "Как в настройках";
@@ -167,7 +185,7 @@ inline constexpr const char* kLevelNotKept = "Сложность не запом
 
 // Said where a key did something the board does not show, or nothing.
 inline constexpr const char* kNothingToUndo = "Нечего отменить";
-inline constexpr const char* kNothingToRedo = "Нечего вернуть";
+inline constexpr const char* kNothingToRedo = "Нечего повторить";
 inline constexpr const char* kPicksDropped = "Выбор снят";
 // %1 the merge taken back, in the solution's words: "7 + 5".
 inline constexpr const char* kMoveTakenBack = "Ход отменён: %1";

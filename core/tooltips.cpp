@@ -63,7 +63,9 @@ std::string tooltipOf(Control control, int index)
     case Control::RangeOption:
     case Control::CountLabel:
     case Control::Solvable:
-    case Control::DayLabel: break;
+    case Control::DayLabel:
+    case Control::LevelLabel:
+    case Control::SecondTryLabel: break;
     }
     return {};
 }

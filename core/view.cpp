@@ -47,6 +47,11 @@ bool repeatsTargetsWords(const View& view, const View* before)
     return !words.empty() && words == before->at(target.control, target.index).name;
 }
 
+bool commandOffered(const View& view, Command command)
+{
+    return command != Command::ShareResult || view.resultToShare;
+}
+
 bool reachable(const View& view, Control control, int index)
 {
     if (!hasElement(control, index))

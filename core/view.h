@@ -95,6 +95,11 @@ bool repeatsTargetsWords(const View& view, const View* before);
 // Whether the player can reach the element: it, and the panel it sits in, shown and enabled.
 bool reachable(const View& view, Control control, int index = 0);
 
+// Whether the command's menu item is offered, or greyed as having nothing
+// to work on: "Поделиться результатом" before a day's example is finished.
+// Its key still goes to the game, which says why it does nothing.
+bool commandOffered(const View& view, Command command);
+
 // Calls change(control, index, now) for every element that differs from
 // before, and for every element where there is no view before. A control
 // whose value the player sets is always called: its widget may show a value

@@ -37,7 +37,7 @@ void judge(Program& program)
     Verdict verdict{program.settings.numberCount, solved, secondTry, std::nullopt};
     if (progress.dayExample) {
         const DayVerdict day{dayNumber(progress.dayExample->date), static_cast<int>(progress.dayExample->grade),
-                             progress.hinted, progress.merges};
+                             progress.hinted, progress.merges, progress.solutionShown, secondTry};
         if (solved)
             recordDay(program.playedDays, day);
         if (progress.onItsDay)
@@ -47,7 +47,8 @@ void judge(Program& program)
     recordVerdicts(program.statistics, {verdict});
     program.unsavedVerdicts.push_back(verdict);
     if (!solved)
-        program.lostExample = LostExample{program.settings, program.state, program.chain, program.progress};
+        program.lostExample =
+            LostExample{program.settings, program.state, program.chain, program.progress, program.examplesDealt};
     if (solved)
         showMessage(program, texts::kVictory, texts::kVictoryTitle, kStyleExclamation, PromptPurpose::Verdict);
     else

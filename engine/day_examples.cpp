@@ -88,6 +88,8 @@ std::optional<DayRecord> dayRecordOf(const Program& program, std::chrono::year_m
                 record = DayRecord{day, 0, false, 0};
             record->solved = static_cast<std::uint8_t>(record->solved | d->solved);
             record->hinted = record->hinted || d->hinted;
+            record->shown = static_cast<std::uint8_t>(record->shown | d->shown);
+            record->secondTries = static_cast<std::uint8_t>(record->secondTries | d->secondTries);
             record->moves = std::max(record->moves, d->moves);
         }
     return record;

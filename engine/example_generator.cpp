@@ -81,6 +81,7 @@ void startProgress(Program& program)
     progress.dayExample.reset();
     progress.onItsDay = false;
     progress.hinted = false;
+    progress.solutionShown = false;
     progress.merges = 0;
     const auto seed = program.random->exampleSeed();
     progress.code = seed ? std::optional<ExampleCode>(ExampleCode{program.settings, *seed}) : std::nullopt;
@@ -155,6 +156,7 @@ void buildExample(Program& program, Level level)
     state.remaining = static_cast<std::uint8_t>(count);
     state.pickState = PickState::NothingPicked;
     startProgress(program);
+    program.progress.level = level;
     ++program.examplesDealt;
     moveFocus(program, Control::SlotButton, 0);
 }

@@ -31,6 +31,7 @@ void showSolution(Program& program)
 {
     if (program.chain.empty())
         return;
+    program.progress.solutionShown = true;
     showMessage(program, solutionText(program.chain), texts::kSolutionTitle, kStyleInformation);
 }
 

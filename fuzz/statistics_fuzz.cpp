@@ -32,6 +32,8 @@ bool consistent(const Statistics& statistics)
             return false;
     for (std::size_t i = 0; i < statistics.days.size(); ++i)
         if (statistics.days[i].solved == 0 || statistics.days[i].solved > kAllThreeSolved ||
+            (statistics.days[i].shown & ~statistics.days[i].solved) != 0 ||
+            (statistics.days[i].secondTries & ~statistics.days[i].solved) != 0 ||
             (i > 0 && statistics.days[i - 1].day >= statistics.days[i].day))
             return false;
     return true;
@@ -45,7 +47,8 @@ std::vector<Verdict> verdictsFrom(const std::uint8_t* data, std::size_t size)
         Verdict verdict{kMinNumberCount + data[i] % 9, (data[i] & 0x80) != 0, (data[i] & 0x40) != 0};
         // Some of them a day's example, on one of a few days, so that games meet on a day.
         if ((data[i] & 0x20) != 0)
-            verdict.day = DayVerdict{20800 + (data[i] & 0x03), (data[i] >> 2) % 3, (data[i] & 0x10) != 0, data[i] % 40u};
+            verdict.day = DayVerdict{20800 + (data[i] & 0x03), (data[i] >> 2) % 3, (data[i] & 0x10) != 0, data[i] % 40u,
+                                     (data[i] & 0x08) != 0, (data[i] & 0x40) != 0};
         verdicts.push_back(verdict);
     }
     return verdicts;
@@ -87,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const StatisticsSave firstSave = addVerdicts(dir.string(), first);
     check(firstSave.record == expected, "the first game's verdicts land on the file");
     check(firstSave.keptAside.empty() ==
-              (text.empty() || statisticsText(parsed) == text || secondVersionText(parsed) == text ||
+              (text.empty() || statisticsText(parsed) == text || thirdVersionText(parsed) == text ||
+               secondVersionText(parsed) == text ||
                firstVersionText(parsed) == text),
           "a file that held more than its record is kept aside");
     if (!firstSave.keptAside.empty())

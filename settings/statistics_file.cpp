@@ -28,18 +28,22 @@ namespace zivoka {
 
 namespace {
 
-constexpr const char* kHeader = "zivoka-statistics 3";
+constexpr const char* kHeader = "zivoka-statistics 4";
 // The earlier versions': the first without the wins on a second try, the
-// second without the days. Still read, and written over with no loss.
+// second without the days, the third without a day's solutions shown and
+// second tries. Still read, and written over with no loss.
 constexpr const char* kFirstHeader = "zivoka-statistics 1";
 constexpr const char* kSecondHeader = "zivoka-statistics 2";
-// A day's line: "day 20819 7 0 31", the day, which of its three, a hint, the merges.
+constexpr const char* kThirdHeader = "zivoka-statistics 3";
+// A day's line: "day 20819 7 0 31 4 2", the day, which of its three, a hint,
+// the merges, which were solved after their solution was shown and which on
+// a second try; the third version's lines end after the merges.
 constexpr std::string_view kDayWord = "day";
 // Days before 1000 or after 9999 are no day the game deals for.
 constexpr std::int32_t kFirstDay = -354285;  // 1 January 1000
 constexpr std::int32_t kLastDay = 2932896;   // 31 December 9999
 
-enum class Version { First, Second, Third };
+enum class Version { First, Second, Third, Fourth };
 // The prefix of a save's temporary files; the first versions used it alone.
 constexpr std::string_view kTemporaryPrefix = "statistics.new";
 // Where a damaged record is kept aside, with "-2", "-3" … once that is taken.
@@ -113,11 +117,21 @@ std::optional<CountLine> countLine(std::string_view line, Version version)
     return record;
 }
 
-// A day's record, as the third version writes it.
-std::optional<DayRecord> dayLine(std::string_view line)
+// Which of a day's three: a bit each, within the three.
+std::optional<std::uint8_t> gradesIn(std::string_view word)
+{
+    const auto value = countIn(word);
+    if (!value || *value > kAllThreeSolved)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(*value);
+}
+
+// A day's record, as the third version writes it or the fourth. The
+// solutions shown and the second tries are of grades solved.
+std::optional<DayRecord> dayLine(std::string_view line, Version version)
 {
     const std::vector<std::string_view> words = wordsOf(line);
-    if (words.size() != 5 || words[0] != kDayWord)
+    if (words.size() != (version == Version::Third ? 5u : 7u) || words[0] != kDayWord)
         return std::nullopt;
     std::int32_t day = 0;
     const auto [end, error] = std::from_chars(words[1].data(), words[1].data() + words[1].size(), day);
@@ -127,7 +141,16 @@ std::optional<DayRecord> dayLine(std::string_view line)
     if (error != std::errc() || end != words[1].data() + words[1].size() || day < kFirstDay || day > kLastDay ||
         !solved || *solved == 0 || *solved > kAllThreeSolved || !hinted || *hinted > 1 || !moves)
         return std::nullopt;
-    return DayRecord{day, static_cast<std::uint8_t>(*solved), *hinted == 1, *moves};
+    DayRecord record{day, static_cast<std::uint8_t>(*solved), *hinted == 1, *moves};
+    if (version == Version::Third)
+        return record;
+    const auto shown = gradesIn(words[5]);
+    const auto secondTries = gradesIn(words[6]);
+    if (!shown || !secondTries || (*shown & ~record.solved) != 0 || (*secondTries & ~record.solved) != 0)
+        return std::nullopt;
+    record.shown = *shown;
+    record.secondTries = *secondTries;
+    return record;
 }
 
 // ---------------------------------------------------------------------------
@@ -202,6 +225,7 @@ std::string recordText(const Statistics& statistics, Version version)
 {
     std::string out = std::string(version == Version::First    ? kFirstHeader
                                   : version == Version::Second ? kSecondHeader
+                                  : version == Version::Third  ? kThirdHeader
                                                                : kHeader) +
                       '\n';
     for (int count = kMinNumberCount; count <= kMaxNumberCount; ++count) {
@@ -213,10 +237,15 @@ std::string recordText(const Statistics& statistics, Version version)
             out += ' ' + std::to_string(c.secondTries);
         out += '\n';
     }
-    if (version == Version::Third)
-        for (const DayRecord& d : statistics.days)
-            out += std::string(kDayWord) + ' ' + std::to_string(d.day) + ' ' + std::to_string(d.solved) + ' ' +
-                   (d.hinted ? "1" : "0") + ' ' + std::to_string(d.moves) + '\n';
+    if (version == Version::First || version == Version::Second)
+        return out;
+    for (const DayRecord& d : statistics.days) {
+        out += std::string(kDayWord) + ' ' + std::to_string(d.day) + ' ' + std::to_string(d.solved) + ' ' +
+               (d.hinted ? "1" : "0") + ' ' + std::to_string(d.moves);
+        if (version == Version::Fourth)
+            out += ' ' + std::to_string(d.shown) + ' ' + std::to_string(d.secondTries);
+        out += '\n';
+    }
     return out;
 }
 
@@ -227,7 +256,8 @@ bool onlyItsRecord(const FileRead& read)
 {
     const Statistics record = parseStatistics(read.text);
     return read.whole && (read.text.empty() || statisticsText(record) == read.text ||
-                          secondVersionText(record) == read.text || firstVersionText(record) == read.text);
+                          thirdVersionText(record) == read.text || secondVersionText(record) == read.text ||
+                          firstVersionText(record) == read.text);
 }
 
 // A second name for the damaged record, so that the save's rename leaves it
@@ -296,6 +326,11 @@ bool isStatisticsTemporaryName(const std::string& name)
 
 std::string statisticsText(const Statistics& statistics)
 {
+    return recordText(statistics, Version::Fourth);
+}
+
+std::string thirdVersionText(const Statistics& statistics)
+{
     return recordText(statistics, Version::Third);
 }
 
@@ -329,11 +364,13 @@ Statistics parseStatistics(const std::string& text)
         return line;
     };
     const auto header = nextLine();
-    Version version = Version::Third;
+    Version version = Version::Fourth;
     if (header == std::optional<std::string_view>(kFirstHeader))
         version = Version::First;
     else if (header == std::optional<std::string_view>(kSecondHeader))
         version = Version::Second;
+    else if (header == std::optional<std::string_view>(kThirdHeader))
+        version = Version::Third;
     else if (header != std::optional<std::string_view>(kHeader))
         return {};
     Statistics statistics;
@@ -346,7 +383,8 @@ Statistics parseStatistics(const std::string& text)
             }
             continue;
         }
-        const auto day = version == Version::Third ? dayLine(*line) : std::nullopt;
+        const auto day =
+            version == Version::Third || version == Version::Fourth ? dayLine(*line, version) : std::nullopt;
         if (!day)
             continue;
         // The first record of a day stands, as a count's does.

@@ -62,6 +62,8 @@ Statistics parseStatistics(const std::string& text);
 std::string firstVersionText(const Statistics& statistics);
 // The second version's, without the days.
 std::string secondVersionText(const Statistics& statistics);
+// The third version's, without a day's solutions shown and second tries.
+std::string thirdVersionText(const Statistics& statistics);
 
 // Whether a file name in the directory is a temporary file of a save.
 bool isStatisticsTemporaryName(const std::string& name);

@@ -15,10 +15,14 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QShortcut>
+#include <QVariant>
 
 namespace zivoka::ui {
 
 namespace {
+
+// The property of an action that holds its keys' shortcut for while it is greyed.
+constexpr const char* kRefusedKeys = "zivokaRefusedKeys";
 
 QList<QKeySequence> keysOf(const keys::CommandKeys& item)
 {
@@ -124,6 +128,13 @@ QList<QAction*> installGameMenu(GameWindow& window, const std::function<void(Com
         action->setShortcutVisibleInContextMenu(true);
         const Command command = item.command;
         QObject::connect(action, &QAction::triggered, &window, [giveCommand, command] { giveCommand(command); });
+        // The keys once more, for while the item is greyed: a disabled action takes no key.
+        auto* refused = new QShortcut(&window);
+        refused->setKeys(keysOf(item));
+        refused->setContext(Qt::WindowShortcut);
+        refused->setEnabled(false);
+        QObject::connect(refused, &QShortcut::activated, &window, [giveCommand, command] { giveCommand(command); });
+        action->setProperty(kRefusedKeys, QVariant::fromValue<QObject*>(refused));
         window.addAction(action);
         if (item.submenu.empty()) {
             panel->addAction(action);
@@ -140,6 +151,19 @@ QList<QAction*> installGameMenu(GameWindow& window, const std::function<void(Com
     panel->setToolTip(toQString(tooltipOf(Control::GamePanel, 0)));
     bindMenuKeys(window, panel);
     return actions;
+}
+
+void offerMenuItems(const QList<QAction*>& actions, const View& view)
+{
+    for (std::size_t i = 0; i < keys::kCommands.size() && i < static_cast<std::size_t>(actions.size()); ++i) {
+        QAction* action = actions[static_cast<qsizetype>(i)];
+        const bool offered = commandOffered(view, keys::kCommands[i].command);
+        if (action->isEnabled() == offered)
+            continue;
+        action->setEnabled(offered);
+        if (auto* refused = qobject_cast<QShortcut*>(action->property(kRefusedKeys).value<QObject*>()))
+            refused->setEnabled(!offered);
+    }
 }
 
 void checkMenuItems(const QList<QAction*>& actions, Level level)

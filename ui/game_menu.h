@@ -5,6 +5,7 @@
 
 #include "core/command.h"
 #include "core/level.h"
+#include "core/view.h"
 
 #include <QList>
 
@@ -23,5 +24,8 @@ QList<QAction*> installGameMenu(GameWindow& window, const std::function<void(Com
 // Checks the radio items of the menu's choices as the game has chosen:
 // the actions as installGameMenu gave them, a command's each.
 void checkMenuItems(const QList<QAction*>& actions, Level level);
+// Greys the items of commands the view does not offer; their keys still
+// reach the game, which says why they do nothing.
+void offerMenuItems(const QList<QAction*>& actions, const View& view);
 
 }  // namespace zivoka::ui

@@ -320,6 +320,7 @@ void WindowSurface::apply(const View& view)
     hideTheCoveredIntro(view);
     // Every time: Qt checks a radio item as it is triggered, before the game has chosen.
     checkMenuItems(menuActions_, view.level);
+    offerMenuItems(menuActions_, view);
     if (view.windowShown && !window_.isVisible() && !window_.programEnded())
         showWindow();
     showBusy(view.busy);

@@ -38,6 +38,15 @@ window.zivokaMenu = (function () {
       radio.setAttribute("aria-checked", String(checked.has(radio.dataset.command)));
   }
 
+  // The items the game greys, by their commands' names: shown, reached by
+  // the arrows and read as unavailable, but chosen by no click.
+  let greyed = new Set();
+  function grey(names) {
+    greyed = new Set(names);
+    for (const button of document.querySelectorAll("#menu [data-command]"))
+      button.setAttribute("aria-disabled", String(greyed.has(button.dataset.command)));
+  }
+
   const ITEMS = "[role=menuitem],[role=menuitemradio]";
 
   function item(entry, command) {
@@ -46,13 +55,18 @@ window.zivokaMenu = (function () {
     button.setAttribute("role", entry.radio ? "menuitemradio" : "menuitem");
     if (entry.radio) button.setAttribute("aria-checked", String(checked.has(entry.name)));
     button.dataset.command = entry.name;
+    button.setAttribute("aria-disabled", String(greyed.has(entry.name)));
     button.innerHTML = "<span></span><kbd></kbd>";
     button.firstChild.textContent = entry.text;
     button.lastChild.textContent = entry.keys.join(", ");
     // The keys once more for a screen reader, in the names the web gives them.
     button.setAttribute("aria-keyshortcuts",
       entry.keys.map((keys) => keys.replace(/\bCtrl\+/g, "Control+")).join(" "));
-    button.addEventListener("click", () => { close(); command(entry.name); });
+    button.addEventListener("click", () => {
+      if (button.getAttribute("aria-disabled") === "true") return;
+      close();
+      command(entry.name);
+    });
     // The item under the pointer is the menu's current item, as in the
     // window's menus: one item lit, and the arrows go on from it.
     button.addEventListener("pointermove", (event) => {
@@ -235,5 +249,5 @@ window.zivokaMenu = (function () {
     open(at.left + at.width / 2, at.top + at.height / 2, command);
   }
 
-  return { open, openHere, close, check };
+  return { open, openHere, close, check, grey };
 })();

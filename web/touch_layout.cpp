@@ -154,6 +154,13 @@ constexpr bool pickTheSameSlot(std::string_view one, std::string_view other)
            one.substr(kButton.size()) == other.substr(kNumber.size());
 }
 
+// The day's label shares its place with the labels never shown beside it:
+// a day's example is dealt by no level, and is never the next example after a loss.
+constexpr bool neverShownTogether(std::string_view one, std::string_view other)
+{
+    return one == "DayLabel" && (other == "LevelLabel" || other == "SecondTryLabel");
+}
+
 // No two controls of one panel stand on each other: a finger on one would
 // touch the other. The panels themselves share their place, one shown at a time.
 constexpr bool noControlsOverlap(const Arrangement& arrangement)
@@ -171,7 +178,8 @@ constexpr bool noControlsOverlap(const Arrangement& arrangement)
             const TouchPlace& one = arrangement.places[i];
             const TouchPlace& other = arrangement.places[j];
             if (parents[i].empty() || parents[i] != parents[j] || pickTheSameSlot(one.name, other.name) ||
-                pickTheSameSlot(other.name, one.name))
+                pickTheSameSlot(other.name, one.name) || neverShownTogether(one.name, other.name) ||
+                neverShownTogether(other.name, one.name))
                 continue;
             if (overlap(one.box, other.box))
                 return false;

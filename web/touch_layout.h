@@ -105,6 +105,8 @@ inline constexpr auto kUprightPlaces = std::to_array<TouchPlace>({
     {"Answer", {256, 20, 119, 30}},
     {"Solvable", {200, 52, 175, 17}},
     {"DayLabel", {212, 470, 104, 70}},
+    {"LevelLabel", {212, 470, 104, 34}},
+    {"SecondTryLabel", {212, 506, 104, 34}},
     // The slots two to a row, in the window's order: five numbers fill both
     // columns. A slot is one target, its button laid over its number, which
     // shows the pick; no ">" column takes the numbers' room.
@@ -156,6 +158,8 @@ inline constexpr auto kSidewaysPlaces = std::to_array<TouchPlace>({
     {"Answer", {372, 18, 120, 24}},
     {"Solvable", {496, 22, 104, 17}},
     {"DayLabel", {316, 288, 212, 12}},
+    {"LevelLabel", {316, 288, 104, 12}},
+    {"SecondTryLabel", {424, 288, 104, 12}},
     // The slots two to a row, each one target, as upright.
     {"SlotButton_0", {8, 44, 147, 48}},  {"NumberLabel_0", {8, 44, 147, 48}},
     {"SlotButton_1", {158, 44, 147, 48}},  {"NumberLabel_1", {158, 44, 147, 48}},

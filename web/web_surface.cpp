@@ -34,6 +34,11 @@ EM_JS(void, pageMoveFocus, (const char* id, int moved, const char* announcement,
 });
 EM_JS(void, pageBusy, (int busy), { zivokaPage.busy(busy !== 0); });
 EM_JS(void, pageOfferShare, (int offered), { zivokaCommands.offerShare(offered !== 0); });
+// The names of the menu's items greyed, joined with ",".
+EM_JS(void, pageGreyItems, (const char* names), {
+    const list = UTF8ToString(names);
+    zivokaMenu.grey(list ? list.split(",") : []);
+});
 // The names of the menu's radio items that are checked, joined with ",".
 EM_JS(void, pageCheckItems, (const char* names), {
     const list = UTF8ToString(names);
@@ -89,6 +94,7 @@ void WebSurface::apply(const View& view)
         checkItems(view.level);
     if (!before || before->resultToShare != view.resultToShare)
         pageOfferShare(view.resultToShare ? 1 : 0);
+    greyItems(view);
     if (view.windowShown && !(before && before->windowShown))
         pageShow();
     if (view.clipboard.id != (before ? before->clipboard.id : 0))
@@ -121,6 +127,20 @@ void WebSurface::coverIntro(const View& view)
         introCovered_ = ids;
         pageCoverIntro(ids.c_str());
     }
+}
+
+// The menu's items of commands the view does not offer, greyed; their keys
+// still reach the game. Told to the page as they change.
+void WebSurface::greyItems(const View& view)
+{
+    std::string names;
+    for (const keys::CommandKeys& item : keys::kCommands)
+        if (!commandOffered(view, item.command))
+            names += (names.empty() ? "" : ",") + std::string(item.name);
+    if (greyed_ && *greyed_ == names)
+        return;
+    greyed_ = names;
+    pageGreyItems(names.c_str());
 }
 
 void WebSurface::checkItems(Level level)

@@ -33,10 +33,12 @@ private:
     void moveFocus(const View& view, const View* before);
     // The menu's radio items checked as the game has chosen.
     void checkItems(Level level);
+    void greyItems(const View& view);
     void coverIntro(const View& view);
 
     std::optional<View> shown_;
     std::string introCovered_;  // the ids the page hides now
+    std::optional<std::string> greyed_;  // the names of the menu's items greyed now, once told
 
 };
 

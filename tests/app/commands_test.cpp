@@ -274,7 +274,7 @@ TEST(ExampleOfTheDay, TheResultSharedHoldsNoNumberOfTheBoard)
     game.surface.give(Command::ShareResult);
     game.router.redraw();
     const std::string line = game.router.view().clipboard.text;
-    EXPECT_EQ(line, "Зивока, " + dateWords(thisDay) + ": 1 из 3, без подсказок, 4 хода, 0 дней подряд");
+    EXPECT_EQ(line, "Зивока, " + dateWords(thisDay) + ": 1 из 3, без подсказок, 4 хода") << "no run of no days";
     EXPECT_TRUE(game.router.view().clipboard.share) << "offered to the system's sharing";
     EXPECT_EQ(line.find(code), std::string::npos);
     EXPECT_EQ(line.find(numberText(answer)), std::string::npos) << line;
@@ -295,6 +295,8 @@ TEST(Texts, ACountTakesTheFormOfItsNoun)
 TEST(ExampleOfTheDay, ADateTypedForACodeOpensThatDaysExample)
 {
     Game game(9);
+    // A day after each date below: none of them is still to come.
+    game.program.now = [] { return std::chrono::sys_days{std::chrono::year{2028} / 3 / 1} + std::chrono::hours{12}; };
     const struct {
         const char* typed;
         std::optional<std::chrono::year_month_day> date;
@@ -604,6 +606,233 @@ TEST(ExampleOfTheDay, AWholeDayIsSharedWithItsHintAndNothingOfItsBoards)
         EXPECT_EQ(line.find(code.substr(0, 4)), std::string::npos) << "not even a code's settings: " << code;
     }
     EXPECT_NE(statisticsBox(game).find("Дней подряд: 1, лучшая серия дней: 1 (с подсказкой: 1)"), std::string::npos);
+}
+
+// A day still to come, by the player's own calendar, is no spoiler: Ctrl+O
+// with its date says so and deals nothing; once the day has come it opens.
+TEST(ExampleOfTheDay, ADayAfterTodayHasNotComeAndDealsNothing)
+{
+    const TimeZone zone("ZIV-9");
+    Game game(23);
+    std::chrono::sys_seconds clock = sys_days{year{2027} / 1 / 1} - hours(9) - seconds(30);  // 23:59:30 on 31 December there
+    game.program.now = [&] { return clock; };
+    game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
+    const std::vector<float> board = game.board();
+    const std::uint32_t dealt = game.program.examplesDealt;
+    const struct {
+        const char* typed;
+        bool comes;
+    } cases[] = {{"1.1.2027", false}, {"31.12.2027", false}, {"1.1.2028", false}, {"31.12.2026", true}, {"30.12.2026", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        game.surface.clearMessages();
+        game.surface.scriptTextAnswers({c.typed});
+        ASSERT_TRUE(game.surface.give(Command::OpenExample));
+        if (c.comes) {
+            ASSERT_TRUE(game.program.progress.dayExample);
+            EXPECT_TRUE(game.surface.messages().empty());
+            continue;
+        }
+        ASSERT_EQ(game.surface.messages().size(), 1u);
+        EXPECT_EQ(game.surface.messages()[0].text,
+                  texts::fill(texts::kDayNotYet, {dateWords(*parseDate(c.typed))}));
+        EXPECT_EQ(game.surface.messages()[0].title, texts::kOpenTitle);
+        EXPECT_EQ(game.board(), board) << "the example in play stays";
+        EXPECT_EQ(game.program.examplesDealt, dealt);
+        EXPECT_FALSE(game.program.progress.dayExample);
+    }
+    clock += minutes(1);  // 00:00:30 on 1 January there
+    game.surface.clearMessages();
+    game.surface.scriptTextAnswers({"1.1.2027"});
+    ASSERT_TRUE(game.surface.give(Command::OpenExample));
+    EXPECT_TRUE(game.surface.messages().empty());
+    EXPECT_EQ(game.program.progress.dayExample, (DayExample{year{2027} / 1 / 1, DayGrade::Easy})) << "today has come";
+}
+
+// Today's three solved, Ctrl+D deals none of them again: a box says the day
+// is done, with its run, and when the next come; after midnight it deals them.
+TEST(ExampleOfTheDay, CtrlDOnADayWhoseThreeAreSolvedSaysSoAndDealsNothing)
+{
+    const TimeZone zone("UTC0");
+    Game game(24);
+    const auto day = year{2027} / 5 / 9;
+    std::chrono::sys_seconds clock = sys_days{day} + hours(12);
+    game.program.now = [&] { return clock; };
+    for (const DayGradeInfo& grade : kDayGrades) {
+        SCOPED_TRACE(grade.word);
+        game.surface.clearMessages();
+        ASSERT_TRUE(game.surface.give(Command::ExampleOfTheDay));
+        EXPECT_TRUE(game.surface.messages().empty()) << "a grade still to solve is dealt without a word";
+        ASSERT_EQ(game.program.progress.dayExample, (DayExample{day, grade.grade}));
+        ASSERT_EQ(finishExampleProblem(game), "");
+    }
+    const std::vector<float> board = game.board();
+    const std::uint32_t dealt = game.program.examplesDealt;
+    game.surface.clearMessages();
+    ASSERT_TRUE(game.surface.give(Command::ExampleOfTheDay));
+    ASSERT_EQ(game.surface.messages().size(), 1u);
+    EXPECT_EQ(game.surface.messages()[0].text,
+              "Все три примера дня на 9 мая 2027 решены. Следующие появятся в полночь. Дней подряд: 1.");
+    EXPECT_EQ(game.surface.messages()[0].title, texts::kExampleOfTheDayItem);
+    EXPECT_EQ(game.program.examplesDealt, dealt) << "nothing dealt";
+    EXPECT_EQ(game.board(), board);
+
+    clock += hours(12);  // midnight
+    game.surface.clearMessages();
+    ASSERT_TRUE(game.surface.give(Command::ExampleOfTheDay));
+    EXPECT_TRUE(game.surface.messages().empty());
+    EXPECT_EQ(game.program.progress.dayExample, (DayExample{year{2027} / 5 / 10, DayGrade::Easy}));
+}
+
+// The level in use is shown, with its keys, on every example it dealt and on
+// no other: "Как в настройках", a code's example and a day's show nothing.
+TEST(Labels, TheLevelInUseIsShownOnlyOnTheExamplesItDealt)
+{
+    Game game(26);
+    const auto label = [&] {
+        game.router.redraw();
+        const ElementView& shown = game.router.view().at(Control::LevelLabel);
+        return shown.visible ? shown.caption : std::string("hidden");
+    };
+    game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
+    EXPECT_EQ(label(), "hidden") << "as in the settings: the board as it always was";
+    ASSERT_TRUE(game.surface.give(Command::LevelHard));
+    EXPECT_EQ(label(), "hidden") << "the example in play was not dealt by it";
+    game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
+    EXPECT_EQ(label(), "Сложность «Трудный»: Ctrl+Alt+0…3");
+    ASSERT_TRUE(game.surface.give(Command::LevelEasy));
+    game.surface.click(Control::AnotherExample);
+    EXPECT_EQ(label(), "Сложность «Лёгкий»: Ctrl+Alt+0…3");
+    const std::string code = codeText(*game.program.progress.code);
+    openExampleFromText(game.program, code);
+    EXPECT_EQ(label(), "hidden") << "a code names its example, whatever the level";
+    ASSERT_TRUE(game.surface.give(Command::DayEasy));
+    EXPECT_EQ(label(), "hidden") << "a day's example is the same for everyone";
+    game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
+    EXPECT_EQ(label(), "Сложность «Лёгкий»: Ctrl+Alt+0…3");
+    ASSERT_TRUE(game.surface.give(Command::LevelAsSettings));
+    game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
+    EXPECT_EQ(label(), "hidden");
+}
+
+// After "ОШИБКА" the next example names F9 for the second try, until its
+// first merge, the next example, or the lost one brought back.
+TEST(Labels, AfterALossTheNextExampleNamesTheSecondTryUntilItIsPlayedOn)
+{
+    Game game(27);
+    const auto shown = [&] {
+        game.router.redraw();
+        const ElementView& label = game.router.view().at(Control::SecondTryLabel);
+        EXPECT_TRUE(!label.visible || label.caption == "Вторая попытка: F9") << label.caption;
+        return label.visible;
+    };
+    const auto lose = [&] {
+        const test::ReplayClicks clicks{[&](int slot) { return game.surface.click(Control::SlotButton, slot); },
+                                        [&](int k) { return game.surface.click(Control::OperationButton, k); }};
+        return test::replayExample(game.program, clicks, test::LastStep::Wrong).problem;
+    };
+    const auto merge = [&] {
+        return game.surface.click(Control::SlotButton, 0) && game.surface.click(Control::SlotButton, 1) &&
+               game.surface.click(Control::OperationButton, 0);
+    };
+    game.surface.click(Control::Toolbar, indexOf(ToolbarButton::Start));
+    EXPECT_FALSE(shown()) << "no loss yet";
+    ASSERT_EQ(finishExampleProblem(game), "");
+    EXPECT_FALSE(shown()) << "after a win";
+
+    ASSERT_EQ(lose(), "");
+    ASSERT_TRUE(game.program.lostExample);
+    EXPECT_TRUE(shown()) << "on the next example, untouched";
+    ASSERT_TRUE(game.surface.click(Control::SlotButton, 0));
+    EXPECT_TRUE(shown()) << "a pick is no merge";
+    game.surface.escape();
+    ASSERT_TRUE(merge());
+    EXPECT_FALSE(shown()) << "played on";
+    ASSERT_TRUE(game.surface.give(Command::Undo));
+    EXPECT_FALSE(shown()) << "the merge taken back: the example was played on all the same";
+
+    game.surface.click(Control::AnotherExample);
+    EXPECT_FALSE(shown()) << "another example";
+    ASSERT_TRUE(game.program.lostExample) << "F9 still works";
+
+    ASSERT_EQ(lose(), "");
+    EXPECT_TRUE(shown());
+    ASSERT_TRUE(game.surface.give(Command::ReturnLostExample));
+    EXPECT_FALSE(shown()) << "the lost example is back";
+}
+
+// Whether a text holds only letters, digits, spaces and punctuation, Latin
+// or Cyrillic: nothing a screen reader spells out as a picture's name.
+bool plainWords(const std::string& text)
+{
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte >= 0x20 && byte < 0x7f)
+            continue;
+        // Two bytes from U+0400 to U+04FF: D0 or D1, then a continuation byte.
+        if ((byte == 0xd0 || byte == 0xd1) && at + 1 < text.size() && (static_cast<unsigned char>(text[at + 1]) & 0xc0) == 0x80) {
+            ++at;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+// The line shared says what help the day's examples took: a hint, a
+// solution shown before the win, a win on a second try; "без подсказок"
+// only where there was neither hint nor solution; no run of no days.
+TEST(ExampleOfTheDay, TheSharedLineSaysEveryHelpTakenAndNoRunOfNoDays)
+{
+    const TimeZone zone("UTC0");
+    const auto day = year{2027} / 5 / 9;
+    enum class Help { None, Hint, Solution, SecondTry, SolutionThenSecondTry };
+    const struct {
+        const char* name;
+        Help help;
+        const char* words;  // between "1 из 3, " and the merges
+    } cases[] = {
+        {"none", Help::None, "без подсказок"},
+        {"a hint", Help::Hint, "с подсказками"},
+        {"the solution shown", Help::Solution, "с показом решения: 1"},
+        {"a second try", Help::SecondTry, "без подсказок, со второй попытки: 1"},
+        {"the solution shown, then lost and won again", Help::SolutionThenSecondTry,
+         "с показом решения: 1, со второй попытки: 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game game(25);
+        game.program.now = [&] { return sys_days{day} + hours(12); };
+        ASSERT_TRUE(game.surface.give(Command::DayEasy));
+        if (c.help == Help::Hint) {
+            ASSERT_TRUE(game.surface.give(Command::Hint));
+        }
+        if (c.help == Help::Solution || c.help == Help::SolutionThenSecondTry) {
+            game.surface.clearMessages();
+            game.surface.pressKey(Control::Answer);
+            ASSERT_EQ(game.surface.messages().size(), 1u);
+            ASSERT_EQ(game.surface.messages()[0].title, texts::kSolutionTitle);
+        }
+        if (c.help == Help::SecondTry || c.help == Help::SolutionThenSecondTry) {
+            const test::ReplayClicks clicks{[&](int slot) { return game.surface.click(Control::SlotButton, slot); },
+                                            [&](int k) { return game.surface.click(Control::OperationButton, k); }};
+            ASSERT_EQ(test::replayExample(game.program, clicks, test::LastStep::Wrong).problem, "");
+            ASSERT_TRUE(game.surface.give(Command::ReturnLostExample));
+            while (!game.program.progress.undo.empty()) {
+                ASSERT_TRUE(game.surface.give(Command::Undo));
+            }
+            ASSERT_TRUE(game.program.progress.secondTry);
+        }
+        ASSERT_EQ(finishExampleProblem(game), "");
+        const std::optional<DayRecord> record = dayRecordOf(game.program, day);
+        ASSERT_TRUE(record);
+        ASSERT_TRUE(game.surface.give(Command::ShareResult));
+        const std::string line = game.surface.clipboardText();
+        EXPECT_EQ(line, "Зивока, 9 мая 2027: 1 из 3, " + std::string(c.words) + ", " +
+                            texts::countWithNoun(record->moves, "ход", "хода", "ходов"));
+        EXPECT_TRUE(plainWords(line)) << line;
+        EXPECT_EQ(loadStatistics(game.program.stateDir).days, std::vector<DayRecord>{*record}) << "kept as it was played";
+    }
 }
 
 // Once a save has failed, the next ones try without waiting: a lock held for

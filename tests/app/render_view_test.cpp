@@ -186,6 +186,17 @@ TEST_F(RenderView, EveryLabelOfTheControlTableShowsATextOfItsOwnInSomeState)
              program.progress.dayExample =
                  DayExample{std::chrono::year{2027} / std::chrono::January / 1, DayGrade::Medium};
          }},
+        {"an example a level dealt",
+         [this, dealt] {
+             dealt();
+             program.progress.level = Level::Hard;
+         }},
+        {"the next example after a loss, untouched",
+         [this, dealt] {
+             dealt();
+             program.lostExample = LostExample{program.settings, program.state, program.chain, program.progress,
+                                               program.examplesDealt - 1};
+         }},
         {"the settings panel",
          [this] {
              program.panel = Panel::Settings;

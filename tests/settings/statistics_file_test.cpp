@@ -145,7 +145,7 @@ TEST(StatisticsFile, ADamagedFileKeepsEveryWholeLine)
     } cases[] = {
         {"whole", good, someGames()},
         {"empty", "", {}},
-        {"another header", "zivoka-statistics 4" + good.substr(good.find('\n')), {}},
+        {"another header", "zivoka-statistics 5" + good.substr(good.find('\n')), {}},
         {"binary noise", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), {}},
         {"a negative count", replaced(good, "\n5 4", "\n5 -4"), someGamesWithout(5)},
         {"beyond 32 bits", replaced(good, "\n5 4", "\n5 4294967296"), someGamesWithout(5)},
@@ -195,7 +195,7 @@ TEST(StatisticsFile, AFileOfTheFirstVersionIsReadAndWrittenOverWithNoLoss)
     expected.byCount[5].secondTries = 1;
     EXPECT_EQ(*save.record, expected);
     EXPECT_EQ(readText(dir.file("statistics")), statisticsText(expected));
-    EXPECT_EQ(readText(dir.file("statistics")).substr(0, 20), "zivoka-statistics 3\n");
+    EXPECT_EQ(readText(dir.file("statistics")).substr(0, 20), "zivoka-statistics 4\n");
 }
 
 // The second version, without the days, reads whole too, and is written
@@ -215,9 +215,38 @@ TEST(StatisticsFile, AFileOfTheSecondVersionIsReadAndWrittenOverWithItsDays)
     EXPECT_EQ(save.keptAside, "");
     EXPECT_EQ(save.record->days, (std::vector<DayRecord>{{20819, 0b010, true, 9}}));
     const std::string written = readText(dir.file("statistics"));
-    EXPECT_EQ(written.substr(0, 20), "zivoka-statistics 3\n");
+    EXPECT_EQ(written.substr(0, 20), "zivoka-statistics 4\n");
     EXPECT_NE(written.find("\n5 5 4 1 2 2 0\n"), std::string::npos) << written;
-    EXPECT_EQ(written.substr(written.size() - 17), "\nday 20819 2 1 9\n");
+    EXPECT_EQ(written.substr(written.size() - 21), "\nday 20819 2 1 9 0 0\n");
+    EXPECT_EQ(loadStatistics(dir.path().string()), *save.record) << "read back as written";
+}
+
+// The third version, whose days say nothing of solutions shown or second
+// tries, reads whole and is written over in the fourth with nothing lost; a
+// day's win after its solution was shown, or on a second try, is kept as such.
+TEST(StatisticsFile, AFileOfTheThirdVersionIsReadAndWrittenOverWithItsDaysWhole)
+{
+    test::TempDir dir;
+    const std::string thirdVersion = "zivoka-statistics 3\n3 0 0 0 0 0 0\n4 0 0 0 0 0 0\n5 4 3 1 1 2 0\n6 0 0 0 0 0 0\n"
+                                     "7 0 0 0 0 0 0\n8 0 0 0 0 0 0\n9 0 0 0 0 0 0\n10 1 0 1 0 0 0\n"
+                                     "day 20818 7 1 14\nday 20819 1 0 3\n";
+    Statistics old = someGames();
+    old.days = {{20818, kAllThreeSolved, true, 14}, {20819, 0b001, false, 3}};
+    writeText(dir.file("statistics"), thirdVersion);
+    EXPECT_EQ(loadStatistics(dir.path().string()), old);
+    EXPECT_EQ(thirdVersionText(old), thirdVersion);
+    Verdict shown{5, true};
+    shown.day = DayVerdict{20819, 1, false, 4, true, false};
+    Verdict secondTry{5, true, true};
+    secondTry.day = DayVerdict{20819, 2, false, 5, false, true};
+    const StatisticsSave save = addVerdicts(dir.path().string(), {shown, secondTry});
+    ASSERT_TRUE(save.record);
+    EXPECT_EQ(save.keptAside, "") << "the old version's file is its record";
+    EXPECT_EQ(save.record->days,
+              (std::vector<DayRecord>{{20818, kAllThreeSolved, true, 14, 0, 0}, {20819, kAllThreeSolved, false, 12, 0b010, 0b100}}));
+    const std::string written = readText(dir.file("statistics"));
+    EXPECT_EQ(written.substr(0, 20), "zivoka-statistics 4\n");
+    EXPECT_NE(written.find("\nday 20818 7 1 14 0 0\nday 20819 7 0 12 2 4\n"), std::string::npos) << written;
     EXPECT_EQ(loadStatistics(dir.path().string()), *save.record) << "read back as written";
 }
 
@@ -228,6 +257,9 @@ TEST(StatisticsFile, AFileWithCrLfLineEndsReadsAsWritten)
 {
     Statistics withDays = someGames();
     withDays.days = {{20818, kAllThreeSolved, true, 14}, {20819, 0b011, false, 9}};
+    Statistics withShown = withDays;
+    withShown.days.back().shown = 0b010;
+    withShown.days.front().secondTries = 0b101;
     const struct {
         const char* name;
         std::string text;
@@ -235,7 +267,8 @@ TEST(StatisticsFile, AFileWithCrLfLineEndsReadsAsWritten)
     } cases[] = {
         {"the first version", firstVersionText(someGames()), someGames()},
         {"the second version", secondVersionText(someGames()), someGames()},
-        {"the third version, with days", statisticsText(withDays), withDays},
+        {"the third version, with days", thirdVersionText(withDays), withDays},
+        {"the fourth version, with solutions shown and second tries", statisticsText(withShown), withShown},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,14 +296,14 @@ TEST(StatisticsFile, ADayWrittenTwiceCountsOnce)
     Statistics oneDay = someGames();
     oneDay.days = {{20818, kAllThreeSolved, false, 14}, {20819, 0b001, false, 3}};
     const std::string text = statisticsText(oneDay);
-    const std::string first = "day 20819 1 0 3\n";
+    const std::string first = "day 20819 1 0 3 0 0\n";
     const struct {
         const char* name;
         std::string text;
     } cases[] = {
         {"the same line again", text + first},
-        {"the same day, more solved", text + "day 20819 7 1 30\n"},
-        {"the day again before the one after it", replaced(text, "day 20819", "day 20818 3 1 99\nday 20819")},
+        {"the same day, more solved", text + "day 20819 7 1 30 4 2\n"},
+        {"the day again before the one after it", replaced(text, "day 20819", "day 20818 3 1 99 0 0\nday 20819")},
         {"three times", text + first + first},
     };
     for (const auto& c : cases) {
@@ -306,7 +339,12 @@ TEST(StatisticsFile, TwoGamesMakeOneDayWholeAndADamagedDayLineIsKeptAside)
         << "the easy one counted once, as the first game solved it";
     EXPECT_EQ(other.record->byCount[4].victories, 4u) << "every win counts for its count";
 
-    for (const char* bad : {"day 20819 8 0 1", "day 20819 0 0 1", "day 20819 7 2 1", "day x 7 0 1", "day 20819 7 0"}) {
+    for (const char* bad : {"day 20819 8 0 1 0 0", "day 20819 0 0 1 0 0", "day 20819 7 2 1 0 0", "day x 7 0 1 0 0",
+                            "day 20819 7 0 1 0", "day 20819 7 0 1 0 0 0",
+                            // the third version's line, in a file of the fourth
+                            "day 20819 7 0 1",
+                            // a solution shown or a second try on a grade not solved, or on none of the three
+                            "day 20819 1 0 1 2 0", "day 20819 3 0 1 0 4", "day 20819 7 0 1 8 0", "day 20819 7 0 1 0 x"}) {
         SCOPED_TRACE(bad);
         const std::string text = statisticsText(*other.record) + bad + "\n";
         EXPECT_EQ(parseStatistics(text), *other.record) << "the line is not read";
@@ -451,7 +489,7 @@ TEST(StatisticsFile, AFileHoldingMoreThanItsRecordIsKeptAsideNotOverwritten)
     } cases[] = {
         {"10 MB of junk after the record", sevenMore + std::string(10'000'000, 'j'), parseStatistics(sevenMore)},
         {"4 KB of zero bytes after the record", sevenMore + std::string(4096, '\0'), parseStatistics(sevenMore)},
-        {"another version's record", "zivoka-statistics 4" + good.substr(good.find('\n')), {}},
+        {"another version's record", "zivoka-statistics 5" + good.substr(good.find('\n')), {}},
         {"a line that does not read", replaced(good, "\n5 4", "\n5 4x"), someGamesWithout(5)},
         {"a second record for a count", good + "5 9 9 0 9 9 0\n", someGames()},
         {"cut in the middle of a line", good.substr(0, good.size() - 4), someGamesWithout(10)},

@@ -277,7 +277,7 @@ for second in 2 3 4 5; do
     press Control+y
     hear "the merge done again, on the Russian layout" "Ячейка 1: $result, свободно" >/dev/null
     press Control+y
-    hear "nothing more to make again" "Нечего вернуть" >/dev/null
+    hear "nothing more to make again" "Нечего повторить" >/dev/null
     "$PROBE" group 0
   elif [ "$second" = 5 ]; then
     press space
@@ -304,7 +304,7 @@ hear "the menu from the menu key" "^Отменить ход" >/dev/null
 not_hear "the menu read whole as it opens" "^Статистика"
 not_hear "the panel left for its own menu" "leaving panel"
 press Down
-hear "the next item of the menu" "^Вернуть ход" >/dev/null
+hear "the next item of the menu" "^Повторить ход" >/dev/null
 press Escape
 hear "the control again after the menu" "^Ячейка 1: .*push button" >/dev/null
 press Shift+F10

@@ -143,7 +143,7 @@ TEST_F(WindowKeys, TheCommandsKeysAndTheGamePanelsMenuAreTheSameActions)
         const char* menuText;
     } keys[] = {
         {Qt::Key_Z, Qt::ControlModifier, Command::Undo, "Отменить ход\tCtrl+Z"},
-        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, Command::Redo, "Вернуть ход\tCtrl+Shift+Z"},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, Command::Redo, "Повторить ход\tCtrl+Shift+Z"},
         {Qt::Key_Y, Qt::ControlModifier, Command::Redo, nullptr},
         {Qt::Key_F4, {}, Command::Hint, "Подсказка\tF4"},
         {Qt::Key_C, Qt::ControlModifier, Command::CopyExample, "Скопировать пример\tCtrl+C"},
@@ -178,6 +178,30 @@ TEST_F(WindowKeys, TheCommandsKeysAndTheGamePanelsMenuAreTheSameActions)
                                                         Command::ExampleOfTheDay, Command::DayMedium,
                                                         Command::Statistics}))
         << "with the game panel hidden, only the commands that start an example or show the record";
+}
+
+// "Поделиться результатом" is greyed while there is no result to share; its
+// key goes to the game all the same, once, so that the game can say why.
+TEST_F(WindowKeys, TheShareItemIsGreyedWhileThereIsNothingToShareAndItsKeyStillReachesTheGame)
+{
+    QAction* share = nullptr;
+    for (QAction* action : surface.widget(Control::GamePanel)->actions())
+        if (action->text() == "Поделиться результатом")
+            share = action;
+    ASSERT_NE(share, nullptr);
+    for (const bool offered : {false, true, false}) {
+        SCOPED_TRACE(offered ? "a result to share" : "nothing to share");
+        view.resultToShare = offered;
+        surface.apply(view);
+        EXPECT_EQ(share->isEnabled(), offered);
+        recorded.intents.clear();
+        QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(recorded.commands(), std::vector<Command>{Command::ShareResult});
+    }
+    for (QAction* action : surface.widget(Control::GamePanel)->actions())
+        if (action != share && !action->isSeparator()) {
+            EXPECT_TRUE(action->isEnabled()) << action->text().toStdString() << ": every other item is offered";
+        }
 }
 
 TEST_F(WindowKeys, TheLevelsAreRadioItemsOfTheirOwnSubmenuCheckedAsTheGameChose)

@@ -177,7 +177,7 @@ describe("the page", () => {
     await startExample(page);
     await page.click("#GamePanel", { button: "right", position: { x: 200, y: 330 } });
     const items = await page.$$eval("#menu [role=menuitem]", (list) => list.map((e) => e.textContent));
-    assert.deepEqual(items, ["Отменить ходCtrl+Z", "Вернуть ходCtrl+Shift+Z, Ctrl+Y", "Вернуть проигранный примерF9", "ПодсказкаF4",
+    assert.deepEqual(items, ["Отменить ходCtrl+Z", "Повторить ходCtrl+Shift+Z, Ctrl+Y", "Вернуть проигранный примерF9", "ПодсказкаF4",
                              "Скопировать примерCtrl+C", "Поделиться результатомCtrl+Shift+C", "Открыть пример…Ctrl+O", "Вставить примерCtrl+V",
                              "Пример дня\u25b8", "Первый нерешённыйCtrl+D", "ЛёгкийCtrl+Alt+7", "СреднийCtrl+Alt+8",
                              "ТрудныйCtrl+Alt+9", "СтатистикаF6", "Показывать, решается ли примерF7",

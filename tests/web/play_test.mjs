@@ -161,11 +161,31 @@ describe("the page", () => {
     await played.keyboard.press("Enter");
     await played.waitForSelector("#modal", { state: "detached" });
     await shows(dayOf("31.12.2026", 0));
+    // The next day has not come by the page's clock: a box says so, and the board stays.
+    await played.keyboard.press("Control+o");
+    await played.fill("#modal .entry", "2.1.2027");
+    await played.keyboard.press("Enter");
+    const notYet = await messageBox(played);
+    assert.equal(notYet.title, "Открыть пример");
+    assert.equal(notYet.text, "День 2 января 2027 ещё не наступил: примеры дня открываются в свой день и позже.");
+    await notYet.press("ОК");
+    await shows(dayOf("31.12.2026", 0));
     await played.keyboard.press("F2");
     assert.equal(await played.isVisible("#DayLabel"), false, "the player's own example says nothing of a day");
 
     // The day's easy one won, its result shared: the clipboard holds no number of the board.
     await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: address });
+    // Nothing of a day finished yet: the menu's share item is greyed, and a click on it does nothing.
+    await played.click("#GamePanel", { button: "right", position: { x: 200, y: 330 } });
+    const shareItem = played.locator("#menu [role=menuitem]:has-text('Поделиться результатом')");
+    assert.equal(await shareItem.getAttribute("aria-disabled"), "true");
+    assert.equal(await shareItem.evaluate((item) => getComputedStyle(item).color), "rgb(140, 140, 140)");
+    assert.equal(await played.locator("#menu [role=menuitem]:has-text('Статистика')").getAttribute("aria-disabled"), "false");
+    // A player's click, which a test's would wait on while the item is not enabled.
+    await shareItem.click({ force: true });
+    assert.equal(await played.isVisible("#menu"), true, "the menu stays open");
+    await played.keyboard.press("Escape");
+    await played.waitForSelector("#menu", { state: "detached" });
     await played.keyboard.press("Control+Alt+7");
     const easy = dayOf("01.01.2027", 0);
     await shows(easy);
@@ -173,10 +193,11 @@ describe("the page", () => {
     await box.press("ОК");
     await played.waitForFunction(() => window.zivokaPage.visible("GamePanel") === 1);
     await played.click("#GamePanel", { button: "right", position: { x: 200, y: 330 } });
-    await played.click("#menu [role=menuitem]:has-text('Поделиться результатом')");
+    assert.equal(await shareItem.getAttribute("aria-disabled"), "false", "offered once a day's example is finished");
+    await shareItem.click();
     await played.waitForFunction(() => document.getElementById("said").textContent.includes("Результат скопирован"));
     const shared = await played.evaluate(() => navigator.clipboard.readText());
-    assert.match(shared, /^Зивока, 1 января 2027: 1 из 3, без подсказок, 3 хода, 0 дней подряд$/);
+    assert.match(shared, /^Зивока, 1 января 2027: 1 из 3, без подсказок, 3 хода$/);
     // Read as whole numbers: the 7 of "2027" is no 7 of the board.
     const numbersShared = shared.match(/-?\d+/g).map(Number);
     for (const number of [...easy.numbers, easy.answer])
@@ -298,7 +319,7 @@ describe("the page", () => {
       const box = node.classList.contains("check") ? node.querySelector("input") : null;
       // A panel drawn once unseen, at no opacity and out of reach, in the idle time after the start is not shown.
       const seen = { id: element.id, visible: !node.hidden && !node.classList.contains("preparing") };
-      if (/^(SlotButton|NumberLabel|Preview|Answer|CountLabel|Solvable|DayLabel)(_|$)/.test(element.id)) seen.caption = node.textContent;
+      if (/^(SlotButton|NumberLabel|Preview|Answer|CountLabel|Solvable|DayLabel|LevelLabel|SecondTryLabel)(_|$)/.test(element.id)) seen.caption = node.textContent;
       if ("disabled" in node || box) seen.enabled = !(box || node).disabled;
       if (box) seen.value = box.checked ? 1 : 0;
       if (node.getAttribute("role") === "scrollbar") seen.value = Number(node.getAttribute("aria-valuenow"));
@@ -309,7 +330,7 @@ describe("the page", () => {
     // A label that shows nothing carries no name on the page.
     const wanted = (view) => view.map((element) => {
       const seen = { id: element.id, visible: element.visible };
-      if (/^(SlotButton|NumberLabel|Preview|Answer|CountLabel|Solvable|DayLabel)(_|$)/.test(element.id)) seen.caption = element.caption;
+      if (/^(SlotButton|NumberLabel|Preview|Answer|CountLabel|Solvable|DayLabel|LevelLabel|SecondTryLabel)(_|$)/.test(element.id)) seen.caption = element.caption;
       const unnamed = /^(NumberLabel|Preview|Answer|CountLabel)(_|$)/.test(element.id) && element.caption === "" && element.name;
       return { ...seen, ...element, ...(unnamed ? { name: null } : {}) };
     });
