@@ -362,7 +362,12 @@ said_once "the lost example's first slot" "Ячейка 1: 39"
 # A new example from the menu: its first slot said once as the menu closes onto it.
 press Shift+F10
 hear "the menu from Shift+F10" "^Отменить ход" >/dev/null
-for _ in $(seq 8); do "$PROBE" key Down; sleep 0.2; done
+# Down to "Пример дня", however many items before it are greyed and passed by.
+for _ in $(seq 12); do
+  "$PROBE" key Down
+  sleep 0.2
+  spoken | tail -n 1 | grep -q "^Пример дня" && break
+done
 press Right
 hear "the day's submenu" "^Первый нерешённый" >/dev/null
 press Return
