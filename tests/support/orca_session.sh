@@ -362,11 +362,14 @@ said_once "the lost example's first slot" "Ячейка 1: 39"
 # A new example from the menu: its first slot said once as the menu closes onto it.
 press Shift+F10
 hear "the menu from Shift+F10" "^Отменить ход" >/dev/null
-# Down to "Пример дня", however many items before it are greyed and passed by.
+# Down to "Пример дня", however many items before it are greyed and passed
+# by: after each Down, what Orca says of the item it reached.
 for _ in $(seq 12); do
+  before=$(spoken | wc -l)
   "$PROBE" key Down
+  for _ in $(seq 40); do [ "$(spoken | wc -l)" -gt "$before" ] && break; sleep 0.05; done
   sleep 0.2
-  spoken | tail -n 1 | grep -q "^Пример дня" && break
+  spoken | tail -n +$((before + 1)) | grep -q "^Пример дня" && break
 done
 press Right
 hear "the day's submenu" "^Первый нерешённый" >/dev/null
