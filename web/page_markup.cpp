@@ -4,6 +4,7 @@
 
 #include "intro_paper.h"
 #include "page_data.h"
+#include "touch_style.h"
 
 #include "core/json_text.h"
 #include "core/keys.h"
