@@ -5,6 +5,7 @@
 // nothing, and every verdict of both games lands on what the file held.
 #include "fuzz_check.h"
 #include "settings/statistics_file.h"
+#include "settings/statistics_text.h"
 
 #include <cstdint>
 #include <filesystem>

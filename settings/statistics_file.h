@@ -52,19 +52,6 @@ struct StatisticsSave {
 StatisticsSave addVerdicts(const std::string& directory, const std::vector<Verdict>& verdicts,
                            std::chrono::milliseconds lockPatience = kLockPatience);
 
-// The file's text, and the statistics a text holds: every whole line that
-// reads as a count's record, zeros for the others and for a text that is not
-// a statistics file at all.
-std::string statisticsText(const Statistics& statistics);
-Statistics parseStatistics(const std::string& text);
-// The record as the first version of the file wrote it, without the wins on
-// a second try: a file of that version is read, and written over with no loss.
-std::string firstVersionText(const Statistics& statistics);
-// The second version's, without the days.
-std::string secondVersionText(const Statistics& statistics);
-// The third version's, without a day's solutions shown and second tries.
-std::string thirdVersionText(const Statistics& statistics);
-
 // Whether a file name in the directory is a temporary file of a save.
 bool isStatisticsTemporaryName(const std::string& name);
 

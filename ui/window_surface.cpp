@@ -7,33 +7,27 @@
 #include "game_window.h"
 #include "game_menu.h"
 #include "keyboard.h"
-#include "message_box.h"
+#include "prompt_box.h"
 #include "toolbar.h"
+#include "widget_events.h"
+#include "widget_values.h"
 #include "widgets.h"
-#include "window_texts.h"
 #include "window_placement.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
-#include <QInputDialog>
-#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QMenu>
 #include <QTimer>
-#include <QToolButton>
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 namespace zivoka::ui {
@@ -43,74 +37,6 @@ namespace {
 bool isPanel(Control control)
 {
     return control == Control::GamePanel || control == Control::SettingsPanel || control == Control::HelpPanel;
-}
-
-QString textOf(const QWidget* w)
-{
-    if (auto* label = qobject_cast<const QLabel*>(w))
-        return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(w))
-        return button->text();
-    if (auto* frame = dynamic_cast<const Panel*>(w))
-        return frame->titleText();
-    return {};
-}
-
-void setText(QWidget* w, const QString& text)
-{
-    if (textOf(w) == text)
-        return;
-    if (auto* label = qobject_cast<QLabel*>(w))
-        label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(w))
-        button->setText(text);
-    else if (auto* frame = dynamic_cast<Panel*>(w))
-        frame->changeTitle(text);
-}
-
-void setValue(QWidget* w, int value)
-{
-    if (auto* scroll = qobject_cast<QScrollBar*>(w))
-        scroll->setValue(value);
-    else if (auto* button = qobject_cast<QAbstractButton*>(w); button != nullptr && button->isCheckable())
-        button->setChecked(value != 0);
-}
-
-// A widget shown again is a new object on the accessibility bus.
-void setShown(QWidget& widget, bool shown)
-{
-    widget.setVisible(shown);
-    if (shown)
-        renewOnTheBus(widget);
-}
-
-// A left click on a widget that is no button: pressed and let go on it.
-class LeftClicks : public QObject {
-public:
-    LeftClicks(QWidget& widget, std::function<void()> clicked) : QObject(&widget), clicked_(std::move(clicked))
-    {
-        widget.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::MouseButtonRelease)
-            return false;
-        const auto* release = static_cast<QMouseEvent*>(event);
-        const auto* widget = static_cast<QWidget*>(watched);
-        if (release->button() == Qt::LeftButton && widget->rect().contains(release->position().toPoint()))
-            clicked_();
-        return false;
-    }
-
-private:
-    std::function<void()> clicked_;
-};
-
-void takeLeftClicks(QWidget& widget, std::function<void()> clicked)
-{
-    new LeftClicks(widget, std::move(clicked));
 }
 
 }  // namespace
@@ -217,43 +143,9 @@ void WindowSurface::connectElement(const ControlInfo& info, int index, QWidget* 
     }
 }
 
-namespace {
-
-// A key that would move a bar past its end moves nothing, and the bar says
-// nothing of it: the game is told the value asked for, and says why not.
-class KeysPastTheEnds : public QObject {
-public:
-    KeysPastTheEnds(QAbstractSlider& slider, std::function<void(int)> asked)
-        : QObject(&slider), slider_(slider), asked_(std::move(asked))
-    {
-        slider.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        const bool less = key == Qt::Key_Left || key == Qt::Key_Down || key == Qt::Key_PageDown || key == Qt::Key_Home;
-        const bool more = key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_PageUp || key == Qt::Key_End;
-        if (less && slider_.value() == slider_.minimum())
-            asked_(slider_.minimum() - 1);
-        else if (more && slider_.value() == slider_.maximum())
-            asked_(slider_.maximum() + 1);
-        return false;
-    }
-
-private:
-    QAbstractSlider& slider_;
-    std::function<void(int)> asked_;
-};
-
-}  // namespace
-
 void WindowSurface::tellKeysPastTheEnds(QAbstractSlider& slider, Control control, int index)
 {
-    new KeysPastTheEnds(slider, [this, control, index](int value) { sendFromPlayer(ChangeValue{control, index, value}); });
+    takeKeysPastTheEnds(slider, [this, control, index](int value) { sendFromPlayer(ChangeValue{control, index, value}); });
 }
 
 void WindowSurface::giveCommand(Command command)
@@ -370,21 +262,7 @@ void WindowSurface::showWindow()
 // Modal: the answer goes back once the player gives it.
 void WindowSurface::ask(const Prompt& prompt)
 {
-    PromptAnswer answer;
-    if (prompt.kind == PromptKind::Message) {
-        answer.button = showMessageBox(&window_, toQString(prompt.text), toQString(prompt.title), prompt.style);
-    } else {
-        QInputDialog dialog(&window_);
-        dialog.setWindowTitle(toQString(prompt.title));
-        dialog.setLabelText(toQString(prompt.text));
-        dialog.setInputMode(QInputDialog::TextInput);
-        dialog.setOkButtonText(texts::kOk);
-        dialog.setCancelButtonText(texts::kCancel);
-        dialog.setWindowModality(Qt::ApplicationModal);
-        if (dialog.exec() == QDialog::Accepted)
-            answer.text = dialog.textValue().toStdString();
-        answer.button = answer.text ? kAnswerOk : kAnswerNo;
-    }
+    PromptAnswer answer = answerInABox(&window_, prompt);
     keepKeyboardFocus(shown_ ? shown_->focus.target : std::nullopt);
     boxAnswered_ = true;
     send(AnswerPrompt{prompt.id, std::move(answer)});

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The browser page written from the layout table: its controls' markup and
-// its template filled in.
+// The browser page written from the layout table: its template filled in,
+// the controls' markup among it.
 #pragma once
 
 #include <optional>
@@ -9,12 +9,6 @@
 #include <vector>
 
 namespace zivoka::web {
-
-// Text made safe to stand in markup or in a quoted attribute.
-std::string escapeMarkup(std::string_view text);
-
-// Every control of the layout, each where the layout puts it.
-std::string controlsMarkup();
 
 // The page template with its marks filled in and without its comments; empty
 // where a mark is missing.

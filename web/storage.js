@@ -7,6 +7,7 @@
 "use strict";
 
 window.zivokaStorage = (function () {
+  const { within, transactionOn } = window.zivokaTransactions;
   let folder = null;          // the folder in storage; null where the browser refuses it
   const written = new Map();  // each file's contents as last read from or written to storage
   let turn = null;            // this tab's turn with a shared file: what ends it, once had
@@ -45,15 +46,6 @@ window.zivokaStorage = (function () {
   let failing = false;        // the last save failed
   let saveEnds = Infinity;    // when the save under way has waited long enough
   const soon = () => Date.now() + kPatience;
-  // The promise, or a rejection once the time is up.
-  const within = (promise, what, until) => {
-    let timer;
-    const late = new Promise((_, reject) => {
-      timer = setTimeout(() => reject(new Error(what + ": no answer in time")), Math.max(0, until - Date.now()));
-    });
-    return Promise.race([promise, late]).finally(() => clearTimeout(timer));
-  };
-  const giveUp = (tx) => { try { tx.abort(); } catch (done) { /* over already */ } };
 
   const pathOf = (name) => folder + "/" + name;
   const same = (a, b) => a !== undefined && b !== undefined && a.length === b.length && a.every((x, i) => x === b[i]);
@@ -88,31 +80,6 @@ window.zivokaStorage = (function () {
   function database(until) {
     return within(new Promise((resolve, reject) => IDBFS.getDB(folder, (error, db) => (error ? reject(error) : resolve(watch(db))))),
                   "opening the storage", until);
-  }
-
-  // One transaction on a store; resolves with what work returns (or what it
-  // hands to done, for a result its requests give later) once it is
-  // complete, and rejects however the transaction ends otherwise: an error,
-  // an abort (a quota the commit went over fires nothing else), a call that
-  // throws, or no end at all.
-  function transactionOn(db, storeName, mode, work, until) {
-    let tx;
-    return within(new Promise((resolve, reject) => {
-      tx = db.transaction([storeName], mode);
-      let result;
-      tx.oncomplete = () => resolve(result);
-      tx.onerror = () => reject(tx.error);
-      tx.onabort = () => reject(tx.error || new Error("the storage gave the transaction up"));
-      try {
-        result = work(tx.objectStore(storeName), (value) => { result = value; });
-      } catch (error) {
-        giveUp(tx);
-        reject(error);
-      }
-    }), "a transaction", until).catch((error) => {
-      if (tx) giveUp(tx);
-      throw error;
-    });
   }
 
   async function transaction(mode, work, until) {

@@ -240,15 +240,34 @@ inline constexpr std::array<Arrangement, 2> kArrangements{{
 inline constexpr int kScrollArrowPixels = kFingerPixels + 2;
 inline constexpr int kScrollBorderPixels = 1;
 
-// The arrangement's rules for the page's style, within its media query: each
-// control moved where its row puts it, and where it grows with the board,
-// the slots one target, the count a stepper, the menu's items a finger's
-// height. The board's own size is the page's.
-std::string touchStyle(const Arrangement& arrangement);
+// A touch row of the arrangement, by the control's name; null where it has none.
+inline constexpr const TouchPlace* find(const Arrangement& arrangement, std::string_view name)
+{
+    for (const TouchPlace& place : arrangement.places)
+        if (place.name == name)
+            return &place;
+    return nullptr;
+}
 
-// Where the board grows: its own size and zoom the page's, the room it grows
-// by set on it as a length, which its controls' rules take their share of.
-std::string growingRoom(const Arrangement& arrangement, std::string_view zoom);
+// The window's place of a control, by its name; null where the layout has none.
+inline constexpr const layout::Place* windowPlace(std::string_view name)
+{
+    for (const layout::Place& place : layout::kPlaces)
+        if (place.name == name)
+            return &place;
+    return nullptr;
+}
+
+// A control of the intro screen where the arrangement draws the screen's picture.
+inline constexpr PixelRect introBox(const Arrangement& arrangement, const layout::Place& place)
+{
+    const PixelRect box = layout::pixelRectOf(place);
+    const PixelRect& intro = arrangement.intro;
+    const int width = layout::pixels(layout::kClientWidth);
+    const int height = layout::pixels(layout::kClientHeight);
+    return {intro.left + box.left * intro.width / width, intro.top + box.top * intro.height / height,
+            box.width * intro.width / width, box.height * intro.height / height};
+}
 
 // The most a board grows by, in its pixels, on the tallest screen it is for:
 // the paper beneath is drawn that far.

@@ -14,6 +14,7 @@
 #include "core/number_text.h"
 #include "core/texts.h"
 #include "settings/statistics_file.h"
+#include "settings/statistics_text.h"
 #include "support/printers.h"
 #include "support/replay.h"
 #include "support/seeded_random.h"

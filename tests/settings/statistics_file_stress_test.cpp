@@ -3,6 +3,7 @@
 // saves killed at random moments. Every verdict of a finished save counts,
 // the record never goes back and is never torn, and nothing is left behind.
 #include "settings/statistics_file.h"
+#include "settings/statistics_text.h"
 
 #include "support/seeded_random.h"
 #include "support/temp_dir.h"

@@ -2,6 +2,7 @@
 // The statistics file: what it keeps, what a damaged or hostile file gives,
 // what hostile state directories do to a save, and what a crash leaves.
 #include "settings/statistics_file.h"
+#include "settings/statistics_text.h"
 
 #include "settings/file_lock.h"
 #include "support/printers.h"
